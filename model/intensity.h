@@ -1,0 +1,25 @@
+#pragma once
+
+#include "simulation_state.h"
+
+// Intensity behind N equal slits of width b at spacing g, for light of wavelength λ at the
+// diffraction angle θ:
+//
+//     I(θ) = I₀ · [ (sin β / β) · (sin Nγ / (N · sin γ)) ]²,   β = (π·b/λ)·sin θ,  γ = (π·g/λ)·sin θ
+//
+// the single-slit envelope times the normalised grating factor. It is I₀ at θ = 0 and never
+// exceeds I₀; with N = 1 it is the single-slit curve. The order of operations is fixed (the
+// curves and strip colours are reproduced to the last rounding), so each step is its own line.
+
+// Sets SlitPhase β and GratingPhase γ from Angle, SlitWidth, GratingConstant and Wavelength.
+void ComputePhases(SimulationState& s);
+
+// Sets Intensity from the phases already in the state, SlitCount and PeakIntensity.
+void IntensityFromPhases(SimulationState& s);
+
+// Both of the above: the full formula at the current Angle.
+void IntensityAt(SimulationState& s);
+
+// The envelope at a principal maximum of angle θₖ, where the grating factor is exactly 1:
+// Intensity := I₀ · (sin s / s)², s = (π·b/λ)·sin θₖ. The phases are left alone.
+void EnvelopeAt(SimulationState& s, long double maximumAngle);

@@ -1,0 +1,13 @@
+#include "spectrum_colors.h"
+
+#include "white_pattern.h"
+
+const SpectrumColors& WhiteSpectrumColors() {
+    static const SpectrumColors table = [] {
+        SpectrumColors t{};
+        for (int n = WhiteFirstNanometre; n <= WhiteLastNanometre; ++n)
+            t[n - WhiteFirstNanometre] = WavelengthToColor(n * 1e-9L, LightSource::White);
+        return t;
+    }();
+    return table;
+}

@@ -1,0 +1,51 @@
+#include "strip_color.h"
+
+#include "rounding.h"
+#include "wavelength_color.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr long double MonochromaticScale = 0.112L;
+constexpr long double MonochromaticExponent = 0.6L;
+constexpr long double WhiteDivisor = 250;
+constexpr long double WhiteExponent = 0.6L;
+constexpr long double LampDivisor = 40;
+constexpr long double LampExponent = 0.7L;
+constexpr std::int32_t MaxComponent = 255;
+
+// pow(0, e) is 0 for the positive exponents used here, as a dark column must be.
+std::int32_t Compressed(long double light, long double exponent) {
+    return static_cast<std::int32_t>(Round(std::pow(light, exponent)));
+}
+
+std::int32_t Clamped(std::int32_t c) { return std::min(c, MaxComponent); }
+
+} // namespace
+
+TScreenColor MonochromaticStripColor(long double wavelength, long double intensity) {
+    const WaveColor c = WavelengthToColor(wavelength, LightSource::Monochromatic);
+    return {Compressed(c.WaveRed * MonochromaticScale * intensity, MonochromaticExponent),
+            Compressed(c.WaveGreen * MonochromaticScale * intensity, MonochromaticExponent),
+            Compressed(c.WaveBlue * MonochromaticScale * intensity, MonochromaticExponent)};
+}
+
+std::int64_t WhiteBrightnessFactor(std::int32_t n) { return Round(0.0437L * n * n + 5.74L * n + 91); }
+
+std::int64_t LampBrightnessFactor(std::int32_t n) { return Round(0.02L * n * n + n + 91); }
+
+TScreenColor WhiteStripColor(const SpectrumSum& sum, std::int32_t slitCount) {
+    const auto f = static_cast<long double>(WhiteBrightnessFactor(slitCount));
+    return {Clamped(Compressed(f * sum.R / WhiteDivisor, WhiteExponent)),
+            Clamped(Compressed(f * sum.G / WhiteDivisor, WhiteExponent)),
+            Clamped(Compressed(f * sum.B / WhiteDivisor, WhiteExponent))};
+}
+
+TScreenColor LampStripColor(const SpectrumSum& sum, std::int32_t slitCount) {
+    const auto f = static_cast<long double>(LampBrightnessFactor(slitCount));
+    return {Clamped(Compressed(f * sum.R / LampDivisor, LampExponent)),
+            Clamped(Compressed(f * sum.G / LampDivisor, LampExponent)),
+            Clamped(Compressed(f * sum.B / LampDivisor, LampExponent))};
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "screen_colors.h"
+
+#include <cstdint>
+
+// Brightness of the observation-screen strip. The eye sees intensity roughly on a
+// compressed scale, so each colour component c is a power of the light it receives:
+//
+//   monochromatic:  c = Round((w · 0.112 · I)^0.6),      I with I₀ = 360, w the wavelength colour (×1.0)
+//   white light:    c = Round((F · S / 250)^0.6),        F = Round(0.0437·N² + 5.74·N + 91)
+//   spectral lamps: c = Round((F · S / 40)^0.7),         F = Round(0.02·N² + N + 91)
+//
+// where S sums the wavelength colours (×1.9) weighted by the intensity (I₀ = 1) over the
+// spectrum or the lamp's lines. F grows with N because more slits put the same light into
+// narrower fringes, which would otherwise look dim. White and lamp components are clamped at 255;
+// the monochromatic ones never exceed it (at most Round(255.41)).
+
+TScreenColor MonochromaticStripColor(long double wavelength, long double intensity);
+
+struct SpectrumSum {
+    long double R = 0, G = 0, B = 0;
+};
+
+std::int64_t WhiteBrightnessFactor(std::int32_t slitCount);
+std::int64_t LampBrightnessFactor(std::int32_t slitCount);
+
+TScreenColor WhiteStripColor(const SpectrumSum& sum, std::int32_t slitCount);
+TScreenColor LampStripColor(const SpectrumSum& sum, std::int32_t slitCount);

@@ -1,0 +1,29 @@
+#include "white_pattern.h"
+
+#include "intensity.h"
+#include "sampling_grid.h"
+#include "spectrum_colors.h"
+#include "strip_color.h"
+
+void ComputeWhitePattern(SimulationState& s, ScreenColors& colors, const WhitePatternCalls& calls) {
+    const SpectrumColors& spectrum = WhiteSpectrumColors();
+    calls.showProgress(true);
+    calls.readParameters(true);
+    s.Angle = SampleStart;
+    s.PeakIntensity = 1;
+    int count = 0;
+    SweepSamplingGrid(s, [&] {
+        calls.setProgress(++count);
+        SpectrumSum sum;
+        for (int n = WhiteFirstNanometre; n <= WhiteLastNanometre; ++n) {
+            s.Wavelength = n * 1e-9L;
+            IntensityAt(s);
+            const WaveColor& c = spectrum[n - WhiteFirstNanometre];
+            sum.R += c.WaveRed * s.Intensity;
+            sum.B += c.WaveBlue * s.Intensity;
+            sum.G += c.WaveGreen * s.Intensity;
+        }
+        colors[ColumnOfAngle(s.Angle)] = WhiteStripColor(sum, s.SlitCount);
+    });
+    calls.showProgress(false);
+}

@@ -1,0 +1,29 @@
+#include "lamp_curves.h"
+
+#include "curve_sweep.h"
+#include "rounding.h"
+#include "wavelength_color.h"
+
+namespace {
+
+// The line's colour at the brightness of a single monochromatic line: the ×1.9 colour of the
+// spectrum mix divided back, rounded per component.
+std::uint32_t LineColor(long double wavelength) {
+    const WaveColor c = WavelengthToColor(wavelength, LightSource::Lamp1);
+    auto undo = [](std::int32_t v) { return static_cast<std::int32_t>(Round(v / SpectrumMultiplier)); };
+    return PackedColor(undo(c.WaveRed), undo(c.WaveGreen), undo(c.WaveBlue));
+}
+
+} // namespace
+
+void DrawLampCurves(int lamp, const LineTable& lines, SimulationState& s, MaximaTable& maxima, PlotBitmap& plot,
+                    const CurveCalls& calls) {
+    calls.readParameters(true);
+    plot.DrawBackground();
+    calls.updateReadouts();
+    for (int j = 1; j <= lines.lineCount(lamp); ++j) {
+        const TSpectralLine& line = lines.at(lamp, j);
+        DrawCurveSweep(s, maxima, plot, line.Wavelength, line.Weight * CurvePeakIntensity, LineColor(line.Wavelength));
+    }
+    calls.presentPlot();
+}

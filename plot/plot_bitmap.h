@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QImage>
+
+#include <cstdint>
+
+// Geometry of the plot area, shared by the background picture, the curves and the readouts.
+inline constexpr int PlotWidth = 1000;
+inline constexpr int PlotHeight = 400;
+inline constexpr int AxisRow = 370;       // the horizontal axis line of the background picture
+inline constexpr int ZeroIntensityRow = 369; // I = 0 lies one row above the axis line
+inline constexpr long double CurvePeakIntensity = 360; // I₀ of every curve: I₀ reaches row 9
+
+// Row of a curve point of intensity I (with I₀ = 360).
+inline long double RowOfIntensity(long double intensity) { return ZeroIntensityRow - intensity; }
+
+struct Rgb8 {
+    int r, g, b;
+};
+
+// The off-screen picture all curves are drawn into, over the fixed background with the
+// angle axis. It keeps the background so that each computation can start afresh.
+class PlotBitmap {
+  public:
+    // A new picture is white; the background is drawn into it at once.
+    explicit PlotBitmap(QImage background);
+
+    // Copies the background onto the picture, erasing all earlier curves.
+    void DrawBackground();
+
+    // Reads outside the picture give white; writes outside are ignored (curves start left of it).
+    Rgb8 pixel(int x, int y) const;
+    void setPixel(int x, int y, Rgb8 c);
+
+    const QImage& image() const { return image_; }
+
+  private:
+    QImage background_;
+    QImage image_;
+};
