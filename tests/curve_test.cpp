@@ -1,1 +1,169 @@
+#include "intensity.h"
+#include "lamp_curves.h"
+#include "line_table.h"
+#include "monochromatic_curve.h"
+#include "plot_fixture.h"
+#include "recording_calls.h"
+#include "sampling_grid.h"
+#include "white_curves.h"
+
 #include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+using Log = std::vector<std::string>;
+
+struct Curves : testing::Test {
+    SimulationState state;
+    MaximaTable maxima;
+    PlotBitmap plot = WhitePlot();
+    ScreenColors colors{};
+    LineTable lines;
+    RecordingWindow window{state, {}, {}};
+    void SetUp() override { InitLineTable(lines); }
+};
+
+TEST_F(Curves, MonochromaticCallsTheWindowInOrder) {
+    struct {
+        bool overlay;
+        CurveVariant variant;
+        Log log;
+        int slitCountAfter;
+    } const cases[] = {
+        {false, CurveVariant::Full, {"read+clear", "readouts", "present"}, 2},
+        // The overlay reads the parameters once more (clearing the strip again), then
+        // switches to one slit, which stays until the next read.
+        {true, CurveVariant::Full, {"read+clear", "readouts", "read+clear", "present"}, 1},
+        {false, CurveVariant::CheckBox, {"read", "readouts", "present"}, 2},
+        {true, CurveVariant::CheckBox, {"read", "readouts", "present"}, 1},
+    };
+    for (const auto& c : cases) {
+        window.log.clear();
+        DrawMonochromaticCurve(state, maxima, plot, colors, c.overlay, c.variant, window.calls());
+        EXPECT_EQ(window.log, c.log);
+        EXPECT_EQ(state.SlitCount, c.slitCountAfter);
+    }
+}
+
+TEST_F(Curves, MonochromaticPeakAndStripColours) {
+    DrawMonochromaticCurve(state, maxima, plot, colors, false, CurveVariant::Full, window.calls());
+    // I = 360 at the centre: row 9. The peak is the shared end of two segments, each
+    // blending it with the end gap 0.5: 255 -> 128 -> 64. The rows above are untouched.
+    EXPECT_EQ(plot.pixel(500, 9).r, 64);
+    EXPECT_EQ(plot.pixel(500, 10).r, 255);
+    EXPECT_TRUE(IsWhite(plot.pixel(500, 5)));
+    // The strip colours come from the same sweep.
+    EXPECT_EQ(colors[500].R, 255);
+    EXPECT_EQ(colors[500].G, 93);
+    EXPECT_EQ(colors[999].R, colors[1].R); // symmetric pattern, both edges written
+    EXPECT_EQ(colors[1000].R, 0);          // never sampled
+}
+
+TEST_F(Curves, CheckBoxVariantLeavesTheStripColoursAlone) {
+    colors[500] = {1, 2, 3};
+    DrawMonochromaticCurve(state, maxima, plot, colors, true, CurveVariant::CheckBox, window.calls());
+    EXPECT_EQ(colors[500].R, 1);
+    EXPECT_EQ(colors[500].B, 3);
+}
+
+TEST_F(Curves, SingleSlitOverlayIsBlueAndLiesOverTheMainCurve) {
+    DrawMonochromaticCurve(state, maxima, plot, colors, true, CurveVariant::Full, window.calls());
+    // Left of the first order the envelope lies above the N = 2 curve: blue pixels there.
+    int blue = 0;
+    for (int y = 0; y < PlotHeight; ++y) {
+        const Rgb8 p = plot.pixel(420, y);
+        blue += p.b > 200 && p.r < 100;
+    }
+    EXPECT_GT(blue, 0);
+}
+
+TEST(SingleSlitCurve, TouchesTheGratingCurveAtEveryPrincipalMaximum) {
+    // At a marked column the main curve takes the envelope at the exact maximum; the
+    // single-slit curve there is within a pixel of it, for few and for many slits.
+    for (int slits : {2, 10, 100}) {
+        SimulationState s;
+        SetParametersFromScrollBars(s, {700, 10, 633, slits});
+        s.PeakIntensity = 360;
+        MaximaTable t;
+        MarkPrincipalMaxima(t, s);
+        int orders = 0;
+        SweepSamplingGrid(s, [&] {
+            const int x = SampleWithMaxima(s, t);
+            if (t[x].Marked == 0)
+                return;
+            const long double grating = s.Intensity;
+            SimulationState single = s;
+            single.SlitCount = 1;
+            IntensityAt(single);
+            EXPECT_NEAR(static_cast<double>(grating), static_cast<double>(single.Intensity), 1.0) << x;
+            ++orders;
+        });
+        // Orders 1-3 on both sides, and order 4 clamped onto column 0 (its twin on 1000 is never sampled).
+        EXPECT_EQ(orders, 7) << slits;
+    }
+}
+
+TEST_F(Curves, WhiteCurvesLeaveTheVioletMarksAndColourTheirEnds) {
+    window.log.clear();
+    DrawWhiteCurves(state, maxima, plot, false, CurveVariant::Full, window.calls());
+    EXPECT_EQ(window.log, (Log{"read+clear", "readouts", "present"}));
+    EXPECT_EQ(maxima[425].Marked, 1); // 390 nm was drawn last
+    EXPECT_EQ(maxima[575].Marked, 1);
+    EXPECT_EQ(maxima[357].Marked, 0);
+    // The red first order (357) reaches its envelope in (173, 0, 0).
+    SimulationState red = state;
+    red.Wavelength = WhiteRedEnd;
+    red.PeakIntensity = 360;
+    EnvelopeAt(red, std::asin(740.0L / 7000));
+    const int row = static_cast<int>(std::floor(369 - red.Intensity));
+    int topRed = -1;
+    for (int y = 0; y < PlotHeight && topRed < 0; ++y) {
+        const Rgb8 p = plot.pixel(357, y);
+        if (p.r > p.b + 40 && p.g < 200)
+            topRed = y;
+    }
+    EXPECT_GE(topRed, row);
+    EXPECT_LE(topRed, row + 1);
+    // Main curves of white light enter at their own height, not from the axis line.
+    SimulationState first = state;
+    first.Wavelength = WhiteVioletEnd;
+    first.SlitCount = 2;
+    first.PeakIntensity = 360;
+    first.Angle = SampleStart;
+    IntensityAt(first);
+    EXPECT_FALSE(IsWhite(plot.pixel(0, static_cast<int>(std::floor(370 - first.Intensity)))));
+}
+
+TEST_F(Curves, WhiteOverlayStartsDifferOnlyAtTheLeftEdge) {
+    PlotBitmap viaCheckBox = WhitePlot();
+    DrawWhiteCurves(state, maxima, plot, true, CurveVariant::Full, window.calls());
+    EXPECT_EQ(state.SlitCount, 1);
+    DrawWhiteCurves(state, maxima, viaCheckBox, true, CurveVariant::CheckBox, window.calls());
+    for (int y = 0; y < PlotHeight; ++y)
+        for (int x = 2; x < PlotWidth; ++x)
+            ASSERT_EQ(plot.image().pixel(x, y), viaCheckBox.image().pixel(x, y)) << x << "," << y;
+}
+
+TEST_F(Curves, LampLinePeaksFollowTheirWeights) {
+    struct {
+        int lamp;
+        int row;            // 369 − weight · 360 at the centre
+        const char* line;
+    } const cases[] = {
+        {1, 9, "hydrogen 656.28 nm, weight 1.0"},
+        {1, 225, "hydrogen 410.17 nm, weight 0.4"},
+        {6, 351, "sodium 616.08 and 615.42 nm, weight 0.05"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        window.log.clear();
+        DrawLampCurves(c.lamp, lines, state, maxima, plot, window.calls());
+        EXPECT_EQ(window.log, (Log{"read+clear", "readouts", "present"}));
+        EXPECT_FALSE(IsWhite(plot.pixel(500, c.row)));
+        EXPECT_TRUE(IsWhite(plot.pixel(500, c.row - 3)));
+    }
+}
+
+} // namespace

@@ -1,1 +1,64 @@
+#include "plot_fixture.h"
+#include "rounding.h"
+#include "wu_line.h"
+
 #include <gtest/gtest.h>
+
+namespace {
+
+constexpr std::uint32_t Black = 0;
+
+TEST(WuLine, HorizontalSegment) {
+    PlotBitmap plot = WhitePlot();
+    DrawWuLine(plot, Black, 10.0, 100.0, 20.0, 100.0);
+    // End pixels get the end gap 0.5: 255 · 0.5 = 127.5 rounds to even.
+    EXPECT_EQ(plot.pixel(10, 100).r, 128);
+    EXPECT_EQ(plot.pixel(20, 100).r, 128);
+    for (int x = 11; x <= 19; ++x)
+        EXPECT_EQ(plot.pixel(x, 100).r, 0) << x;
+    for (int x = 9; x <= 21; ++x)
+        EXPECT_TRUE(IsWhite(plot.pixel(x, 101))) << x;
+    EXPECT_TRUE(IsWhite(plot.pixel(9, 100)));
+    EXPECT_TRUE(IsWhite(plot.pixel(21, 100)));
+}
+
+TEST(WuLine, VerticalSegmentWalksTheRows) {
+    PlotBitmap plot = WhitePlot();
+    DrawWuLine(plot, Black, 50.0, 10.0, 50.0, 30.0);
+    for (int y = 11; y <= 29; ++y)
+        EXPECT_EQ(plot.pixel(50, y).g, 0) << y;
+    EXPECT_TRUE(IsWhite(plot.pixel(51, 20)));
+    EXPECT_TRUE(IsWhite(plot.pixel(50, 31)));
+}
+
+TEST(WuLine, PointSegmentDrawsOnlyItsEnds) {
+    PlotBitmap plot = WhitePlot();
+    DrawWuLine(plot, Black, 5.0, 5.0, 5.0, 5.0);
+    // Both ends land on (5, 5) with gaps 0.5 each: 255 → 128 → 64.
+    EXPECT_EQ(plot.pixel(5, 5).b, 64);
+    EXPECT_TRUE(IsWhite(plot.pixel(6, 5)));
+    EXPECT_TRUE(IsWhite(plot.pixel(5, 6)));
+}
+
+TEST(WuLine, SegmentFromLeftOfThePictureTouchesOnlyColumnsInside) {
+    PlotBitmap plot = WhitePlot();
+    const QImage before = plot.image().copy();
+    DrawWuLine(plot, Black, -100.0, 370.0, 3.0, 360.0);
+    for (int y = 0; y < PlotHeight; ++y)
+        for (int x = 4; x < PlotWidth; ++x)
+            ASSERT_EQ(plot.image().pixel(x, y), before.pixel(x, y)) << x << "," << y;
+    EXPECT_NE(plot.image(), before);
+}
+
+TEST(WuLine, BlendMixesTowardsTheLineColour) {
+    PlotBitmap plot = WhitePlot();
+    PlotBlended(plot, 1, 1, 0x0000FF, 0.25L);             // red line, quarter weight
+    EXPECT_EQ(plot.pixel(1, 1).r, 255);
+    EXPECT_EQ(plot.pixel(1, 1).g, 191);                   // 0.75 · 255 = 191.25
+    PlotBlended(plot, -1, 1, 0, 1);                        // outside: ignored, reads white
+    EXPECT_TRUE(IsWhite(plot.pixel(-1, 1)));
+    PlotBlended(plot, 2, 2, 0, 1.5L);                      // overshooting weight wraps to low 8 bits
+    EXPECT_EQ(plot.pixel(2, 2).r, static_cast<int>(Round(-0.5L * 255)) & 0xFF);
+}
+
+} // namespace

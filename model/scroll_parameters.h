@@ -1,0 +1,21 @@
+#pragma once
+
+#include "simulation_state.h"
+
+// The four parameters as the scroll bars hold them, and their initial positions:
+// g = 7 µm (0.01 µm per step), b = 1 µm (0.1 µm per step), λ = 633 nm (1 nm per step), N = 2.
+struct ScrollPositions {
+    int gratingConstant = 700; // 10…2000
+    int slitWidth = 10;        // 2…200
+    int wavelength = 633;      // 390…740
+    int slitCount = 2;         // 1…100
+};
+
+// Sets GratingConstant, SlitWidth, Wavelength and SlitCount, in that order, each scaled to
+// metres by multiplying first and dividing second. No other field changes.
+inline void SetParametersFromScrollBars(SimulationState& s, const ScrollPositions& p) {
+    s.GratingConstant = p.gratingConstant * 1e-6L / 100;
+    s.SlitWidth = p.slitWidth * 1e-6L / 10;
+    s.Wavelength = p.wavelength * 1e-9L;
+    s.SlitCount = p.slitCount;
+}
