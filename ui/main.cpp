@@ -1,10 +1,18 @@
+#include "tform1.h"
+
 #include <QApplication>
-#include <QWidget>
+#include <QIcon>
+#include <QStyleFactory>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QWidget w;
-    w.setWindowTitle(QStringLiteral("Beugung und Interferenz am Gitter"));
-    w.showMaximized();
+    // One style everywhere, so the fixed control positions look the same on every desktop.
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icon.png")));
+    TForm1 form;
+    form.showMaximized();
+    // Ask for the input focus at once: the first activation runs the first computation, and
+    // without a window manager nobody else would hand the new window the focus.
+    form.activateWindow();
     return app.exec();
 }

@@ -1,0 +1,42 @@
+#include "strip_area.h"
+
+#include <QPaintEvent>
+#include <algorithm>
+#include <QPainter>
+
+namespace {
+// The painted columns and the rows each vertical line covers (the end row excluded).
+constexpr int FirstColumn = 1;
+constexpr int LastColumn = 1000;
+constexpr int FirstRow = 1;
+constexpr int EndRow = 87;
+} // namespace
+
+StripArea::StripArea(QWidget* parent, const char* name, QRect geometry)
+    : QWidget(parent), picture_(geometry.size(), QImage::Format_ARGB32_Premultiplied) {
+    setObjectName(QString::fromLatin1(name));
+    setGeometry(geometry);
+    picture_.fill(Qt::transparent);
+}
+
+void StripArea::clear() {
+    picture_.fill(Qt::transparent);
+    repaint();
+}
+
+void StripArea::paintColumns(const ScreenColors& colors) {
+    const int rowEnd = std::min(EndRow, picture_.height());
+    const int columnEnd = std::min(LastColumn, picture_.width() - 1);
+    for (int x = FirstColumn; x <= columnEnd; ++x) {
+        const TScreenColor& c = colors[x];
+        const QRgb rgb = qRgb(c.R & 0xFF, c.G & 0xFF, c.B & 0xFF);
+        for (int y = FirstRow; y < rowEnd; ++y)
+            reinterpret_cast<QRgb*>(picture_.scanLine(y))[x] = rgb;
+    }
+    repaint();
+}
+
+void StripArea::paintEvent(QPaintEvent* event) {
+    QPainter p(this);
+    p.drawImage(event->rect(), picture_, event->rect());
+}

@@ -1,0 +1,217 @@
+#include "tform1.h"
+
+#include "lamp_curves.h"
+#include "lamp_pattern.h"
+#include "monochromatic_curve.h"
+#include "parameter_scales.h"
+#include "plot_area.h"
+#include "readout_text.h"
+#include "shape.h"
+#include "strip_area.h"
+#include "wavelength_color.h"
+#include "white_curves.h"
+#include "white_pattern.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
+
+TForm1::TForm1(std::function<QLocale()> systemLocale)
+    : systemLocale_(std::move(systemLocale)), locale_(systemLocale_()) {
+    FormCreate();
+}
+
+TForm1::~TForm1() = default;
+
+// Creation: the plot picture over its background, the controls in their initial state and
+// the lamp table. Nothing is computed before the window is first activated.
+void TForm1::FormCreate() {
+    const QImage background = QImage(QStringLiteral(":/background.png")).convertToFormat(QImage::Format_RGB32);
+    Plot = std::make_unique<PlotBitmap>(background);
+    BuildControls();
+    ConnectHandlers();
+    SetTabOrder();
+    ScrollBox1->verticalScrollBar()->setValue(0);
+    InitLineTable(Lines);
+}
+
+LightSource TForm1::SelectedSource() const {
+    if (RadioButton1->isChecked())
+        return LightSource::Monochromatic;
+    if (RadioButton2->isChecked())
+        return LightSource::White;
+    const QRadioButton* lampButtons[LampCount] = {RadioButton5, RadioButton4, RadioButton3,
+                                                  RadioButton6, RadioButton7, RadioButton8};
+    for (int k = 1; k <= LampCount; ++k)
+        if (lampButtons[k - 1]->isChecked())
+            return LampSource(k);
+    return LightSource::Monochromatic; // unreachable: the radio buttons keep one selected
+}
+
+void TForm1::ReadParameters(bool clearStrip) {
+    SetParametersFromPositions(State, ScrollBar1->value(), ScrollBar2->value(), ScrollBar3->value(),
+                               ScrollBar4->value());
+    if (clearStrip)
+        PaintBox2->clear();
+}
+
+void TForm1::UpdateReadouts() {
+    Edit1->setText(GratingEditText(State.GratingConstant, locale_));
+    Edit2->setText(SlitWidthEditText(State.SlitWidth, locale_));
+    Edit3->setText(WavelengthEditText(State.Wavelength, locale_));
+    Edit4->setText(IntegerText(ScrollBar4->value(), locale_));
+    Label8->setText(SlitCountLabelText(State.SlitCount, locale_));
+    Label9->setText(GratingLabelText(State.GratingConstant, locale_));
+    Label10->setText(SlitWidthLabelText(State.SlitWidth, locale_));
+    const SourceReadout source = SourceReadoutText(SelectedSource(), State.Wavelength, locale_);
+    Label11->setText(source.afterLambda);
+    Label21->setText(source.sourceName);
+    for (QLabel* label : {Label8, Label9, Label10, Label11, Label21})
+        label->adjustSize();
+}
+
+void TForm1::PresentPlot() { PaintBox1->present(Plot->image()); }
+
+CurveCalls TForm1::Calls() {
+    return CurveCalls{[this](bool clearStrip) { ReadParameters(clearStrip); }, [this] { UpdateReadouts(); },
+                      [this] { PresentPlot(); }};
+}
+
+void TForm1::DrawMonochromaticCurve(CurveVariant variant) {
+    ::DrawMonochromaticCurve(State, Maxima, *Plot, Colors, CheckBox1->isChecked(), variant, Calls());
+    if (variant == CurveVariant::Full) {
+        // The swatch shows the light of the wavelength bar at monochromatic brightness.
+        const std::uint32_t packed =
+            PackedColor(WavelengthToColor(State.Wavelength, LightSource::Monochromatic));
+        Shape1->setBrushColor(QColor(packed & 0xFF, (packed >> 8) & 0xFF, (packed >> 16) & 0xFF));
+    }
+}
+
+void TForm1::DrawWhiteCurves(CurveVariant variant) {
+    ::DrawWhiteCurves(State, Maxima, *Plot, CheckBox1->isChecked(), variant, Calls());
+}
+
+void TForm1::DrawLampCurves(int lamp) { ::DrawLampCurves(lamp, Lines, State, Maxima, *Plot, Calls()); }
+
+void TForm1::ComputeWhitePattern() {
+    ::ComputeWhitePattern(State, Colors,
+                          WhitePatternCalls{[this](bool clearStrip) { ReadParameters(clearStrip); },
+                                            [this](bool visible) { ProgressBar1->setVisible(visible); },
+                                            [this](int position) { SetProgress(position); }});
+}
+
+// The white-light strip blocks the event loop, so the bar must paint itself: QProgressBar's
+// setValue repaints at once, and only when the new value changes the drawn width of the bar
+// (about 190 repaints for the 1000 positions, not 1000).
+void TForm1::SetProgress(int position) { ProgressBar1->setValue(position); }
+
+void TForm1::ComputeLampPattern(int lamp) {
+    ::ComputeLampPattern(lamp, Lines, State, Colors, [this](bool clearStrip) { ReadParameters(clearStrip); });
+}
+
+void TForm1::PaintStrip() {
+    PaintBox2->clear();
+    PaintBox2->paintColumns(Colors);
+}
+
+void TForm1::RedrawCurve() {
+    ReadParameters();
+    const LightSource source = SelectedSource();
+    if (source == LightSource::Monochromatic)
+        DrawMonochromaticCurve();
+    else if (source == LightSource::White)
+        DrawWhiteCurves();
+    else
+        DrawLampCurves(LampNumber(source));
+}
+
+void TForm1::ShowPattern() {
+    Button1->hide();
+    const LightSource source = SelectedSource();
+    if (source == LightSource::White)
+        ComputeWhitePattern();
+    else if (IsLamp(source))
+        ComputeLampPattern(LampNumber(source));
+    // Monochromatic: the colours of the last curve are already there.
+    PaintStrip();
+}
+
+// The first computation waits until the window is on screen, so the user sees the window
+// before the curve; later activations (switching applications, restoring) recompute nothing.
+void TForm1::FormActivate() {
+    if (activated_)
+        return;
+    activated_ = true;
+    QCoreApplication::processEvents();
+    ReadParameters();
+    UpdateReadouts();
+    Button1->setFocus();
+    DrawMonochromaticCurve();
+    ShowPattern();
+    // Hiding the focused Button1 passes the focus on; the window starts with none.
+    if (QWidget* focused = focusWidget())
+        focused->clearFocus();
+}
+
+bool TForm1::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate && !activated_)
+        QMetaObject::invokeMethod(this, &TForm1::FormActivate, Qt::QueuedConnection);
+    return QWidget::event(event);
+}
+
+void TForm1::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LocaleChange) {
+        // The user changed the regional settings: numbers take the new decimal separator.
+        locale_ = systemLocale_();
+        if (activated_) {
+            // The renderers leave working values (the last wavelength drawn, N = 1 after a
+            // single-slit curve) in the state; the readouts show the scroll bars' values.
+            ReadParameters(false);
+            UpdateReadouts();
+        }
+    }
+    QWidget::changeEvent(event);
+}
+
+void TForm1::Image1MouseMove(int x, int y) {
+    Edit5->show();
+    Edit6->show();
+    Edit5->setText(AngleReadoutText(x, locale_));
+    Edit6->setText(IntensityReadoutText(y, locale_));
+}
+
+void TForm1::PaintBox2MouseMove(int x) {
+    Edit5->show();
+    Edit5->setText(AngleReadoutText(x, locale_));
+}
+
+void TForm1::FormMouseMove() {
+    Edit5->hide();
+    Edit6->hide();
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseMove) {
+        const QPoint p = static_cast<QMouseEvent*>(event)->position().toPoint();
+        if (watched == Image1) {
+            Image1MouseMove(p.x(), p.y());
+            return true;
+        }
+        if (watched == PaintBox2) {
+            PaintBox2MouseMove(p.x());
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+// Reached only over the window's own background: the panels take the moves over them.
+void TForm1::mouseMoveEvent(QMouseEvent*) { FormMouseMove(); }

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QFont>
+
+// The window was designed at 96 dots per inch: 8 pt is 11 pixels, 10 pt is 13 pixels and the
+// 12 pt Greek letters are 16 pixels high. Fonts are set in pixels so that every text keeps
+// the size the fixed control positions were laid out for, whatever the screen's resolution.
+inline constexpr int Pt8Pixels = 11;
+inline constexpr int Pt10Pixels = 13;
+inline constexpr int Symbol12Pixels = 16;
+
+// The window's sans-serif face (the nearest free match of the original system font).
+QFont SansFont(int pixels, bool bold = false);
+// Serif face: the relative-intensity readout and the Greek letters µ and λ.
+QFont SerifFont(int pixels, bool bold = false);
