@@ -15,9 +15,9 @@
 // `readelf --debug-dump=frames` lists an FDE for every C function of libjpeg.so.62; only the SIMD
 // assembly routines have none, and they are leaf functions that never call back into us. GCC emits
 // these tables by default on x86-64 (-fasynchronous-unwind-tables), and the damaged-stream tests run
-// under valgrind check that the unwinding releases everything. C frames hold no cleanups of their
-// own; libjpeg keeps all its memory in pools that jpeg_destroy_decompress frees, which the guard
-// below calls on every path, exactly as after a longjmp.
+// under valgrind (and once under ASan) check that the unwinding releases everything. C frames hold no
+// cleanups of their own; libjpeg keeps all its memory in pools that jpeg_destroy_decompress frees, which the
+// guard below calls on every path, exactly as after a longjmp.
 
 namespace {
 
@@ -99,7 +99,8 @@ class DecompressGuard {
 
 } // namespace
 
-JpegError::JpegError(const std::string& detail) : std::runtime_error(UserMessagePrefix + detail), detail_(detail) {}
+JpegError::JpegError(const std::string& detail)
+    : std::runtime_error(UserMessagePrefix + detail), detail_(detail) {}
 
 QImage DecodeJpeg(const QByteArray& data) {
     jpeg_error_mgr errors{};
