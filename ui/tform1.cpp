@@ -23,6 +23,8 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionProgressBar>
 
 TForm1::TForm1(std::function<QLocale()> systemLocale)
     : systemLocale_(std::move(systemLocale)), locale_(systemLocale_()) {
@@ -104,14 +106,35 @@ void TForm1::DrawLampCurves(int lamp) { ::DrawLampCurves(lamp, Lines, State, Max
 void TForm1::ComputeWhitePattern() {
     ::ComputeWhitePattern(State, Colors,
                           WhitePatternCalls{[this](bool clearStrip) { ReadParameters(clearStrip); },
-                                            [this](bool visible) { ProgressBar1->setVisible(visible); },
+                                            [this](bool visible) {
+                                                ProgressBar1->setVisible(visible);
+                                                progressShown_ = false;
+                                            },
                                             [this](int position) { SetProgress(position); }});
 }
 
-// The white-light strip blocks the event loop, so the bar must paint itself: QProgressBar's
-// setValue repaints at once, and only when the new value changes the drawn width of the bar
-// (about 190 repaints for the 1000 positions, not 1000).
-void TForm1::SetProgress(int position) { ProgressBar1->setValue(position); }
+// The white-light strip blocks the event loop, so the bar must paint itself while it runs:
+// it is repainted at once, and only when the new position changes the drawn length of the
+// bar (about 190 repaints for the 1000 positions). QProgressBar's own immediate repaint
+// follows a coarser chunk rule and would advance in visible jumps, so it is held back.
+void TForm1::SetProgress(int position) {
+    const auto drawnWidth = [this] {
+        QStyleOptionProgressBar option;
+        option.initFrom(ProgressBar1);
+        const int contents = ProgressBar1->style()->subElementRect(QStyle::SE_ProgressBarContents, &option,
+                                                                     ProgressBar1).width();
+        const qint64 span = ProgressBar1->maximum() - ProgressBar1->minimum();
+        return span > 0 ? contents * qint64(ProgressBar1->value() - ProgressBar1->minimum()) / span : 0;
+    };
+    const qint64 before = drawnWidth();
+    ProgressBar1->setUpdatesEnabled(false);
+    ProgressBar1->setValue(position);
+    ProgressBar1->setUpdatesEnabled(true);
+    if (drawnWidth() != before || !progressShown_) {
+        progressShown_ = true;
+        ProgressBar1->repaint();
+    }
+}
 
 void TForm1::ComputeLampPattern(int lamp) {
     ::ComputeLampPattern(lamp, Lines, State, Colors, [this](bool clearStrip) { ReadParameters(clearStrip); });

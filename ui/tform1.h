@@ -150,4 +150,5 @@ class TForm1 : public QWidget {
     std::function<QLocale()> systemLocale_;
     QLocale locale_;
     bool activated_ = false;
+    bool progressShown_ = false; // the bar has been painted since it was last shown
 };
