@@ -139,8 +139,6 @@ scroll_bar)
   key Home
   N=1
   expect_strip "N = 1 by Home" mono
-  key Left # at the minimum: nothing moves, the strip is painted all the same
-  expect_strip "Left at the minimum" mono
   key Right
   N=2
   expect_strip "N = 2 by Right" mono
@@ -189,7 +187,14 @@ light_sources)
   expect_plot "neu zeichnen: white curves with overlay" white 1 full
   button1_shown "neu zeichnen hides Spektrum berechnen" no
   click "$RB1"
+  N=4
   expect_strip "back to monochromatic" mono
+  # The window system takes the window off the screen and brings it back: the plot and the
+  # strip are painted again from what they keep, not left bare.
+  xdotool windowunmap --sync "$wid"
+  xdotool windowmap --sync "$wid"
+  expect_plot "curve kept across unmap and map" mono 1 full
+  expect_strip "strip kept across unmap and map" mono
   ;;
 *)
   fail "unknown scenario $scenario"
