@@ -27,11 +27,17 @@ QString GeneralText(long double value, const QLocale& locale) {
     return Plain(locale).toString(static_cast<double>(value), 'g', GeneralDigits);
 }
 
-QString IntegerText(int value, const QLocale& locale) { return Plain(locale).toString(value); }
+QString IntegerText(int value, const QLocale& locale) {
+    return Plain(locale).toString(value);
+}
 
-QString GratingEditText(long double g, const QLocale& locale) { return FixedText(g / Micrometre, 2, locale); }
+QString GratingEditText(long double g, const QLocale& locale) {
+    return FixedText(g / Micrometre, 2, locale);
+}
 
-QString SlitWidthEditText(long double b, const QLocale& locale) { return FixedText(b / Micrometre, 1, locale); }
+QString SlitWidthEditText(long double b, const QLocale& locale) {
+    return FixedText(b / Micrometre, 1, locale);
+}
 
 QString WavelengthEditText(long double lambda, const QLocale& locale) {
     return GeneralText(lambda / Nanometre, locale);

@@ -4,8 +4,8 @@
 #include <QMouseEvent>
 #include <QWheelEvent>
 
-ScrollBar::ScrollBar(QWidget* parent, const char* name, QRect geometry, int minimum, int maximum, int position,
-                     int largeChange)
+ScrollBar::ScrollBar(QWidget* parent, const char* name, QRect geometry, int minimum, int maximum,
+                     int position, int largeChange)
     : QScrollBar(Qt::Horizontal, parent) {
     setObjectName(QString::fromLatin1(name));
     setGeometry(geometry);
@@ -87,7 +87,9 @@ void ScrollBar::mousePressEvent(QMouseEvent* event) {
 }
 
 // A fast second click arrives as a double click; on a scroll bar it is just another press.
-void ScrollBar::mouseDoubleClickEvent(QMouseEvent* event) { mousePressEvent(event); }
+void ScrollBar::mouseDoubleClickEvent(QMouseEvent* event) {
+    mousePressEvent(event);
+}
 
 void ScrollBar::mouseReleaseEvent(QMouseEvent* event) {
     QScrollBar::mouseReleaseEvent(event);

@@ -1,8 +1,8 @@
 #include "strip_area.h"
 
 #include <QPaintEvent>
-#include <algorithm>
 #include <QPainter>
+#include <algorithm>
 
 namespace {
 // The painted columns and the rows each vertical line covers (the end row excluded).

@@ -36,7 +36,8 @@ TForm1::~TForm1() = default;
 // Creation: the plot picture over its background, the controls in their initial state and
 // the lamp table. Nothing is computed before the window is first activated.
 void TForm1::FormCreate() {
-    const QImage background = QImage(QStringLiteral(":/background.png")).convertToFormat(QImage::Format_RGB32);
+    const QImage background =
+        QImage(QStringLiteral(":/background.png")).convertToFormat(QImage::Format_RGB32);
     Plot = std::make_unique<PlotBitmap>(background);
     BuildControls();
     ConnectHandlers();
@@ -80,7 +81,9 @@ void TForm1::UpdateReadouts() {
         label->adjustSize();
 }
 
-void TForm1::PresentPlot() { PaintBox1->present(Plot->image()); }
+void TForm1::PresentPlot() {
+    PaintBox1->present(Plot->image());
+}
 
 CurveCalls TForm1::Calls() {
     return CurveCalls{[this](bool clearStrip) { ReadParameters(clearStrip); }, [this] { UpdateReadouts(); },
@@ -101,7 +104,9 @@ void TForm1::DrawWhiteCurves(CurveVariant variant) {
     ::DrawWhiteCurves(State, Maxima, *Plot, CheckBox1->isChecked(), variant, Calls());
 }
 
-void TForm1::DrawLampCurves(int lamp) { ::DrawLampCurves(lamp, Lines, State, Maxima, *Plot, Calls()); }
+void TForm1::DrawLampCurves(int lamp) {
+    ::DrawLampCurves(lamp, Lines, State, Maxima, *Plot, Calls());
+}
 
 void TForm1::ComputeWhitePattern() {
     ::ComputeWhitePattern(State, Colors,
@@ -121,8 +126,9 @@ void TForm1::SetProgress(int position) {
     const auto drawnWidth = [this] {
         QStyleOptionProgressBar option;
         option.initFrom(ProgressBar1);
-        const int contents = ProgressBar1->style()->subElementRect(QStyle::SE_ProgressBarContents, &option,
-                                                                     ProgressBar1).width();
+        const int contents = ProgressBar1->style()
+                                 ->subElementRect(QStyle::SE_ProgressBarContents, &option, ProgressBar1)
+                                 .width();
         const qint64 span = ProgressBar1->maximum() - ProgressBar1->minimum();
         return span > 0 ? contents * qint64(ProgressBar1->value() - ProgressBar1->minimum()) / span : 0;
     };
@@ -237,4 +243,6 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 }
 
 // Reached only over the window's own background: the panels take the moves over them.
-void TForm1::mouseMoveEvent(QMouseEvent*) { FormMouseMove(); }
+void TForm1::mouseMoveEvent(QMouseEvent*) {
+    FormMouseMove();
+}

@@ -58,7 +58,9 @@ void TForm1::ScrollBar2Change() {
     Button1->hide();
 }
 
-void TForm1::ScrollBar3Change() { RedrawCurve(); }
+void TForm1::ScrollBar3Change() {
+    RedrawCurve();
+}
 
 void TForm1::ScrollBar4Change() {
     RedrawCurve();
@@ -78,11 +80,17 @@ void EndOfParameterScroll(TForm1& form, ScrollBar::ScrollCode code) {
 }
 } // namespace
 
-void TForm1::ScrollBar1Scroll(ScrollBar::ScrollCode code) { EndOfParameterScroll(*this, code); }
+void TForm1::ScrollBar1Scroll(ScrollBar::ScrollCode code) {
+    EndOfParameterScroll(*this, code);
+}
 
-void TForm1::ScrollBar2Scroll(ScrollBar::ScrollCode code) { EndOfParameterScroll(*this, code); }
+void TForm1::ScrollBar2Scroll(ScrollBar::ScrollCode code) {
+    EndOfParameterScroll(*this, code);
+}
 
-void TForm1::ScrollBar4Scroll(ScrollBar::ScrollCode code) { EndOfParameterScroll(*this, code); }
+void TForm1::ScrollBar4Scroll(ScrollBar::ScrollCode code) {
+    EndOfParameterScroll(*this, code);
+}
 
 // The wavelength bar is reachable with the mouse only in monochromatic mode, but it stays
 // in the tab order; under white light its strip stays black and it never offers Button1.
@@ -122,9 +130,13 @@ void TForm1::CheckBox1Click() {
         DrawWhiteCurves(CurveVariant::CheckBox);
 }
 
-void TForm1::Button1Click() { ShowPattern(); }
+void TForm1::Button1Click() {
+    ShowPattern();
+}
 
-void TForm1::Button2Click() { Button5->click(); }
+void TForm1::Button2Click() {
+    Button5->click();
+}
 
 // The clipboard export of the plot and the strip arrives with the info page work.
 void TForm1::Button3Click() {}
@@ -156,4 +168,6 @@ void TForm1::Button5Click() {
     PaintStrip();
 }
 
-void TForm1::EndeClick() { close(); }
+void TForm1::EndeClick() {
+    close();
+}

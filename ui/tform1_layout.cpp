@@ -51,7 +51,8 @@ QLabel* MakeLabel(QWidget* parent, const char* name, QPoint at, const QString& t
 }
 
 // A read-only readout field, black on white.
-QLineEdit* MakeEdit(QWidget* parent, const char* name, QRect geometry, const QFont& font, const QString& text) {
+QLineEdit* MakeEdit(QWidget* parent, const char* name, QRect geometry, const QFont& font,
+                    const QString& text) {
     auto* edit = new QLineEdit(text, parent);
     edit->setObjectName(QString::fromLatin1(name));
     edit->setReadOnly(true);
@@ -156,8 +157,8 @@ void TForm1::BuildControls() {
     Label1 = MakeLabel(Panel3, "Label1", {24, 8}, QStringLiteral("Gitterkonstante g "));
     Label5 = MakeLabel(Panel3, "Label5", {152, 6}, QStringLiteral("( ") + mu, greek12Bold);
     Label6 = MakeLabel(Panel3, "Label6", {173, 8}, QStringLiteral("m )"));
-    ScrollBar1 = new ScrollBar(Panel3, "ScrollBar1", {24, 32, 241, 12}, GratingScale.minimum, GratingScale.maximum,
-                               GratingScale.initial, GratingScale.largeChange);
+    ScrollBar1 = new ScrollBar(Panel3, "ScrollBar1", {24, 32, 241, 12}, GratingScale.minimum,
+                               GratingScale.maximum, GratingScale.initial, GratingScale.largeChange);
     Edit1 = MakeEdit(Panel3, "Edit1", {272, 26, 41, 22}, sans10Bold, QStringLiteral("Edit1"));
 
     Label2 = MakeLabel(Panel3, "Label2", {24, 68}, QStringLiteral("Spaltbreite b"));
@@ -195,7 +196,8 @@ void TForm1::BuildControls() {
     Ende = MakeButton(Panel3, "Ende", {608, 140, 73, 25}, QStringLiteral("Ende"));
 
     // The heading is centred by the spaces around it within its fixed-width grey label.
-    Label7 = new QLabel(QString(22, QLatin1Char(' ')) + QStringLiteral("Lichtquelle") + QString(17, QLatin1Char(' ')),
+    Label7 = new QLabel(QString(22, QLatin1Char(' ')) + QStringLiteral("Lichtquelle") +
+                            QString(17, QLatin1Char(' ')),
                         Panel3);
     Label7->setObjectName(QStringLiteral("Label7"));
     Label7->setGeometry(728, 10, 232, 17);
@@ -223,7 +225,8 @@ void TForm1::BuildControls() {
     RadioButton4 = MakeRadio(Panel3, "RadioButton4", {880, 96, 65, 17}, QStringLiteral("Helium"));
     RadioButton6 = MakeRadio(Panel3, "RadioButton6", {880, 120, 81, 17}, QStringLiteral("Cadmium"));
     RadioButton8 = MakeRadio(Panel3, "RadioButton8", {880, 144, 73, 17}, QStringLiteral("Natrium"));
-    for (QRadioButton* lamp : {RadioButton5, RadioButton3, RadioButton7, RadioButton4, RadioButton6, RadioButton8})
+    for (QRadioButton* lamp :
+         {RadioButton5, RadioButton3, RadioButton7, RadioButton4, RadioButton6, RadioButton8})
         lamp->setFont(sans10);
 
     // --- Panel6: the info page, over everything else while shown ---
@@ -244,12 +247,11 @@ void TForm1::BuildControls() {
 }
 
 void TForm1::SetTabOrder() {
-    const QList<QWidget*> order = {Edit5,        Edit6,        Button1,      Ende,         ScrollBar1,
-                                   ScrollBar2,   ScrollBar3,   Edit1,        Edit2,        Edit3,
-                                   Edit4,        CheckBox1,    RadioButton1, RadioButton2, ScrollBar4,
-                                   RadioButton5, RadioButton3, RadioButton7, RadioButton4, RadioButton6,
-                                   RadioButton8, Button3,      Button4,      Button2,      Button5,
-                                   ScrollBox1};
+    const QList<QWidget*> order = {
+        Edit5,      Edit6,        Button1,      Ende,         ScrollBar1,   ScrollBar2,   ScrollBar3,
+        Edit1,      Edit2,        Edit3,        Edit4,        CheckBox1,    RadioButton1, RadioButton2,
+        ScrollBar4, RadioButton5, RadioButton3, RadioButton7, RadioButton4, RadioButton6, RadioButton8,
+        Button3,    Button4,      Button2,      Button5,      ScrollBox1};
     for (qsizetype i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
 }

@@ -10,6 +10,10 @@ QFont MakeFont(const char* family, QFont::StyleHint hint, int pixels, bool bold)
 }
 } // namespace
 
-QFont SansFont(int pixels, bool bold) { return MakeFont("Liberation Sans", QFont::SansSerif, pixels, bold); }
+QFont SansFont(int pixels, bool bold) {
+    return MakeFont("Liberation Sans", QFont::SansSerif, pixels, bold);
+}
 
-QFont SerifFont(int pixels, bool bold) { return MakeFont("Liberation Serif", QFont::Serif, pixels, bold); }
+QFont SerifFont(int pixels, bool bold) {
+    return MakeFont("Liberation Serif", QFont::Serif, pixels, bold);
+}

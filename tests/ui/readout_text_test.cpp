@@ -11,20 +11,23 @@ const QLocale English(QLocale::English, QLocale::UnitedStates);
 
 struct ParameterCase {
     const char* why;
-    int g, b, lambda, n; // scroll bar positions
+    int g, b, lambda, n;                                           // scroll bar positions
     const char *edit1, *edit2, *edit3, *label8, *label9, *label10; // German texts
 };
 
 const ParameterCase ParameterCases[] = {
     {"start values", 700, 10, 633, 2, "7,00", "1,0", "633", "2 Spalte", "g = 7,0", "b = 1,0"},
-    {"all lower limits; one slit is singular", 10, 2, 390, 1, "0,10", "0,2", "390", "1 Spalt", "g = 0,1", "b = 0,2"},
+    {"all lower limits; one slit is singular", 10, 2, 390, 1, "0,10", "0,2", "390", "1 Spalt", "g = 0,1",
+     "b = 0,2"},
     {"all upper limits: no thousands separator", 2000, 200, 740, 100, "20,00", "20,0", "740", "100 Spalte",
      "g = 20,0", "b = 20,0"},
-    {"the summary box rounds g to one decimal", 1234, 57, 500, 10, "12,34", "5,7", "500", "10 Spalte", "g = 12,3",
-     "b = 5,7"},
+    {"the summary box rounds g to one decimal", 1234, 57, 500, 10, "12,34", "5,7", "500", "10 Spalte",
+     "g = 12,3", "b = 5,7"},
 };
 
-QString InEnglish(const char* german) { return QString::fromUtf8(german).replace(QLatin1Char(','), QLatin1Char('.')); }
+QString InEnglish(const char* german) {
+    return QString::fromUtf8(german).replace(QLatin1Char(','), QLatin1Char('.'));
+}
 } // namespace
 
 TEST(ReadoutText, ParameterReadoutsInBothLocales) {

@@ -113,7 +113,8 @@ TEST(ScrollBar, MouseActionsEndOnRelease) {
 
     QTest::mousePress(&b.bar, Qt::LeftButton, {}, thumb);
     const QPoint to = thumb + QPoint(30, 0);
-    QMouseEvent move(QEvent::MouseMove, to, b.bar.mapToGlobal(to), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent move(QEvent::MouseMove, to, b.bar.mapToGlobal(to), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
     QApplication::sendEvent(&b.bar, &move);
     QTest::mouseRelease(&b.bar, Qt::LeftButton, {}, thumb + QPoint(30, 0));
     ASSERT_GT(b.bar.value(), 50) << b.log.join(' ').toStdString();

@@ -34,7 +34,9 @@ namespace {
 const QLocale German(QLocale::German, QLocale::Germany);
 const QLocale English(QLocale::English, QLocale::UnitedStates);
 
-QImage Background() { return QImage(QStringLiteral(":/background.png")).convertToFormat(QImage::Format_RGB32); }
+QImage Background() {
+    return QImage(QStringLiteral(":/background.png")).convertToFormat(QImage::Format_RGB32);
+}
 
 // The core on a state of its own, fed with the window's current scroll bar positions.
 struct Reference {
@@ -82,14 +84,18 @@ std::unique_ptr<TForm1> StartedForm(std::function<QLocale()> locale = [] { retur
     return form;
 }
 
-QImage PlotOnScreen(TForm1& form) { return form.PaintBox1->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+QImage PlotOnScreen(TForm1& form) {
+    return form.PaintBox1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
 
 // The strip as shown: the black panel, the strip area and whatever lies over it.
 QImage StripOnScreen(TForm1& form) {
     return form.Panel2->grab(form.PaintBox2->geometry()).toImage().convertToFormat(QImage::Format_RGB32);
 }
 
-QRgb Packed(const TScreenColor& c) { return qRgb(c.R & 0xFF, c.G & 0xFF, c.B & 0xFF); }
+QRgb Packed(const TScreenColor& c) {
+    return qRgb(c.R & 0xFF, c.G & 0xFF, c.B & 0xFF);
+}
 
 // Number of strip pixels (columns 1…999, rows 1…85) that differ from the colours.
 int StripMismatches(TForm1& form, const ScreenColors& colors) {
@@ -236,7 +242,8 @@ TEST(WindowHandlers, WhiteLightStripOnlyOnRequest) {
         bool button1Shown;
     } actions[] = {
         {"N one up: the white strip is offered, not computed", form->ScrollBar4, Qt::Key_Right, true},
-        {"the wavelength bar under its cover: strip stays black, no offer", form->ScrollBar3, Qt::Key_Right, false},
+        {"the wavelength bar under its cover: strip stays black, no offer", form->ScrollBar3, Qt::Key_Right,
+         false},
         {"g at its maximum: nothing moves, the offer still comes", form->ScrollBar1, Qt::Key_End, true},
         {"b one step", form->ScrollBar2, Qt::Key_PageDown, true},
     };

@@ -4,11 +4,11 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
-#include <QRadioButton>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <gtest/gtest.h>
 #include <string>
@@ -22,7 +22,7 @@ struct Control {
     const char* parent;
     QRect geometry;
     const char* text; // nullptr: no text to check
-    bool visible; // not hidden itself (Panel6's children are shown with it)
+    bool visible;     // not hidden itself (Panel6's children are shown with it)
     int fontPixels;
     bool bold;
 };
@@ -114,10 +114,12 @@ TEST(WindowLayout, EveryControlInPlace) {
         ASSERT_NE(w, nullptr);
         EXPECT_EQ(w->parentWidget()->objectName(), QString::fromLatin1(c.parent));
         EXPECT_EQ(w->pos(), c.geometry.topLeft());
-        if (c.geometry.width() > 0)
+        if (c.geometry.width() > 0) {
             EXPECT_EQ(w->size(), c.geometry.size());
-        if (c.text)
+        }
+        if (c.text) {
             EXPECT_EQ(TextOf(w), QString::fromUtf8(c.text));
+        }
         EXPECT_EQ(!w->isHidden(), c.visible);
         if (c.fontPixels) {
             EXPECT_EQ(w->font().pixelSize(), c.fontPixels);
@@ -161,12 +163,12 @@ TEST(WindowLayout, ScrollBarScales) {
 
 TEST(WindowLayout, TabOrder) {
     TForm1 form([] { return German; });
-    const QStringList expected = {"Edit5",        "Edit6",        "Button1",      "Ende",         "ScrollBar1",
-                                  "ScrollBar2",   "ScrollBar3",   "Edit1",        "Edit2",        "Edit3",
-                                  "Edit4",        "CheckBox1",    "RadioButton1", "RadioButton2", "ScrollBar4",
-                                  "RadioButton5", "RadioButton3", "RadioButton7", "RadioButton4", "RadioButton6",
-                                  "RadioButton8", "Button3",      "Button4",      "Button2",      "Button5",
-                                  "ScrollBox1"};
+    const QStringList expected = {
+        "Edit5",        "Edit6",        "Button1",      "Ende",         "ScrollBar1",   "ScrollBar2",
+        "ScrollBar3",   "Edit1",        "Edit2",        "Edit3",        "Edit4",        "CheckBox1",
+        "RadioButton1", "RadioButton2", "ScrollBar4",   "RadioButton5", "RadioButton3", "RadioButton7",
+        "RadioButton4", "RadioButton6", "RadioButton8", "Button3",      "Button4",      "Button2",
+        "Button5",      "ScrollBox1"};
     QStringList chain;
     QWidget* w = form.Edit5;
     do {

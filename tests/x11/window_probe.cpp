@@ -34,7 +34,9 @@
 namespace {
 constexpr int DragPixels = 60;
 
-QPoint CentreIn(const TForm1& form, const QWidget* w, QPoint local) { return w->mapTo(&form, local); }
+QPoint CentreIn(const TForm1& form, const QWidget* w, QPoint local) {
+    return w->mapTo(&form, local);
+}
 
 QRect BarPart(const QScrollBar* bar, QStyle::SubControl part) {
     QStyleOptionSlider opt;
@@ -50,7 +52,9 @@ QRect BarPart(const QScrollBar* bar, QStyle::SubControl part) {
     return bar->style()->subControlRect(QStyle::CC_ScrollBar, &opt, part, bar);
 }
 
-void Print(const char* name, QPoint p) { std::printf("%s=%d,%d\n", name, p.x(), p.y()); }
+void Print(const char* name, QPoint p) {
+    std::printf("%s=%d,%d\n", name, p.x(), p.y());
+}
 
 int Layout() {
     TForm1 form;
@@ -62,7 +66,9 @@ int Layout() {
     bar("SB4_ADD", QStyle::SC_ScrollBarAddLine);
     bar("SB4_SUB", QStyle::SC_ScrollBarSubLine);
     bar("SB4_THUMB", QStyle::SC_ScrollBarSlider);
-    const auto indicator = [&](const char* name, const QWidget* w) { Print(name, CentreIn(form, w, {7, 8})); };
+    const auto indicator = [&](const char* name, const QWidget* w) {
+        Print(name, CentreIn(form, w, {7, 8}));
+    };
     indicator("RB1", form.RadioButton1);
     indicator("RB2", form.RadioButton2);
     indicator("RB5", form.RadioButton5);
@@ -75,12 +81,14 @@ int Layout() {
     ScrollBar probe(nullptr, "probe", {0, 0, form.ScrollBar4->width(), form.ScrollBar4->height()},
                     SlitCountScale.minimum, SlitCountScale.maximum, 2, SlitCountScale.largeChange);
     probe.show();
-    QTest::qWaitForWindowExposed(&probe);
+    if (!QTest::qWaitForWindowExposed(&probe))
+        return 1;
     const QPoint from = BarPart(&probe, QStyle::SC_ScrollBarSlider).center();
     QTest::mousePress(&probe, Qt::LeftButton, {}, from);
     for (int dx = 10; dx <= DragPixels; dx += 10) {
         const QPoint to = from + QPoint(dx, 0);
-        QMouseEvent move(QEvent::MouseMove, to, probe.mapToGlobal(to), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent move(QEvent::MouseMove, to, probe.mapToGlobal(to), Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
         QApplication::sendEvent(&probe, &move);
     }
     QTest::mouseRelease(&probe, Qt::LeftButton, {}, from + QPoint(DragPixels, 0));
