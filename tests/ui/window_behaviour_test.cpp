@@ -368,6 +368,8 @@ TEST(WindowHandlers, PointerReadouts) {
     EXPECT_TRUE(form->Edit6->isVisible());
     EXPECT_EQ(form->Edit5->text(), "5,00");
     EXPECT_EQ(form->Edit6->text(), "0,500");
+    MoveMouse(form->Panel3, {500, 50}); // a panel takes the move: not the window background
+    EXPECT_TRUE(form->Edit5->isVisible());
     MoveMouse(form.get(), {1100, 900}); // the bare window background
     EXPECT_FALSE(form->Edit5->isVisible());
     EXPECT_FALSE(form->Edit6->isVisible());
