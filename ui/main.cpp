@@ -2,12 +2,15 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QStyle>
 #include <QStyleFactory>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    // One style everywhere, so the fixed control positions look the same on every desktop.
+    // One style and its own palette everywhere, so the fixed control positions and the
+    // colours look the same on every desktop, whatever its theme.
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setPalette(QApplication::style()->standardPalette());
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icon.png")));
     TForm1 form;
     form.showMaximized();

@@ -1,6 +1,7 @@
 // Widget tests run with a real QApplication on the offscreen platform (also while CTest
 // lists the tests, before its environment settings apply).
 #include <QApplication>
+#include <QStyle>
 #include <QStyleFactory>
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setPalette(QApplication::style()->standardPalette());
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
