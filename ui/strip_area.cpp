@@ -19,8 +19,13 @@ StripArea::StripArea(QWidget* parent, const char* name, QRect geometry)
     picture_.fill(Qt::transparent);
 }
 
+// Every parameter read clears the strip, several times per curve while a thumb is dragged;
+// a strip that is already bare needs no second repaint.
 void StripArea::clear() {
+    if (blank_)
+        return;
     picture_.fill(Qt::transparent);
+    blank_ = true;
     repaint();
 }
 
@@ -33,6 +38,7 @@ void StripArea::paintColumns(const ScreenColors& colors) {
         for (int y = FirstRow; y < rowEnd; ++y)
             reinterpret_cast<QRgb*>(picture_.scanLine(y))[x] = rgb;
     }
+    blank_ = false;
     repaint();
 }
 

@@ -27,4 +27,5 @@ class StripArea : public QWidget {
 
   private:
     QImage picture_; // transparent where the panel shows through
+    bool blank_ = true;
 };
