@@ -50,7 +50,7 @@ QLabel* MakeLabel(QWidget* parent, const char* name, QPoint at, const QString& t
     return label;
 }
 
-// A read-only readout field, black on white.
+// A read-only, flat readout field, black on white.
 QLineEdit* MakeEdit(QWidget* parent, const char* name, QRect geometry, const QFont& font,
                     const QString& text) {
     auto* edit = new QLineEdit(text, parent);
@@ -61,7 +61,8 @@ QLineEdit* MakeEdit(QWidget* parent, const char* name, QRect geometry, const QFo
     pal.setColor(QPalette::Base, Qt::white);
     pal.setColor(QPalette::Text, Qt::black);
     edit->setPalette(pal);
-    edit->setTextMargins(0, 0, 0, 0);
+    // Flat: a single dark line instead of the style's sunken, rounded frame.
+    edit->setStyleSheet(QStringLiteral("QLineEdit { border: 1px solid black; padding: 0px 1px; }"));
     edit->setGeometry(geometry);
     return edit;
 }
