@@ -32,10 +32,10 @@ void TForm1::ConnectHandlers() {
     };
     onSelect(RadioButton1, [this] { RadioButton1Click(); });
     onSelect(RadioButton2, [this] { RadioButton2Click(); });
-    const QRadioButton* const lampButtons[] = {RadioButton5, RadioButton4, RadioButton3,
-                                               RadioButton6, RadioButton7, RadioButton8};
+    QRadioButton* const lampButtons[] = {RadioButton5, RadioButton4, RadioButton3,
+                                         RadioButton6, RadioButton7, RadioButton8};
     for (int k = 1; k <= LampCount; ++k)
-        onSelect(const_cast<QRadioButton*>(lampButtons[k - 1]), [this, k] { LampButtonClick(k); });
+        onSelect(lampButtons[k - 1], [this, k] { LampButtonClick(k); });
 
     connect(CheckBox1, &QCheckBox::clicked, this, &TForm1::CheckBox1Click);
     connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
