@@ -1,6 +1,6 @@
 #pragma once
 
-#include "simulation_state.h"
+#include "scroll_parameters.h"
 
 // The four parameter scroll bars: their ranges, start positions and large changes, and how a
 // position becomes a physical value. Every bar moves by 1 per small step.
@@ -19,14 +19,3 @@ inline constexpr ScrollScale SlitWidthScale{2, 200, 10, 1};
 inline constexpr ScrollScale WavelengthScale{390, 740, 633, 1};
 // N, 1…100 slits, start with the double slit.
 inline constexpr ScrollScale SlitCountScale{1, 100, 2, 1};
-
-// Sets g, b, λ and N from the four positions, in that order. Each value is formed as
-// position × 10⁻⁶ (or 10⁻⁹) first and divided afterwards, in extended precision, so that the
-// state holds exactly the numbers every curve and strip colour was designed with.
-inline void SetParametersFromPositions(SimulationState& s, int grating, int slitWidth, int wavelength,
-                                       int slitCount) {
-    s.GratingConstant = grating * 1e-6L / 100;
-    s.SlitWidth = slitWidth * 1e-6L / 10;
-    s.Wavelength = wavelength * 1e-9L;
-    s.SlitCount = slitCount;
-}

@@ -34,7 +34,7 @@ TEST(ReadoutText, ParameterReadoutsInBothLocales) {
     for (const ParameterCase& c : ParameterCases) {
         SCOPED_TRACE(c.why);
         SimulationState s;
-        SetParametersFromPositions(s, c.g, c.b, c.lambda, c.n);
+        SetParametersFromScrollBars(s, {c.g, c.b, c.lambda, c.n});
         for (const QLocale& locale : {German, English}) {
             const auto expect = [&](const char* german) {
                 return locale == German ? QString::fromUtf8(german) : InEnglish(german);

@@ -52,7 +52,7 @@ struct Reference {
           n(form.ScrollBar4->value()) {
         InitLineTable(lines);
     }
-    void read() { SetParametersFromPositions(state, g, b, lambda, n); }
+    void read() { SetParametersFromScrollBars(state, {g, b, lambda, n}); }
     CurveCalls calls() {
         return {[this](bool) { read(); }, [] {}, [] {}};
     }

@@ -107,7 +107,7 @@ struct Core {
     Core(char** args) : g(atoi(args[0])), b(atoi(args[1])), lambda(atoi(args[2])), n(atoi(args[3])) {
         InitLineTable(lines);
     }
-    void read() { SetParametersFromPositions(state, g, b, lambda, n); }
+    void read() { SetParametersFromScrollBars(state, {g, b, lambda, n}); }
     CurveCalls calls() {
         return {[this](bool) { read(); }, [] {}, [] {}};
     }
