@@ -33,7 +33,9 @@ struct Fixture {
     std::function<void(bool)> read() {
         return [this](bool) { SetParametersFromScrollBars(state, positions); };
     }
-    CurveCalls calls() { return {read(), [] {}, [] {}}; }
+    CurveCalls calls() {
+        return {read(), [] {}, [] {}};
+    }
 };
 
 void MonochromaticCurve(benchmark::State& bench) {

@@ -4,7 +4,9 @@
 // of the line table.
 enum class LightSource { Monochromatic, White, Lamp1, Lamp2, Lamp3, Lamp4, Lamp5, Lamp6 };
 
-inline bool IsLamp(LightSource s) { return s >= LightSource::Lamp1; }
+inline bool IsLamp(LightSource s) {
+    return s >= LightSource::Lamp1;
+}
 
 // Lamp number 1…6 of a lamp source.
 inline int LampNumber(LightSource s) {

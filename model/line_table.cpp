@@ -33,7 +33,8 @@ const std::initializer_list<LineData> Lamps[LampCount] = {
     {{616.08, 0.05}, {615.42, 0.05}, {589.60, 1.0}, {589.00, 0.6}},
 };
 
-const char* const Names[LampCount] = {"Wasserstoff", "Helium", "Quecksilber", "Cadmium", "Lithium", "Natrium"};
+const char* const Names[LampCount] = {"Wasserstoff", "Helium",  "Quecksilber",
+                                      "Cadmium",     "Lithium", "Natrium"};
 
 } // namespace
 
@@ -54,4 +55,6 @@ void InitLineTable(LineTable& table) {
     }
 }
 
-const char* LampName(int lamp) { return Names[lamp - 1]; }
+const char* LampName(int lamp) {
+    return Names[lamp - 1];
+}

@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <cmath>
 
-void ClearMaxima(MaximaTable& table) { table.fill(TMaximumMark{}); }
+void ClearMaxima(MaximaTable& table) {
+    table.fill(TMaximumMark{});
+}
 
 void MarkPrincipalMaxima(MaximaTable& table, const SimulationState& s) {
     ClearMaxima(table);

@@ -24,4 +24,6 @@ WaveColor WavelengthToColor(long double wavelength, LightSource source);
 inline std::uint32_t PackedColor(std::int32_t r, std::int32_t g, std::int32_t b) {
     return (r & 0xFF) | (g & 0xFF) << 8 | (b & 0xFF) << 16;
 }
-inline std::uint32_t PackedColor(const WaveColor& c) { return PackedColor(c.WaveRed, c.WaveGreen, c.WaveBlue); }
+inline std::uint32_t PackedColor(const WaveColor& c) {
+    return PackedColor(c.WaveRed, c.WaveGreen, c.WaveBlue);
+}

@@ -21,7 +21,9 @@ std::int32_t Compressed(long double light, long double exponent) {
     return static_cast<std::int32_t>(Round(std::pow(light, exponent)));
 }
 
-std::int32_t Clamped(std::int32_t c) { return std::min(c, MaxComponent); }
+std::int32_t Clamped(std::int32_t c) {
+    return std::min(c, MaxComponent);
+}
 
 } // namespace
 
@@ -32,9 +34,13 @@ TScreenColor MonochromaticStripColor(long double wavelength, long double intensi
             Compressed(c.WaveBlue * MonochromaticScale * intensity, MonochromaticExponent)};
 }
 
-std::int64_t WhiteBrightnessFactor(std::int32_t n) { return Round(0.0437L * n * n + 5.74L * n + 91); }
+std::int64_t WhiteBrightnessFactor(std::int32_t n) {
+    return Round(0.0437L * n * n + 5.74L * n + 91);
+}
 
-std::int64_t LampBrightnessFactor(std::int32_t n) { return Round(0.02L * n * n + n + 91); }
+std::int64_t LampBrightnessFactor(std::int32_t n) {
+    return Round(0.02L * n * n + n + 91);
+}
 
 TScreenColor WhiteStripColor(const SpectrumSum& sum, std::int32_t slitCount) {
     const auto f = static_cast<long double>(WhiteBrightnessFactor(slitCount));

@@ -16,14 +16,15 @@ std::uint32_t LineColor(long double wavelength) {
 
 } // namespace
 
-void DrawLampCurves(int lamp, const LineTable& lines, SimulationState& s, MaximaTable& maxima, PlotBitmap& plot,
-                    const CurveCalls& calls) {
+void DrawLampCurves(int lamp, const LineTable& lines, SimulationState& s, MaximaTable& maxima,
+                    PlotBitmap& plot, const CurveCalls& calls) {
     calls.readParameters(true);
     plot.DrawBackground();
     calls.updateReadouts();
     for (int j = 1; j <= lines.lineCount(lamp); ++j) {
         const TSpectralLine& line = lines.at(lamp, j);
-        DrawCurveSweep(s, maxima, plot, line.Wavelength, line.Weight * CurvePeakIntensity, LineColor(line.Wavelength));
+        DrawCurveSweep(s, maxima, plot, line.Wavelength, line.Weight * CurvePeakIntensity,
+                       LineColor(line.Wavelength));
     }
     calls.presentPlot();
 }

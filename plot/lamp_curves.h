@@ -10,5 +10,5 @@
 // its line and scaled by the line's weight, later lines blended over earlier ones. Each
 // line's principal maxima are marked for its own wavelength, so every peak reaches its
 // weighted envelope. Lamps have no single-slit overlay.
-void DrawLampCurves(int lamp, const LineTable& lines, SimulationState& s, MaximaTable& maxima, PlotBitmap& plot,
-                    const CurveCalls& calls);
+void DrawLampCurves(int lamp, const LineTable& lines, SimulationState& s, MaximaTable& maxima,
+                    PlotBitmap& plot, const CurveCalls& calls);

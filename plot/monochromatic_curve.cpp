@@ -1,8 +1,8 @@
 #include "monochromatic_curve.h"
 
 #include "curve_sweep.h"
-#include "strip_color.h"
 #include "sampling_grid.h"
+#include "strip_color.h"
 #include "wu_line.h"
 
 namespace {

@@ -7,12 +7,14 @@
 // Geometry of the plot area, shared by the background picture, the curves and the readouts.
 inline constexpr int PlotWidth = 1000;
 inline constexpr int PlotHeight = 400;
-inline constexpr int AxisRow = 370;       // the horizontal axis line of the background picture
-inline constexpr int ZeroIntensityRow = 369; // I = 0 lies one row above the axis line
+inline constexpr int AxisRow = 370;                    // the horizontal axis line of the background picture
+inline constexpr int ZeroIntensityRow = 369;           // I = 0 lies one row above the axis line
 inline constexpr long double CurvePeakIntensity = 360; // I₀ of every curve: I₀ reaches row 9
 
 // Row of a curve point of intensity I (with I₀ = 360).
-inline long double RowOfIntensity(long double intensity) { return ZeroIntensityRow - intensity; }
+inline long double RowOfIntensity(long double intensity) {
+    return ZeroIntensityRow - intensity;
+}
 
 struct Rgb8 {
     int r, g, b;

@@ -9,9 +9,15 @@ namespace {
 
 // ipart is the floor; fpart is the signed fractional part (negative for negative v), as the
 // curves were always drawn: it only matters left of the picture, where writes are dropped.
-long double ipart(long double v) { return std::floor(v); }
-long double fpart(long double v) { return v - std::trunc(v); }
-long double rfpart(long double v) { return 1 - fpart(v); }
+long double ipart(long double v) {
+    return std::floor(v);
+}
+long double fpart(long double v) {
+    return v - std::trunc(v);
+}
+long double rfpart(long double v) {
+    return 1 - fpart(v);
+}
 
 int Blend(int background, int line, long double c) {
     return static_cast<int>(Round((1 - c) * background + c * line)) & 0xFF;

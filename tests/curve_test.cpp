@@ -149,7 +149,7 @@ TEST_F(Curves, WhiteOverlayStartsDifferOnlyAtTheLeftEdge) {
 TEST_F(Curves, LampLinePeaksFollowTheirWeights) {
     struct {
         int lamp;
-        int row;            // 369 − weight · 360 at the centre
+        int row; // 369 − weight · 360 at the centre
         const char* line;
     } const cases[] = {
         {1, 9, "hydrogen 656.28 nm, weight 1.0"},

@@ -79,11 +79,11 @@ struct HeightCase {
 
 TEST(SampleRule, CurveHeightsWithDefaults) {
     const HeightCase cases[] = {
-        {2, 500, 9.00007, 5e-6}, {1, 500, 9.0, 5e-2},     {10, 500, 9.0023, 5e-5}, // centre
-        {2, 378, 32.53, 5e-3},   {1, 378, 32.53, 5e-3},   {10, 378, 32.53, 5e-3},  // first order: envelope
-        {2, 622, 32.53, 5e-3},   {10, 622, 32.53, 5e-3},                           //   on both sides
-        {2, 400, 126.18, 5e-3},  {1, 400, 24.86, 5e-3},   {10, 400, 365.83, 5e-3}, // between orders
-        {2, 999, 262.26, 5e-3},  {1, 999, 262.18, 5e-3},  {10, 999, 264.72, 5e-3}, // right edge
+        {2, 500, 9.00007, 5e-6}, {1, 500, 9.0, 5e-2},    {10, 500, 9.0023, 5e-5}, // centre
+        {2, 378, 32.53, 5e-3},   {1, 378, 32.53, 5e-3},  {10, 378, 32.53, 5e-3},  // first order: envelope
+        {2, 622, 32.53, 5e-3},   {10, 622, 32.53, 5e-3},                          //   on both sides
+        {2, 400, 126.18, 5e-3},  {1, 400, 24.86, 5e-3},  {10, 400, 365.83, 5e-3}, // between orders
+        {2, 999, 262.26, 5e-3},  {1, 999, 262.18, 5e-3}, {10, 999, 264.72, 5e-3}, // right edge
     };
     for (const HeightCase& c : cases) {
         SCOPED_TRACE(testing::Message() << "N = " << c.slits << ", column " << c.column);
@@ -120,7 +120,7 @@ TEST(SampleRule, MarkedColumnTakesTheEnvelopeAtTheExactMaximum) {
     SimulationState envelope = s;
     EnvelopeAt(envelope, t[column].Angle);
     EXPECT_EQ(marked, envelope.Intensity);
-    IntensityAt(s); // the plain formula at the sample itself
+    IntensityAt(s);                    // the plain formula at the sample itself
     EXPECT_EQ(s.SlitPhase, slitPhase); // the phases are the sample's either way
     EXPECT_GT(marked, 300);
     EXPECT_LT(s.Intensity, marked / 2);

@@ -11,4 +11,6 @@ inline PlotBitmap WhitePlot() {
     return PlotBitmap(white);
 }
 
-inline bool IsWhite(const Rgb8& p) { return p.r == 255 && p.g == 255 && p.b == 255; }
+inline bool IsWhite(const Rgb8& p) {
+    return p.r == 255 && p.g == 255 && p.b == 255;
+}

@@ -40,7 +40,8 @@ TEST_F(Strip, MonochromaticDefaults) {
     MaximaTable maxima;
     PlotBitmap plot = WhitePlot();
     DrawMonochromaticCurve(state, maxima, plot, colors, false, CurveVariant::Full, window.calls());
-    ExpectColumns(colors, {{500, {255, 93, 0}}, {400, {202, 73, 0}}, {600, {202, 73, 0}}, {622, {245, 89, 0}}});
+    ExpectColumns(colors,
+                  {{500, {255, 93, 0}}, {400, {202, 73, 0}}, {600, {202, 73, 0}}, {622, {245, 89, 0}}});
 }
 
 TEST_F(Strip, WhiteLight) {
@@ -53,7 +54,8 @@ TEST_F(Strip, WhiteLight) {
 TEST_F(Strip, WhiteLightReportsProgressAroundTheSweep) {
     std::vector<int> seen;
     ComputeWhitePattern(state, colors,
-                        {window.calls().readParameters, [&](bool visible) { seen.push_back(visible ? -1 : -2); },
+                        {window.calls().readParameters,
+                         [&](bool visible) { seen.push_back(visible ? -1 : -2); },
                          [&](int position) { seen.push_back(position); }});
     ASSERT_EQ(seen.size(), 1002u);
     EXPECT_EQ(seen.front(), -1);
@@ -74,10 +76,9 @@ TEST(StripBrightness, FactorGrowsWithSlitCountAndTiesGoToEven) {
         int slits;
         std::int64_t white, lamp;
     } const cases[] = {
-        {2, 103, 93}, {10, 153, 103},
-        {5, 121, 96},   // lamp: 0.5 + 5 + 91 = 96.5, a tie
-        {15, 187, 110}, // lamp: 4.5 + 15 + 91 = 110.5, a tie
-        {25, 262, 128}, // lamp: 12.5 + 25 + 91 = 128.5, a tie
+        {2, 103, 93},   {10, 153, 103}, {5, 121, 96}, // lamp: 0.5 + 5 + 91 = 96.5, a tie
+        {15, 187, 110},                               // lamp: 4.5 + 15 + 91 = 110.5, a tie
+        {25, 262, 128},                               // lamp: 12.5 + 25 + 91 = 128.5, a tie
     };
     for (const auto& c : cases) {
         EXPECT_EQ(WhiteBrightnessFactor(c.slits), c.white) << c.slits;

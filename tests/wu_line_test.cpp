@@ -52,12 +52,12 @@ TEST(WuLine, SegmentFromLeftOfThePictureTouchesOnlyColumnsInside) {
 
 TEST(WuLine, BlendMixesTowardsTheLineColour) {
     PlotBitmap plot = WhitePlot();
-    PlotBlended(plot, 1, 1, 0x0000FF, 0.25L);             // red line, quarter weight
+    PlotBlended(plot, 1, 1, 0x0000FF, 0.25L); // red line, quarter weight
     EXPECT_EQ(plot.pixel(1, 1).r, 255);
-    EXPECT_EQ(plot.pixel(1, 1).g, 191);                   // 0.75 · 255 = 191.25
-    PlotBlended(plot, -1, 1, 0, 1);                        // outside: ignored, reads white
+    EXPECT_EQ(plot.pixel(1, 1).g, 191); // 0.75 · 255 = 191.25
+    PlotBlended(plot, -1, 1, 0, 1);     // outside: ignored, reads white
     EXPECT_TRUE(IsWhite(plot.pixel(-1, 1)));
-    PlotBlended(plot, 2, 2, 0, 1.5L);                      // overshooting weight wraps to low 8 bits
+    PlotBlended(plot, 2, 2, 0, 1.5L); // overshooting weight wraps to low 8 bits
     EXPECT_EQ(plot.pixel(2, 2).r, static_cast<int>(Round(-0.5L * 255)) & 0xFF);
 }
 
