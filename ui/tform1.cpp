@@ -13,10 +13,14 @@
 #include "white_pattern.h"
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QCoreApplication>
+#include <QFile>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QProgressBar>
 #include <QPushButton>
@@ -28,6 +32,13 @@
 
 TForm1::TForm1(std::function<QLocale()> systemLocale)
     : systemLocale_(std::move(systemLocale)), locale_(systemLocale_()) {
+    ShowMessage = [this](const QString& text) { QMessageBox::warning(this, windowTitle(), text); };
+    InfoPictureBytes = [] {
+        QFile file(QStringLiteral(":/info.jpg"));
+        // A missing resource reads as an empty stream, which the decoder reports like any other.
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    SetClipboardImage = [](const QImage& picture) { QGuiApplication::clipboard()->setImage(picture); };
     FormCreate();
 }
 

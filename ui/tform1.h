@@ -9,6 +9,8 @@
 #include "scroll_bar.h"
 #include "simulation_state.h"
 
+#include <QByteArray>
+#include <QImage>
 #include <QLocale>
 #include <QWidget>
 #include <functional>
@@ -101,6 +103,21 @@ class TForm1 : public QWidget {
     void ShowPattern();
     bool activationDone() const { return activated_; }
 
+    // --- info page and export ---
+    // The plot and the strip as they are shown, with the controls lying over them, in one
+    // 1000 × 520 picture on white.
+    QImage ExportPicture();
+    // Puts the picture on the clipboard and checks that the clipboard holds a picture
+    // afterwards; if not, the user is told and false returned.
+    bool CopyToClipboard(const QImage& picture);
+
+    // Seams to the world outside the window, replaced by the tests: a message to the user (a
+    // warning box that waits for "OK"), the JFIF stream of the info picture (read once, at the
+    // first showing of the page) and the hand-over of a picture to the system clipboard.
+    std::function<void(const QString&)> ShowMessage;
+    std::function<QByteArray()> InfoPictureBytes;
+    std::function<void(const QImage&)> SetClipboardImage;
+
   public slots:
     void FormActivate();
     void ScrollBar1Change();
@@ -146,9 +163,11 @@ class TForm1 : public QWidget {
     void ComputeLampPattern(int lamp);
     void PaintStrip();
     void SetProgress(int position);
+    void LoadInfoPicture();
 
     std::function<QLocale()> systemLocale_;
     QLocale locale_;
     bool activated_ = false;
     bool progressShown_ = false; // the bar has been painted since it was last shown
+    bool infoPictureRead_ = false;
 };

@@ -2,11 +2,19 @@
 // calls the renderers and strip routines directly.
 #include "tform1.h"
 
+#include "export_picture.h"
+#include "jpeg_decoder.h"
 #include "panel.h"
+#include "plot_area.h"
 #include "strip_area.h"
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMimeData>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -138,12 +146,48 @@ void TForm1::Button2Click() {
     Button5->click();
 }
 
-// The clipboard export of the plot and the strip arrives with the info page work.
-void TForm1::Button3Click() {}
+// The export picture lives only for this click; a clipboard that refuses it has told the user
+// already, and nothing else changes either way.
+void TForm1::Button3Click() {
+    CopyToClipboard(ExportPicture());
+}
 
+QImage TForm1::ExportPicture() {
+    return ::ExportPicture(Panel1, PaintBox1->geometry(), Panel2, PaintBox2->geometry());
+}
+
+bool TForm1::CopyToClipboard(const QImage& picture) {
+    SetClipboardImage(picture);
+    // setImage reports nothing: on X11 another client may keep the selection, and a platform
+    // without a clipboard drops the picture. What the clipboard offers afterwards is the answer.
+    const QMimeData* content = QGuiApplication::clipboard()->mimeData();
+    if (content && content->hasImage())
+        return true;
+    ShowMessage(QStringLiteral("Das Bild konnte nicht in die Zwischenablage kopiert werden."));
+    return false;
+}
+
+// The page is shown first, so that a message about a damaged picture appears over the page
+// it concerns; without its picture the page still opens and "Zurück" still leads back.
 void TForm1::Button4Click() {
     Panel6->show();
     Panel6->raise();
+    if (!infoPictureRead_)
+        LoadInfoPicture();
+}
+
+// Decoded at the first showing only: the stream is compiled in and cannot change, so a
+// damaged one is reported once rather than at every visit of the page.
+void TForm1::LoadInfoPicture() {
+    infoPictureRead_ = true;
+    try {
+        Image2->setPixmap(QPixmap::fromImage(DecodeJpeg(InfoPictureBytes())));
+    } catch (const JpegError& error) {
+        // libjpeg's own words are English; they go to the log, the user reads German.
+        qWarning("Infobild: %s", error.detail().c_str());
+        ShowMessage(QStringLiteral("Das Infobild konnte nicht gelesen werden. Die Infoseite wird ohne "
+                                   "Bild angezeigt."));
+    }
 }
 
 // The full redraw, also the way back from the info page: curve and strip are recomputed

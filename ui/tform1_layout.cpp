@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <optional>
 
 namespace {
@@ -235,7 +236,16 @@ void TForm1::BuildControls() {
     ScrollBox1 = new QScrollArea(Panel6);
     ScrollBox1->setObjectName(QStringLiteral("ScrollBox1"));
     ScrollBox1->setGeometry(72, 24, 863, 617);
+    // The picture fits the width; only the vertical bar, white on the dark page, moving the
+    // page with the thumb as it is dragged.
     ScrollBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ScrollBox1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    QScrollBar* infoBar = ScrollBox1->verticalScrollBar();
+    infoBar->setTracking(true);
+    QPalette barPalette = infoBar->palette();
+    for (QPalette::ColorRole role : {QPalette::Window, QPalette::Button, QPalette::Base})
+        barPalette.setColor(role, Qt::white);
+    infoBar->setPalette(barPalette);
     Image2 = new QLabel;
     Image2->setObjectName(QStringLiteral("Image2"));
     Image2->setFixedSize(839, 806);

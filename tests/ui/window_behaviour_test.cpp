@@ -8,6 +8,7 @@
 #include "parameter_scales.h"
 #include "plot_area.h"
 #include "shape.h"
+#include "started_form.h"
 #include "strip_area.h"
 #include "tform1.h"
 #include "wavelength_color.h"
@@ -74,15 +75,6 @@ struct Reference {
         return *this;
     }
 };
-
-std::unique_ptr<TForm1> StartedForm(std::function<QLocale()> locale = [] { return German; }) {
-    auto form = std::make_unique<TForm1>(std::move(locale));
-    form->show();
-    form->activateWindow();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return form->activationDone(); }, 5000));
-    QCoreApplication::processEvents();
-    return form;
-}
 
 QImage PlotOnScreen(TForm1& form) {
     return form.PaintBox1->grab().toImage().convertToFormat(QImage::Format_RGB32);
