@@ -75,6 +75,7 @@ int Layout() {
     indicator("CB1", form.CheckBox1);
     Print("BTN1", CentreIn(form, form.Button1, form.Button1->rect().center()));
     Print("BTN2", CentreIn(form, form.Button2, form.Button2->rect().center()));
+    Print("BTN3", CentreIn(form, form.Button3, form.Button3->rect().center()));
     Print("ENDE", CentreIn(form, form.Ende, form.Ende->rect().center()));
 
     // The same drag on a bar of the same size and range gives the position the window reaches.

@@ -3,7 +3,8 @@
 # as a person would (clicks, a thumb drag, keys) and reads the screen back with ImageMagick,
 # comparing the strip and the plot with what the core computes for the same positions.
 #
-#   window_test.sh <scenario> <program> <window_probe>      scenario: scroll_bar | light_sources
+#   window_test.sh <scenario> <program> <window_probe>
+#       scenario: scroll_bar | light_sources | clipboard_export
 set -euo pipefail
 
 scenario=$1 program=$2 probe=$3
@@ -45,16 +46,19 @@ done
 eval "$(xdotool getwindowgeometry --shell "$wid")" # X, Y, WIDTH, HEIGHT
 OX=$X OY=$Y
 
-# RGB of window points "x,y ..." on the current screen, as "r,g,b ...".
-shoot() { import -window root "$work/shot.png"; }
-pixels() {
-  local fmt="" p x y
+# RGB of points "x,y ..." of a picture, shifted by (dx, dy), as "r,g,b ...".
+picture_pixels() { # file dx dy points...
+  local file=$1 dx=$2 dy=$3 fmt="" p x y
+  shift 3
   for p in "$@"; do
-    x=$((OX + ${p%,*})) y=$((OY + ${p#*,}))
+    x=$((dx + ${p%,*})) y=$((dy + ${p#*,}))
     fmt+="%[fx:round(255*p{$x,$y}.r)],%[fx:round(255*p{$x,$y}.g)],%[fx:round(255*p{$x,$y}.b)] "
   done
-  convert "$work/shot.png" -format "${fmt% }" info:
+  convert "$file" -format "${fmt% }" info:
 }
+# RGB of window points on the current screen.
+shoot() { import -window root "$work/shot.png"; }
+pixels() { picture_pixels "$work/shot.png" "$OX" "$OY" "$@"; }
 
 # The strip columns and plot points every check compares.
 STRIP_COLUMNS=(100 250 378 400 450 500 560 622 750 900)
@@ -195,6 +199,44 @@ light_sources)
   xdotool windowmap --sync "$wid"
   expect_plot "curve kept across unmap and map" mono 1 full
   expect_strip "strip kept across unmap and map" mono
+  ;;
+clipboard_export)
+  # "Bilder --> Zwischenablage", then the clipboard read as another program reads it: xclip
+  # asks the running program for image/png.
+  shoot
+  click "$BTN3"
+  exported=$work/export.png
+  for _ in $(seq 1 30); do
+    xclip -selection clipboard -t image/png -o >"$exported" 2>/dev/null && [ -s "$exported" ] && break
+    sleep 0.3
+  done
+  [ -s "$exported" ] || fail "no image/png on the clipboard"
+  size=$(identify -format '%wx%h' "$exported")
+  [ "$size" = 1000x520 ] || fail "exported picture is $size"
+  echo "ok: image/png of 1000 x 520 on the clipboard"
+  # The start-up curve in rows 0…399 and the strip in rows 420…505, as the core computes them.
+  expected=$(probe plot mono $G $B $L $N 0 full "${PLOT_POINTS[@]}")
+  [ "$(picture_pixels "$exported" 0 0 "${PLOT_POINTS[@]}")" = "$expected" ] || fail "curve in the export"
+  expected=$(probe strip mono $G $B $L $N "${STRIP_COLUMNS[@]}")
+  export_strip=()
+  for x in "${STRIP_COLUMNS[@]}"; do export_strip+=("$x,$((420 + STRIP_ROW))"); done
+  [ "$(picture_pixels "$exported" 0 0 "${export_strip[@]}")" = "$expected" ] || fail "strip in the export"
+  echo "ok: curve and strip of the start-up in the export"
+  # The white rows between and below, and every other pixel as the screen showed it (the
+  # summary box and the empty readouts included).
+  for rows in 1000x20+0+400 1000x14+0+506; do
+    # one colour, and that colour white
+    [ "$(convert "$exported" -crop "$rows" +repage -format '%k %[fx:p{0,0}.r*p{0,0}.g*p{0,0}.b]' info:)" = "1 1" ] ||
+      fail "rows $rows of the export are not all white"
+  done
+  for part in "1000x400+0+0 $PLOT_X $PLOT_Y" "1000x86+0+420 $STRIP_X $STRIP_Y"; do
+    read -r geometry x y <<<"$part"
+    convert "$exported" -crop "$geometry" +repage "$work/part.png"
+    convert "$work/shot.png" -crop "${geometry%%+*}+$((OX + x))+$((OY + y))" +repage "$work/screen.png"
+    differing=$(compare -metric AE "$work/part.png" "$work/screen.png" null: 2>&1 || true)
+    [ "$differing" = 0 ] || fail "export rows $geometry differ from the screen in $differing pixels"
+  done
+  echo "ok: white separator rows; plot and strip rows as on the screen"
   ;;
 *)
   fail "unknown scenario $scenario"
