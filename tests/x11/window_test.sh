@@ -237,6 +237,9 @@ clipboard_export)
     [ "$differing" = 0 ] || fail "export rows $geometry differ from the screen in $differing pixels"
   done
   echo "ok: white separator rows; plot and strip rows as on the screen"
+  # A message box about a failed copy would be a second window of the same title.
+  windows=$(xdotool search --onlyvisible --name '^Beugung und Interferenz am Gitter$' | wc -l)
+  [ "$windows" = 1 ] || fail "$windows windows after the export (an error message?)"
   ;;
 *)
   fail "unknown scenario $scenario"
