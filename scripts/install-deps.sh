@@ -9,7 +9,7 @@ packages=(
   libgtest-dev libbenchmark-dev valgrind
   fonts-liberation fonts-dejavu-core
   xvfb xauth xdotool xclip imagemagick x11-utils
-  dpkg-dev desktop-file-utils file
+  dpkg-dev desktop-file-utils file clang-format git
 )
 
 missing=()

@@ -6,8 +6,9 @@
 #include <stdexcept>
 #include <string>
 
-// A JPEG stream that libjpeg could not decode completely. what() is the German sentence shown to the
-// user; detail() keeps libjpeg's own (English) message for logs and tests.
+// A JPEG stream that libjpeg could not decode completely. what() names the failure in German with
+// libjpeg's own (English) message appended; detail() is that message alone, for logs and tests.
+// The window shows its own all-German sentence and logs the detail.
 class JpegError : public std::runtime_error {
   public:
     explicit JpegError(const std::string& detail);

@@ -71,8 +71,8 @@ LightSource TForm1::SelectedSource() const {
 }
 
 void TForm1::ReadParameters(bool clearStrip) {
-    SetParametersFromScrollBars(State, {ScrollBar1->value(), ScrollBar2->value(), ScrollBar3->value(),
-                                        ScrollBar4->value()});
+    SetParametersFromScrollBars(
+        State, {ScrollBar1->value(), ScrollBar2->value(), ScrollBar3->value(), ScrollBar4->value()});
     if (clearStrip)
         PaintBox2->clear();
 }
