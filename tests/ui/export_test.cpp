@@ -74,11 +74,6 @@ bool AllWhite(const QImage& picture, QRect rows) {
                 return false;
     return true;
 }
-
-void MoveMouse(QWidget* w, QPoint at) {
-    QMouseEvent move(QEvent::MouseMove, at, w->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(w, &move);
-}
 } // namespace
 
 TEST(ExportPicture, PlotAndStripAsShownOnWhite) {

@@ -2,7 +2,9 @@
 // The window as the user first meets it: shown, activated, its start-up computation done.
 #include "tform1.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QMouseEvent>
 #include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
@@ -17,4 +19,10 @@ inline std::unique_ptr<TForm1> StartedForm(std::function<QLocale()> locale = [] 
     EXPECT_TRUE(QTest::qWaitFor([&] { return form->activationDone(); }, 5000));
     QCoreApplication::processEvents();
     return form;
+}
+
+// The pointer moving over w, at a point in w's coordinates.
+inline void MoveMouse(QWidget* w, QPoint at) {
+    QMouseEvent move(QEvent::MouseMove, at, w->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &move);
 }

@@ -118,11 +118,6 @@ struct PaintCounter : QObject {
         return false;
     }
 };
-
-void MoveMouse(QWidget* w, QPoint at) {
-    QMouseEvent move(QEvent::MouseMove, at, w->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(w, &move);
-}
 } // namespace
 
 TEST(WindowStartUp, ShowsTheMonochromaticDefaults) {
