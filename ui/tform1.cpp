@@ -173,8 +173,17 @@ void TForm1::RedrawCurve() {
         DrawLampCurves(LampNumber(source));
 }
 
+// Qt hands the focus of a hidden widget to the next one in the tab order, which would leave
+// "Ende" focused after "Spektrum berechnen" or "Zurück", one Space press from closing the
+// program unasked. A control hidden by a handler takes the focus with it instead.
+void TForm1::HideLeavingNoFocus(QWidget* w) {
+    if (QWidget* focused = focusWidget(); focused && (focused == w || w->isAncestorOf(focused)))
+        focused->clearFocus();
+    w->hide();
+}
+
 void TForm1::ShowPattern() {
-    Button1->hide();
+    HideLeavingNoFocus(Button1);
     const LightSource source = SelectedSource();
     if (source == LightSource::White)
         ComputeWhitePattern();
@@ -195,10 +204,7 @@ void TForm1::FormActivate() {
     UpdateReadouts();
     Button1->setFocus();
     DrawMonochromaticCurve();
-    ShowPattern();
-    // Hiding the focused Button1 passes the focus on; the window starts with none.
-    if (QWidget* focused = focusWidget())
-        focused->clearFocus();
+    ShowPattern(); // hides the focused Button1: the window starts with no focus
 }
 
 bool TForm1::event(QEvent* event) {

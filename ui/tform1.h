@@ -162,6 +162,7 @@ class TForm1 : public QWidget {
     void ComputeWhitePattern();
     void ComputeLampPattern(int lamp);
     void PaintStrip();
+    void HideLeavingNoFocus(QWidget* w);
     void SetProgress(int position);
     void LoadInfoPicture();
 

@@ -58,12 +58,12 @@ void TForm1::ConnectHandlers() {
 // because the parameters it was for have changed.
 void TForm1::ScrollBar1Change() {
     RedrawCurve();
-    Button1->hide();
+    HideLeavingNoFocus(Button1);
 }
 
 void TForm1::ScrollBar2Change() {
     RedrawCurve();
-    Button1->hide();
+    HideLeavingNoFocus(Button1);
 }
 
 void TForm1::ScrollBar3Change() {
@@ -72,7 +72,7 @@ void TForm1::ScrollBar3Change() {
 
 void TForm1::ScrollBar4Change() {
     RedrawCurve();
-    Button1->hide();
+    HideLeavingNoFocus(Button1);
 }
 
 namespace {
@@ -194,9 +194,9 @@ void TForm1::LoadInfoPicture() {
 // for the selected source, the white-light strip included.
 void TForm1::Button5Click() {
     ScrollBox1->verticalScrollBar()->setValue(0);
-    Panel6->hide();
+    HideLeavingNoFocus(Panel6);
     ReadParameters();
-    Button1->hide();
+    HideLeavingNoFocus(Button1);
     // Let the uncovered panels repaint before the computation blocks the window.
     QCoreApplication::processEvents();
     const LightSource source = SelectedSource();

@@ -57,6 +57,8 @@ QLineEdit* MakeEdit(QWidget* parent, const char* name, QRect geometry, const QFo
     auto* edit = new QLineEdit(text, parent);
     edit->setObjectName(QString::fromLatin1(name));
     edit->setReadOnly(true);
+    // The readouts are display only; the stock menu of an edit would be the one English text.
+    edit->setContextMenuPolicy(Qt::NoContextMenu);
     edit->setFont(font);
     QPalette pal = edit->palette();
     pal.setColor(QPalette::Base, Qt::white);
@@ -78,10 +80,19 @@ QPushButton* MakeButton(QWidget* parent, const char* name, QRect geometry, const
     return button;
 }
 
+// The caption stays white on the dark panel, but the dot and the tick are drawn in the text
+// colour on a white box: they must stay dark, or the selected light source cannot be told.
+void DarkIndicator(QAbstractButton* button) {
+    QPalette pal = button->palette();
+    pal.setColor(QPalette::Text, Qt::black);
+    button->setPalette(pal);
+}
+
 QRadioButton* MakeRadio(QWidget* parent, const char* name, QRect geometry, const QString& text) {
     auto* radio = new QRadioButton(text, parent);
     radio->setObjectName(QString::fromLatin1(name));
     radio->setGeometry(geometry);
+    DarkIndicator(radio);
     return radio;
 }
 } // namespace
@@ -192,6 +203,7 @@ void TForm1::BuildControls() {
     CheckBox1 = new QCheckBox(QStringLiteral("Einzelspalt-Kurve"), Panel3);
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
     CheckBox1->setGeometry(24, 144, 153, 17);
+    DarkIndicator(CheckBox1);
     Button4 = MakeButton(Panel3, "Button4", {200, 140, 73, 25}, QStringLiteral("Info"));
     Button2 = MakeButton(Panel3, "Button2", {280, 140, 105, 25}, QStringLiteral("neu zeichnen"));
     Button3 = MakeButton(Panel3, "Button3", {392, 140, 209, 25}, QStringLiteral("Bilder --> Zwischenablage"));
@@ -242,6 +254,7 @@ void TForm1::BuildControls() {
     ScrollBox1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     QScrollBar* infoBar = ScrollBox1->verticalScrollBar();
     infoBar->setTracking(true);
+    infoBar->setContextMenuPolicy(Qt::NoContextMenu); // its stock menu is English
     QPalette barPalette = infoBar->palette();
     for (QPalette::ColorRole role : {QPalette::Window, QPalette::Button, QPalette::Base})
         barPalette.setColor(role, Qt::white);

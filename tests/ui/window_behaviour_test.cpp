@@ -392,3 +392,50 @@ TEST(WindowHandlers, EndeClosesTheWindow) {
     QTest::mouseClick(form->Ende, Qt::LeftButton);
     EXPECT_FALSE(form->isVisible());
 }
+
+// Hiding the focused "Spektrum berechnen" or leaving the info page must not hand the focus on
+// along the tab order to "Ende", where the next Space would close the program.
+TEST(WindowHandlers, HiddenButtonsTakeTheFocusWithThem) {
+    auto form = StartedForm();
+    QTest::mouseClick(form->RadioButton2, Qt::LeftButton, {}, QPoint(8, 8));
+    QTest::keyClick(form->ScrollBar4, Qt::Key_Right);
+    const struct {
+        const char* why;
+        QPushButton* button;
+        std::function<void()> before;
+    } cases[] = {
+        {"Spektrum berechnen", form->Button1, [] {}},
+        {"Zurück from the info page", form->Button5, [&] { form->Button4->click(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        c.before();
+        ASSERT_TRUE(c.button->isVisible());
+        c.button->setFocus();
+        ASSERT_TRUE(c.button->hasFocus());
+        QTest::keyClick(c.button, Qt::Key_Space);
+        EXPECT_FALSE(c.button->isVisible());
+        EXPECT_FALSE(form->Ende->hasFocus());
+        if (QWidget* focused = QApplication::focusWidget())
+            QTest::keyClick(focused, Qt::Key_Space);
+        EXPECT_TRUE(form->isVisible());
+    }
+}
+
+// The captions are white on the dark panel; the selected source's dot must still show.
+TEST(WindowLook, SelectedSourceAndTickAreVisible) {
+    auto form = StartedForm();
+    form->CheckBox1->setChecked(true);
+    const auto darkPixels = [](QWidget* w) {
+        const QImage picture = w->grab(QRect(0, 0, w->height(), w->height())).toImage();
+        int dark = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                dark += qGray(picture.pixel(x, y)) < 90;
+        return dark;
+    };
+    EXPECT_GT(darkPixels(form->RadioButton1), darkPixels(form->RadioButton2) + 4);
+    const int ticked = darkPixels(form->CheckBox1);
+    form->CheckBox1->setChecked(false);
+    EXPECT_GT(ticked, darkPixels(form->CheckBox1) + 4);
+}
