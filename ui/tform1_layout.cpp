@@ -80,6 +80,11 @@ QPushButton* MakeButton(QWidget* parent, const char* name, QRect geometry, const
     return button;
 }
 
+ScrollBar* MakeScrollBar(QWidget* parent, const char* name, QRect geometry, const ScrollScale& scale) {
+    return new ScrollBar(parent, name, geometry, scale.minimum, scale.maximum, scale.initial,
+                         scale.largeChange);
+}
+
 // The caption stays white on the dark panel, but the dot and the tick are drawn in the text
 // colour on a white box: they must stay dark, or the selected light source cannot be told.
 void DarkIndicator(QAbstractButton* button) {
@@ -170,28 +175,24 @@ void TForm1::BuildControls() {
     Label1 = MakeLabel(Panel3, "Label1", {24, 8}, QStringLiteral("Gitterkonstante g "));
     Label5 = MakeLabel(Panel3, "Label5", {152, 6}, QStringLiteral("( ") + mu, greek12Bold);
     Label6 = MakeLabel(Panel3, "Label6", {173, 8}, QStringLiteral("m )"));
-    ScrollBar1 = new ScrollBar(Panel3, "ScrollBar1", {24, 32, 241, 12}, GratingScale.minimum,
-                               GratingScale.maximum, GratingScale.initial, GratingScale.largeChange);
+    ScrollBar1 = MakeScrollBar(Panel3, "ScrollBar1", {24, 32, 241, 12}, GratingScale);
     Edit1 = MakeEdit(Panel3, "Edit1", {272, 26, 41, 22}, sans10Bold, QStringLiteral("Edit1"));
 
     Label2 = MakeLabel(Panel3, "Label2", {24, 68}, QStringLiteral("Spaltbreite b"));
     Label17 = MakeLabel(Panel3, "Label17", {120, 66}, QStringLiteral("( ") + mu, greek12Bold);
     Label18 = MakeLabel(Panel3, "Label18", {141, 68}, QStringLiteral("m )"));
-    ScrollBar2 = new ScrollBar(Panel3, "ScrollBar2", {24, 92, 241, 12}, SlitWidthScale.minimum,
-                               SlitWidthScale.maximum, SlitWidthScale.initial, SlitWidthScale.largeChange);
+    ScrollBar2 = MakeScrollBar(Panel3, "ScrollBar2", {24, 92, 241, 12}, SlitWidthScale);
     Edit2 = MakeEdit(Panel3, "Edit2", {272, 86, 41, 22}, sans10Bold, QStringLiteral("Edit2"));
 
     Label4 = MakeLabel(Panel3, "Label4", {376, 8}, QStringLiteral("Anzahl der Spalte"));
-    ScrollBar4 = new ScrollBar(Panel3, "ScrollBar4", {376, 32, 241, 12}, SlitCountScale.minimum,
-                               SlitCountScale.maximum, SlitCountScale.initial, SlitCountScale.largeChange);
+    ScrollBar4 = MakeScrollBar(Panel3, "ScrollBar4", {376, 32, 241, 12}, SlitCountScale);
     Edit4 = MakeEdit(Panel3, "Edit4", {624, 26, 41, 22}, sans10Bold, QStringLiteral("Edit4"));
 
     Label3 = MakeLabel(Panel3, "Label3", {376, 68}, QStringLiteral("Wellenlänge"));
     Label19 = MakeLabel(Panel3, "Label19", {469, 65}, lambda, greek12Bold);
     Label20 = MakeLabel(Panel3, "Label20", {485, 68}, QStringLiteral("( nm )"));
     Shape1 = new Shape(Panel3, "Shape1", {536, 71, 81, 12}, Qt::white);
-    ScrollBar3 = new ScrollBar(Panel3, "ScrollBar3", {376, 92, 241, 12}, WavelengthScale.minimum,
-                               WavelengthScale.maximum, WavelengthScale.initial, WavelengthScale.largeChange);
+    ScrollBar3 = MakeScrollBar(Panel3, "ScrollBar3", {376, 92, 241, 12}, WavelengthScale);
     Edit3 = MakeEdit(Panel3, "Edit3", {624, 86, 41, 22}, sans10Bold, QStringLiteral("Edit3"));
     // Covers the wavelength controls whenever the source is not monochromatic.
     Panel5 = new Panel(Panel3, "Panel5", {368, 64, 305, 49}, ControlGrey, Panel::Border::None);
