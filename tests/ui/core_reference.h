@@ -1,0 +1,34 @@
+#pragma once
+// The core run on its own, fresh working state for what the window is expected to show: the
+// plot picture drawn into a new PlotBitmap over the background, and the strip colours.
+// Results are kept, so a state seen before costs nothing the second time (the white-light
+// strip is the slow one).
+#include "expected_window.h"
+#include "line_table.h"
+#include "screen_colors.h"
+
+#include <QImage>
+#include <map>
+#include <tuple>
+
+class CoreReference {
+  public:
+    CoreReference();
+
+    const QImage& Plot(const ExpectedWindow& w);
+    const ScreenColors& Strip(const ExpectedWindow& w);
+    int whiteStripsComputed() const { return whiteStrips_; }
+
+  private:
+    // source, g, b, λ, N, overlay, variant; fields a source does not depend on are zero.
+    using PlotKey = std::tuple<int, int, int, int, int, bool, int>;
+    // source, g, b, λ, N; λ is zero except for monochromatic light.
+    using StripKey = std::tuple<int, int, int, int, int>;
+
+    QImage background_;
+    LineTable lines_;
+    PlotKey plotKey_{-1, 0, 0, 0, 0, false, 0};
+    QImage plot_;
+    std::map<StripKey, ScreenColors> strips_;
+    int whiteStrips_ = 0;
+};

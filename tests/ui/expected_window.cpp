@@ -1,0 +1,110 @@
+#include "expected_window.h"
+
+#include <cmath>
+
+namespace {
+const QLocale German(QLocale::German, QLocale::Germany);
+
+// Pointer readouts: column offset to degrees (1351.35 columns per radian), and the height
+// above the zero-intensity row 369 in units of I₀ = 360 rows.
+constexpr double ColumnsPer180Degrees = 4245.3912324285675;
+constexpr int CentreColumn = 500;
+constexpr int ZeroRow = 369;
+constexpr double PeakRows = 360;
+} // namespace
+
+int ExpectedWindow::position(Parameter p) const {
+    switch (p) {
+    case Parameter::Grating:
+        return positions.gratingConstant;
+    case Parameter::SlitWidth:
+        return positions.slitWidth;
+    case Parameter::Wavelength:
+        return positions.wavelength;
+    case Parameter::SlitCount:
+        return positions.slitCount;
+    }
+    return 0;
+}
+
+void ExpectedWindow::Scroll(Parameter p, const std::vector<int>& visited) {
+    int& at = p == Parameter::Grating      ? positions.gratingConstant
+              : p == Parameter::SlitWidth  ? positions.slitWidth
+              : p == Parameter::Wavelength ? positions.wavelength
+                                           : positions.slitCount;
+    for (int next : visited) {
+        if (next == at)
+            continue;
+        // A change: the curve is redrawn at once and the strip no longer matches. A pending
+        // offer lapses with g, b or N, whose strip it was for; λ does not enter a white strip.
+        at = next;
+        curveVariant = CurveVariant::Full;
+        stripPainted = false;
+        if (p != Parameter::Wavelength)
+            offerShown = false;
+    }
+    // The end of the scroll, also after an action that moved nothing.
+    if (source != LightSource::White)
+        ShowPattern();
+    else if (p != Parameter::Wavelength)
+        offerShown = true;
+}
+
+void ExpectedWindow::SelectSource(LightSource s) {
+    if (s == source)
+        return; // the selected button raises no click
+    source = s;
+    curveVariant = CurveVariant::Full;
+    ShowPattern();
+}
+
+void ExpectedWindow::ToggleSingleSlit() {
+    singleSlit = !singleSlit;
+    curveVariant = CurveVariant::CheckBox;
+}
+
+void ExpectedWindow::ComputeSpectrum() {
+    ShowPattern();
+}
+
+void ExpectedWindow::FullRedraw() {
+    infoShown = false;
+    infoAtTop = true;
+    offerShown = false;
+    curveVariant = CurveVariant::Full;
+    stripPainted = true;
+    if (source == LightSource::White)
+        ++whiteStrips;
+}
+
+void ExpectedWindow::OpenInfo() {
+    infoShown = true;
+}
+
+void ExpectedWindow::ScrollInfoDown(bool pageIsTallerThanBox) {
+    if (pageIsTallerThanBox)
+        infoAtTop = false;
+}
+
+void ExpectedWindow::PointerOverPlot(int x, int y) {
+    PointerOverStrip(x);
+    intensityShown = true;
+    intensityText = German.toString(std::fabs((ZeroRow - y) / PeakRows), 'f', 3);
+}
+
+void ExpectedWindow::PointerOverStrip(int x) {
+    angleShown = true;
+    angleText = German.toString(std::fabs((x - CentreColumn) * 180 / ColumnsPer180Degrees), 'f', 2);
+}
+
+void ExpectedWindow::PointerOverBackground() {
+    angleShown = false;
+    intensityShown = false;
+}
+
+void ExpectedWindow::ShowPattern() {
+    offerShown = false;
+    stripPainted = true;
+    if (source == LightSource::White)
+        ++whiteStrips;
+}
