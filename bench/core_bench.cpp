@@ -1,10 +1,14 @@
 // Speed of the computations that block the window: a curve runs on every change event of a
-// scroll bar (each position of a dragged thumb), a strip at the end of each scroll action.
+// scroll bar (each position of a dragged thumb), a strip at the end of each scroll action or,
+// for white light, on request. The straightforward extended-precision strips are measured
+// beside the program's, so the speed-up reads as a ratio from one run.
 #include "lamp_curves.h"
 #include "lamp_pattern.h"
 #include "line_table.h"
 #include "monochromatic_curve.h"
+#include "reference_patterns.h"
 #include "scroll_parameters.h"
+#include "white_curves.h"
 #include "white_pattern.h"
 
 #include <benchmark/benchmark.h>
@@ -12,6 +16,20 @@
 #include <QImage>
 
 namespace {
+
+constexpr int Helium = 2;
+
+// Scroll positions of the measured scenes: the start-up values, and the heaviest corner
+// (g = 20 µm, b = 20 µm, N = 100: the most fringes and the largest phases).
+ScrollPositions Scene(int slitCount, bool heaviest) {
+    ScrollPositions p;
+    p.slitCount = slitCount;
+    if (heaviest) {
+        p.gratingConstant = 2000;
+        p.slitWidth = 200;
+    }
+    return p;
+}
 
 struct Fixture {
     SimulationState state;
@@ -25,46 +43,80 @@ struct Fixture {
     }()};
     ScrollPositions positions;
 
-    Fixture(int gratingConstant, int slitCount) {
-        InitLineTable(lines);
-        positions.gratingConstant = gratingConstant;
-        positions.slitCount = slitCount;
-    }
+    explicit Fixture(const ScrollPositions& p) : positions(p) { InitLineTable(lines); }
+    explicit Fixture(benchmark::State& bench)
+        : Fixture(Scene(static_cast<int>(bench.range(0)), bench.range(1) != 0)) {}
     std::function<void(bool)> read() {
         return [this](bool) { SetParametersFromScrollBars(state, positions); };
     }
     CurveCalls calls() {
         return {read(), [] {}, [] {}};
     }
+    WhitePatternCalls whiteCalls() {
+        return {read(), [](bool) {}, [](int position) { benchmark::DoNotOptimize(position); }};
+    }
 };
 
+void SceneArgs(benchmark::internal::Benchmark* b) {
+    b->ArgNames({"N", "heaviest"})
+        ->Args({2, 0})
+        ->Args({100, 0})
+        ->Args({100, 1})
+        ->Unit(benchmark::kMillisecond);
+}
+
+// --- drag steps: the full redraw of the curves, background copy included ---
+
 void MonochromaticCurve(benchmark::State& bench) {
-    Fixture f(2000, static_cast<int>(bench.range(0)));
+    Fixture f(bench);
     for (auto _ : bench)
         DrawMonochromaticCurve(f.state, f.maxima, f.plot, f.colors, false, CurveVariant::Full, f.calls());
 }
-BENCHMARK(MonochromaticCurve)->Arg(2)->Arg(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(MonochromaticCurve)->Apply(SceneArgs);
+
+void WhiteCurvesWithSingleSlit(benchmark::State& bench) {
+    Fixture f(bench);
+    for (auto _ : bench)
+        DrawWhiteCurves(f.state, f.maxima, f.plot, true, CurveVariant::Full, f.calls());
+}
+BENCHMARK(WhiteCurvesWithSingleSlit)->Apply(SceneArgs);
 
 void HeliumCurves(benchmark::State& bench) {
-    Fixture f(700, 100);
+    Fixture f(bench);
     for (auto _ : bench)
-        DrawLampCurves(2, f.lines, f.state, f.maxima, f.plot, f.calls());
+        DrawLampCurves(Helium, f.lines, f.state, f.maxima, f.plot, f.calls());
 }
-BENCHMARK(HeliumCurves)->Unit(benchmark::kMillisecond);
+BENCHMARK(HeliumCurves)->Apply(SceneArgs);
+
+// --- strips ---
 
 void WhitePattern(benchmark::State& bench) {
-    Fixture f(700, static_cast<int>(bench.range(0)));
+    Fixture f(bench);
     for (auto _ : bench)
-        ComputeWhitePattern(f.state, f.colors, {f.read(), [](bool) {}, [](int) {}});
+        ComputeWhitePattern(f.state, f.colors, f.whiteCalls());
 }
-BENCHMARK(WhitePattern)->Arg(2)->Arg(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(WhitePattern)->Apply(SceneArgs);
+
+void WhitePatternReference(benchmark::State& bench) {
+    Fixture f(bench);
+    for (auto _ : bench)
+        ReferenceWhitePattern(f.state, f.colors, f.whiteCalls());
+}
+BENCHMARK(WhitePatternReference)->Apply(SceneArgs);
 
 void HeliumPattern(benchmark::State& bench) {
-    Fixture f(700, 2);
+    Fixture f(bench);
     for (auto _ : bench)
-        ComputeLampPattern(2, f.lines, f.state, f.colors, f.read());
+        ComputeLampPattern(Helium, f.lines, f.state, f.colors, f.read());
 }
-BENCHMARK(HeliumPattern)->Unit(benchmark::kMillisecond);
+BENCHMARK(HeliumPattern)->Apply(SceneArgs);
+
+void HeliumPatternReference(benchmark::State& bench) {
+    Fixture f(bench);
+    for (auto _ : bench)
+        ReferenceLampPattern(Helium, f.lines, f.state, f.colors, f.read());
+}
+BENCHMARK(HeliumPatternReference)->Apply(SceneArgs);
 
 } // namespace
 

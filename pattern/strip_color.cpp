@@ -14,7 +14,6 @@ constexpr long double WhiteDivisor = 250;
 constexpr long double WhiteExponent = 0.6L;
 constexpr long double LampDivisor = 40;
 constexpr long double LampExponent = 0.7L;
-constexpr std::int32_t MaxComponent = 255;
 
 // pow(0, e) is 0 for the positive exponents used here, as a dark column must be.
 std::int32_t Compressed(long double light, long double exponent) {
@@ -22,7 +21,7 @@ std::int32_t Compressed(long double light, long double exponent) {
 }
 
 std::int32_t Clamped(std::int32_t c) {
-    return std::min(c, MaxComponent);
+    return std::min(c, MaxStripComponent);
 }
 
 } // namespace
@@ -42,16 +41,26 @@ std::int64_t LampBrightnessFactor(std::int32_t n) {
     return Round(0.02L * n * n + n + 91);
 }
 
+SpectrumStripRule WhiteStripRule(std::int32_t slitCount) {
+    return {WhiteBrightnessFactor(slitCount), WhiteDivisor, WhiteExponent};
+}
+
+SpectrumStripRule LampStripRule(std::int32_t slitCount) {
+    return {LampBrightnessFactor(slitCount), LampDivisor, LampExponent};
+}
+
+TScreenColor SpectrumStripColor(const SpectrumSum& sum, const SpectrumStripRule& rule) {
+    const auto f = static_cast<long double>(rule.factor);
+    auto component = [&](long double light) {
+        return Clamped(Compressed(f * light / rule.divisor, rule.exponent));
+    };
+    return {component(sum.R), component(sum.G), component(sum.B)};
+}
+
 TScreenColor WhiteStripColor(const SpectrumSum& sum, std::int32_t slitCount) {
-    const auto f = static_cast<long double>(WhiteBrightnessFactor(slitCount));
-    return {Clamped(Compressed(f * sum.R / WhiteDivisor, WhiteExponent)),
-            Clamped(Compressed(f * sum.G / WhiteDivisor, WhiteExponent)),
-            Clamped(Compressed(f * sum.B / WhiteDivisor, WhiteExponent))};
+    return SpectrumStripColor(sum, WhiteStripRule(slitCount));
 }
 
 TScreenColor LampStripColor(const SpectrumSum& sum, std::int32_t slitCount) {
-    const auto f = static_cast<long double>(LampBrightnessFactor(slitCount));
-    return {Clamped(Compressed(f * sum.R / LampDivisor, LampExponent)),
-            Clamped(Compressed(f * sum.G / LampDivisor, LampExponent)),
-            Clamped(Compressed(f * sum.B / LampDivisor, LampExponent))};
+    return SpectrumStripColor(sum, LampStripRule(slitCount));
 }

@@ -25,5 +25,17 @@ struct SpectrumSum {
 std::int64_t WhiteBrightnessFactor(std::int32_t slitCount);
 std::int64_t LampBrightnessFactor(std::int32_t slitCount);
 
+// How a spectrum sum S becomes a component: Round((factor · S / divisor)^exponent), at most 255.
+struct SpectrumStripRule {
+    std::int64_t factor;
+    long double divisor;
+    long double exponent;
+};
+inline constexpr std::int32_t MaxStripComponent = 255;
+
+SpectrumStripRule WhiteStripRule(std::int32_t slitCount);
+SpectrumStripRule LampStripRule(std::int32_t slitCount);
+
+TScreenColor SpectrumStripColor(const SpectrumSum& sum, const SpectrumStripRule& rule);
 TScreenColor WhiteStripColor(const SpectrumSum& sum, std::int32_t slitCount);
 TScreenColor LampStripColor(const SpectrumSum& sum, std::int32_t slitCount);

@@ -1,29 +1,28 @@
 #include "white_pattern.h"
 
-#include "intensity.h"
-#include "sampling_grid.h"
 #include "spectrum_colors.h"
-#include "strip_color.h"
+#include "spectrum_strip.h"
+
+namespace {
+
+// The 351 whole nanometres, each of weight 1 in its ×1.9 colour, built once.
+const std::vector<StripLine>& WhiteSpectrumLines() {
+    static const std::vector<StripLine> lines = [] {
+        const SpectrumColors& colors = WhiteSpectrumColors();
+        std::vector<StripLine> result;
+        for (int n = WhiteFirstNanometre; n <= WhiteLastNanometre; ++n)
+            result.push_back({n * 1e-9L, 1, colors[n - WhiteFirstNanometre]});
+        return result;
+    }();
+    return lines;
+}
+
+} // namespace
 
 void ComputeWhitePattern(SimulationState& s, ScreenColors& colors, const WhitePatternCalls& calls) {
-    const SpectrumColors& spectrum = WhiteSpectrumColors();
     calls.showProgress(true);
     calls.readParameters(true);
-    s.Angle = SampleStart;
     s.PeakIntensity = 1;
-    int count = 0;
-    SweepSamplingGrid(s, [&] {
-        calls.setProgress(++count);
-        SpectrumSum sum;
-        for (int n = WhiteFirstNanometre; n <= WhiteLastNanometre; ++n) {
-            s.Wavelength = n * 1e-9L;
-            IntensityAt(s);
-            const WaveColor& c = spectrum[n - WhiteFirstNanometre];
-            sum.R += c.WaveRed * s.Intensity;
-            sum.B += c.WaveBlue * s.Intensity;
-            sum.G += c.WaveGreen * s.Intensity;
-        }
-        colors[ColumnOfAngle(s.Angle)] = WhiteStripColor(sum, s.SlitCount);
-    });
+    ComputeSpectrumStrip(s, WhiteSpectrumLines(), WhiteStripRule(s.SlitCount), colors, calls.setProgress);
     calls.showProgress(false);
 }

@@ -1,0 +1,155 @@
+#include "spectrum_strip.h"
+
+#include "certain_component.h"
+#include "fast_spectrum_sum.h"
+#include "intensity.h"
+#include "sampling_grid.h"
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <cmath>
+#include <thread>
+
+namespace {
+
+// Samples handed out at a time: small enough that both cores finish together, large enough
+// that handing out costs nothing.
+constexpr int SamplesPerChunk = 8;
+
+struct GridSample {
+    long double angle;
+    int column;
+};
+
+// The angles exactly as a sweep accumulates them, and their columns.
+const std::array<GridSample, SampleCount>& GridSamples() {
+    static const auto samples = [] {
+        std::array<GridSample, SampleCount> result{};
+        SimulationState walker;
+        int i = 0;
+        SweepSamplingGrid(walker, [&] { result.at(i++) = {walker.Angle, ColumnOfAngle(walker.Angle)}; });
+        return result;
+    }();
+    return samples;
+}
+
+// The column in extended precision, in the defined order. s is the caller's own copy.
+TScreenColor ExactColumn(SimulationState& s, long double angle, const std::vector<StripLine>& lines,
+                         const SpectrumStripRule& rule) {
+    s.Angle = angle;
+    SpectrumSum sum;
+    for (const StripLine& line : lines) {
+        s.Wavelength = line.wavelength;
+        IntensityAt(s);
+        s.Intensity = s.Intensity * line.weight;
+        sum.R += line.color.WaveRed * s.Intensity;
+        sum.B += line.color.WaveBlue * s.Intensity;
+        sum.G += line.color.WaveGreen * s.Intensity;
+    }
+    return SpectrumStripColor(sum, rule);
+}
+
+std::vector<FastLine> FastLines(const SimulationState& s, const std::vector<StripLine>& lines) {
+    std::vector<FastLine> fast;
+    fast.reserve(lines.size());
+    for (const StripLine& line : lines) {
+        const double weight = static_cast<double>(line.weight);
+        const double r = line.color.WaveRed * weight, g = line.color.WaveGreen * weight,
+                     b = line.color.WaveBlue * weight;
+        fast.push_back({static_cast<double>(Pi * s.SlitWidth / line.wavelength),
+                        static_cast<double>(Pi * s.GratingConstant / line.wavelength), r, g, b,
+                        std::max({r, g, b})});
+    }
+    return fast;
+}
+
+class StripJob {
+  public:
+    StripJob(const SimulationState& s, const std::vector<StripLine>& lines, const SpectrumStripRule& rule)
+        : state_(s), lines_(lines), fast_(FastLines(s, lines)), rule_(rule) {}
+
+    // Takes chunks of samples until none is left; returns after each chunk when asked to, so
+    // that the calling thread can report progress.
+    bool RunChunk() {
+        const int first = next_.fetch_add(SamplesPerChunk);
+        if (first >= SampleCount)
+            return false;
+        const int last = std::min(first + SamplesPerChunk, SampleCount);
+        SimulationState own = state_;
+        for (int i = first; i < last; ++i)
+            results_[i] = Column(own, GridSamples()[i].angle);
+        done_.fetch_add(last - first);
+        return true;
+    }
+    int done() const { return done_.load(); }
+    int exactColumns() const { return exact_.load(); }
+    const TScreenColor& result(int i) const { return results_[i]; }
+
+  private:
+    TScreenColor Column(SimulationState& own, long double angle) const {
+        const double sinTheta = static_cast<double>(std::sin(angle));
+        const FastSums sums = FastSpectrumSums(sinTheta, own.SlitCount, fast_.data(), fast_.size());
+        const auto r = CertainComponent(sums.red, sums.error, rule_);
+        const auto g = CertainComponent(sums.green, sums.error, rule_);
+        const auto b = CertainComponent(sums.blue, sums.error, rule_);
+        if (r && g && b)
+            return {*r, *g, *b};
+        exact_.fetch_add(1);
+        return ExactColumn(own, angle, lines_, rule_);
+    }
+
+    const SimulationState state_;
+    const std::vector<StripLine>& lines_;
+    const std::vector<FastLine> fast_;
+    const SpectrumStripRule rule_;
+    std::array<TScreenColor, SampleCount> results_{};
+    std::atomic<int> next_{0};
+    std::atomic<int> done_{0};
+    mutable std::atomic<int> exact_{0};
+};
+
+} // namespace
+
+int ComputeSpectrumStrip(SimulationState& s, const std::vector<StripLine>& lines,
+                         const SpectrumStripRule& rule, ScreenColors& colors,
+                         const std::function<void(int)>& progress) {
+    StripJob job(s, lines, rule);
+    int reported = 0;
+    auto report = [&](int upTo) {
+        while (reported < upTo)
+            progress(++reported);
+    };
+
+    std::thread helper;
+    if (std::thread::hardware_concurrency() > 1) {
+        try {
+            helper = std::thread([&job] {
+                while (job.RunChunk()) {
+                }
+            });
+        } catch (const std::system_error&) {
+            // No second thread to be had: this thread does all the work.
+        }
+    }
+    while (job.RunChunk())
+        report(job.done());
+    if (helper.joinable())
+        helper.join();
+    report(SampleCount);
+
+    const auto& samples = GridSamples();
+    for (int i = 0; i < SampleCount; ++i)
+        colors[samples[i].column] = job.result(i);
+
+    // The working fields as the last evaluation of the extended sweep leaves them.
+    if (!lines.empty()) {
+        const StripLine& last = lines.back();
+        s.Angle = samples.back().angle;
+        s.Wavelength = last.wavelength;
+        IntensityAt(s);
+        s.Intensity = s.Intensity * last.weight;
+    }
+    s.Angle = samples.back().angle + SampleStep;
+    return job.exactColumns();
+}

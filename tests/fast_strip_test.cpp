@@ -1,0 +1,129 @@
+// The two pieces that let the strip sums run in double precision without changing a colour:
+// the error bound of the double sum, and the decision whether a component is settled.
+#include "certain_component.h"
+#include "fast_spectrum_sum.h"
+#include "intensity.h"
+#include "line_table.h"
+#include "sampling_grid.h"
+#include "scroll_parameters.h"
+#include "spectrum_strip.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+
+namespace {
+
+struct ComponentCase {
+    const char* why;
+    double sum, error;
+    std::optional<std::int32_t> expected;
+};
+
+// Lamp rule at N = 1: component = Round((92 · S / 40)^0.7); S = 40/92 · x^(1/0.7) gives x.
+double SumFor(double component) {
+    return 40.0 / 92.0 * std::pow(component, 1 / 0.7);
+}
+
+TEST(CertainComponent, SettlesOnlyWhatTheWholeIntervalAgreesOn) {
+    const SpectrumStripRule rule = LampStripRule(1);
+    ASSERT_EQ(rule.factor, 92);
+    const ComponentCase cases[] = {
+        {"well inside one integer", SumFor(100.2), 1e-9, 100},
+        {"exact sum just below a half", SumFor(100.5) * (1 - 1e-9), 0, 100},
+        {"interval reaching across the half", SumFor(100.5) * (1 - 1e-9), SumFor(100.5) * 1e-8, std::nullopt},
+        {"pow against powl within the slack", SumFor(100.5), 0, std::nullopt},
+        {"dark column", 0, 1e-12, 0},
+        {"interval reaching below zero", 1e-20, 1e-3, 0},
+        {"saturated far beyond 255", SumFor(400), 1, 255},
+        {"straddling 255.5 still clamps to 255", SumFor(255.5), SumFor(255.5) * 1e-6, 255},
+        {"straddling 254.5", SumFor(254.5), SumFor(254.5) * 1e-6, std::nullopt},
+        {"non-finite bound (0/0 at θ = 0)", 1, NAN, std::nullopt},
+        {"infinite sum", INFINITY, 0, std::nullopt},
+    };
+    for (const ComponentCase& c : cases)
+        EXPECT_EQ(CertainComponent(c.sum, c.error, rule), c.expected) << c.why;
+}
+
+// The bound must hold where it is hardest: γ within a hair of a principal maximum kπ, where
+// sin(Nγ) and sin γ both vanish and the double phases have lost their relative precision.
+TEST(FastSpectrumSums, BoundHoldsNearPrincipalMaximaAndElsewhere) {
+    std::mt19937 random(7);
+    std::uniform_real_distribution<double> theta(-0.37, 0.37), offset(-1e-7, 1e-7), unit(0, 1);
+    std::uniform_int_distribution<int> slits(1, 100), order(1, 18);
+    int nearMaximum = 0;
+    for (int trial = 0; trial < 4000; ++trial) {
+        const int n = slits(random);
+        const long double b = (2 + 198 * unit(random)) * 1e-7L, g = (10 + 1990 * unit(random)) * 1e-8L;
+        const long double lambda = (390 + 350 * unit(random)) * 1e-9L;
+        long double angle = theta(random);
+        if (trial % 2 == 0) { // aim at order k: sin θ = kλ/g, nudged
+            const long double sine = order(random) * lambda / g;
+            if (sine > 0.36L)
+                continue;
+            angle = std::asin(sine) + offset(random) * unit(random) * unit(random);
+            ++nearMaximum;
+        }
+        const FastLine line{
+            static_cast<double>(Pi * b / lambda), static_cast<double>(Pi * g / lambda), 1, 1, 1, 1};
+        const FastSums fast = FastSpectrumSums(static_cast<double>(std::sin(angle)), n, &line, 1);
+
+        SimulationState s;
+        s.SlitWidth = b;
+        s.GratingConstant = g;
+        s.Wavelength = lambda;
+        s.SlitCount = n;
+        s.PeakIntensity = 1;
+        s.Angle = angle;
+        IntensityAt(s);
+        EXPECT_LE(std::fabs(fast.red - static_cast<double>(s.Intensity)), fast.error)
+            << "N = " << n << ", b = " << static_cast<double>(b) << ", g = " << static_cast<double>(g)
+            << ", λ = " << static_cast<double>(lambda) << ", θ = " << static_cast<double>(angle);
+    }
+    EXPECT_GT(nearMaximum, 500);
+}
+
+// A column whose component lies on a rounding boundary (placed there by the choice of the
+// divisor) cannot be settled in double precision: it is evaluated in extended precision and
+// gets the exact component.
+TEST(SpectrumStrip, ColumnOnARoundingBoundaryIsEvaluatedInExtendedPrecision) {
+    LineTable table;
+    InitLineTable(table);
+    std::vector<StripLine> lines;
+    for (int j = 1; j <= table.lineCount(2); ++j) {
+        const TSpectralLine& l = table.at(2, j);
+        lines.push_back({l.Wavelength, l.Weight, WavelengthToColor(l.Wavelength, LightSource::Lamp1)});
+    }
+    SimulationState s;
+    SetParametersFromScrollBars(s, ScrollPositions{});
+    s.PeakIntensity = 1;
+
+    // The red sum of column 500 (sample 500), in extended precision.
+    SimulationState probe = s;
+    probe.Angle = SampleStart;
+    for (int i = 0; i < 500; ++i)
+        probe.Angle = probe.Angle + SampleStep;
+    ASSERT_EQ(ColumnOfAngle(probe.Angle), 500);
+    SpectrumSum sum;
+    for (const StripLine& line : lines) {
+        probe.Wavelength = line.wavelength;
+        IntensityAt(probe);
+        probe.Intensity = probe.Intensity * line.weight;
+        sum.R += line.color.WaveRed * probe.Intensity;
+        sum.B += line.color.WaveBlue * probe.Intensity;
+        sum.G += line.color.WaveGreen * probe.Intensity;
+    }
+    ASSERT_GT(sum.R, 0);
+    const SpectrumStripRule rule{1, sum.R / std::pow(100.5L, 1 / 0.6L), 0.6L};
+
+    ScreenColors colors{};
+    const int exact = ComputeSpectrumStrip(s, lines, rule, colors, [](int) {});
+    EXPECT_GE(exact, 1);
+    const TScreenColor expected = SpectrumStripColor(sum, rule);
+    EXPECT_EQ(colors[500].R, expected.R);
+    EXPECT_EQ(colors[500].G, expected.G);
+    EXPECT_EQ(colors[500].B, expected.B);
+}
+
+} // namespace
