@@ -7,6 +7,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev libxkbcommon-dev
   libjpeg62-turbo-dev
   libgtest-dev libbenchmark-dev valgrind
+  clang-14 libclang-rt-14-dev
   fonts-liberation fonts-dejavu-core
   xvfb xauth xdotool xclip imagemagick x11-utils
   dpkg-dev desktop-file-utils file clang-format git

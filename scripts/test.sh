@@ -7,3 +7,5 @@ bash scripts/install-deps.sh
 bash scripts/build.sh
 cd build
 ctest --output-on-failure -j "$(nproc)" --timeout 900
+# About 75 s: the JPEG decoder under libFuzzer for 60 s (clang build of its own in build-fuzz/).
+bash ../scripts/fuzz-decoder.sh 60

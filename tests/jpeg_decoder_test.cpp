@@ -1,4 +1,5 @@
 #include "info_picture_layout.h"
+#include "jfif_writer.h"
 #include "jpeg_decoder.h"
 
 #include <gtest/gtest.h>
@@ -9,7 +10,9 @@
 #include <cstdlib>
 #include <functional>
 #include <iostream>
+#include <optional>
 #include <random>
+#include <string>
 
 namespace {
 
@@ -153,5 +156,86 @@ TEST_P(DamagedStreams, ThrowJpegErrorWithAMessage) {
 
 INSTANTIATE_TEST_SUITE_P(, DamagedStreams, testing::ValuesIn(DamagedCases),
                          [](const testing::TestParamInfo<DamagedStream>& info) { return info.param.name; });
+
+// Valid streams at and just past the decoder's limits, written with the generator's own compressor.
+struct LimitCase {
+    const char* name;
+    std::function<QByteArray()> stream;
+    std::optional<QSize> decodedSize; // empty: refused with a detail containing `refusal`
+    const char* refusal;
+};
+
+void PrintTo(const LimitCase& limit, std::ostream* out) {
+    *out << limit.name;
+}
+
+// A picture with some detail in it, so that every scan of a progressive stream carries data.
+QImage Ramp(int width, int height) {
+    QImage picture(width, height, QImage::Format_RGB888);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            picture.setPixel(x, y, qRgb(x * 255 / width, y * 255 / height, (x ^ y) & 0xFF));
+    return picture;
+}
+
+QByteArray Baseline(int width, int height) {
+    return EncodeJfif(Ramp(width, height));
+}
+
+QByteArray GreyWithScans(int scans) {
+    JfifSettings settings;
+    settings.greyscale = true;
+    settings.scans = GreyScanScript(scans);
+    return EncodeJfif(Ramp(16, 16), settings);
+}
+
+// Thin strips keep the long side at the limit cheap to write and decode, also under valgrind.
+constexpr int Strip = 8;
+constexpr int HugeSide = 65500; // the largest size a JPEG frame header can hold that libjpeg accepts
+const char* const TooLarge = "zu groß";
+const char* const TooManyScans = "zu viele Scans";
+
+const LimitCase LimitCases[] = {
+    {"WidestAccepted", [] { return Baseline(MaxJpegSide, Strip); }, QSize(MaxJpegSide, Strip), nullptr},
+    {"OnePixelTooWide", [] { return Baseline(MaxJpegSide + 1, Strip); }, std::nullopt, TooLarge},
+    {"TallestAccepted", [] { return Baseline(Strip, MaxJpegSide); }, QSize(Strip, MaxJpegSide), nullptr},
+    {"OnePixelTooTall", [] { return Baseline(Strip, MaxJpegSide + 1); }, std::nullopt, TooLarge},
+    // A small stream whose header claims a giant picture: refused before libjpeg allocates its buffers.
+    {"HeaderClaimsHugePicture",
+     [] {
+         QByteArray bytes(4, '\0');
+         bytes[0] = bytes[2] = static_cast<char>(HugeSide >> 8);
+         bytes[1] = bytes[3] = static_cast<char>(HugeSide & 0xFF);
+         // SOF0: length(2) precision(1) height(2) width(2)
+         return Patch(Baseline(Strip, Strip), SOF0, 5, bytes);
+     },
+     std::nullopt, TooLarge},
+    {"ScansAtTheLimit", [] { return GreyWithScans(MaxJpegScans); }, QSize(16, 16), nullptr},
+    {"OneScanTooMany", [] { return GreyWithScans(MaxJpegScans + 1); }, std::nullopt, TooManyScans},
+};
+
+// The scan-limit cases rest on the writer producing exactly the scans asked for. Entropy data never
+// holds 0xFF 0xDA (a 0xFF there is always followed by 0x00), so each occurrence is one scan header.
+TEST(GreyScanScript, WritesExactlyTheScansAskedFor) {
+    for (const int scans : {1, 2, AcCoefficients + 1, MaxJpegScans + 1, MaxGreyScans})
+        EXPECT_EQ(GreyWithScans(scans).count(QByteArray("\xFF\xDA", 2)), scans);
+}
+
+class Limits : public testing::TestWithParam<LimitCase> {};
+
+TEST_P(Limits, DecodeUpToTheLimitAndRefuseBeyond) {
+    const LimitCase& limit = GetParam();
+    try {
+        const QImage picture = DecodeJpeg(limit.stream());
+        ASSERT_TRUE(limit.decodedSize) << "decoded to " << picture.width() << " × " << picture.height();
+        EXPECT_EQ(picture.size(), *limit.decodedSize);
+    } catch (const JpegError& e) {
+        ASSERT_FALSE(limit.decodedSize) << "refused: " << e.what();
+        EXPECT_NE(e.detail().find(limit.refusal), std::string::npos) << e.what();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, Limits, testing::ValuesIn(LimitCases),
+                         [](const testing::TestParamInfo<LimitCase>& info) { return info.param.name; });
 
 } // namespace

@@ -21,9 +21,8 @@
 
 namespace {
 
-// A sane upper bound for the decoded picture; the info picture is 839 × 806. A damaged header can
-// claim up to 65500 × 65500, which we refuse before allocating the rows.
-constexpr std::size_t MaxPixels = std::size_t{1} << 26;
+constexpr int RgbComponents = 3;
+constexpr JDIMENSION MaxSide = MaxJpegSide;
 
 const char* const UserMessagePrefix = "Das Infobild konnte nicht gelesen werden: ";
 
@@ -85,6 +84,15 @@ void SkipInputData(j_decompress_ptr cinfo, long numBytes) {
 
 void TermSource(j_decompress_ptr) {}
 
+// libjpeg calls the progress monitor before each row of MCUs it reads, so also right after it has
+// read the header of another scan and before it decodes that scan's data (jpeg_start_decompress reads
+// all scans of a multi-scan stream). That is where a stream with too many scans is stopped.
+void LimitScans(j_common_ptr cinfo) {
+    const auto* decompress = reinterpret_cast<j_decompress_ptr>(cinfo);
+    if (decompress->input_scan_number > MaxJpegScans)
+        throw JpegError("zu viele Scans (mehr als " + std::to_string(MaxJpegScans) + ")");
+}
+
 // Releases libjpeg's pools whichever way DecodeJpeg is left.
 class DecompressGuard {
   public:
@@ -123,12 +131,22 @@ QImage DecodeJpeg(const QByteArray& data) {
     source.bytes_in_buffer = 0;
     cinfo.src = &source;
 
+    jpeg_progress_mgr progress{};
+    progress.progress_monitor = LimitScans;
+    cinfo.progress = &progress;
+
     jpeg_read_header(&cinfo, TRUE);
-    if (static_cast<std::size_t>(cinfo.image_width) * cinfo.image_height > MaxPixels)
+    // Checked before jpeg_start_decompress, which allocates libjpeg's buffers for the whole picture.
+    if (cinfo.image_width > MaxSide || cinfo.image_height > MaxSide)
         throw JpegError("Bild zu groß (" + std::to_string(cinfo.image_width) + " × " +
-                        std::to_string(cinfo.image_height) + " Pixel)");
+                        std::to_string(cinfo.image_height) + " Pixel, höchstens " +
+                        std::to_string(MaxJpegSide) + " × " + std::to_string(MaxJpegSide) + ")");
     cinfo.out_color_space = JCS_RGB; // also expands a greyscale stream
     jpeg_start_decompress(&cinfo);
+    // Each row below is written as output_width × 3 bytes; anything else would overrun the picture.
+    if (cinfo.output_components != RgbComponents)
+        throw JpegError("unerwartete Zahl von Farbkomponenten (" + std::to_string(cinfo.output_components) +
+                        ")");
 
     QImage image(static_cast<int>(cinfo.output_width), static_cast<int>(cinfo.output_height),
                  QImage::Format_RGB888);
@@ -138,7 +156,9 @@ QImage DecodeJpeg(const QByteArray& data) {
     // rows are not contiguous, but each row holds output_width × 3 bytes as libjpeg writes them.
     while (cinfo.output_scanline < cinfo.output_height) {
         JSAMPROW row = image.scanLine(static_cast<int>(cinfo.output_scanline));
-        jpeg_read_scanlines(&cinfo, &row, 1);
+        // Zero rows means the source suspended; ours never does, but looping on it would never end.
+        if (jpeg_read_scanlines(&cinfo, &row, 1) == 0)
+            throw JpegError("Dekodierung bleibt stehen");
     }
     jpeg_finish_decompress(&cinfo); // reads up to the end marker, so a missing EOI is noticed too
     return image;

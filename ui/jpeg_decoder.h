@@ -18,6 +18,16 @@ class JpegError : public std::runtime_error {
     std::string detail_;
 };
 
+// The largest picture accepted, in pixels along either side; the info picture is 839 × 806. A damaged
+// or hostile header can claim up to 65500 × 65500, which is refused before anything is allocated.
+inline constexpr int MaxJpegSide = 4096;
+
+// The most scans accepted. A progressive stream refines the whole picture scan by scan, and a scan
+// that codes nothing but end-of-band runs costs a few bytes while libjpeg still walks every block of
+// the picture: thousands of such scans in a small file keep the decoder busy for minutes. libjpeg's
+// standard progressive script has 10 scans; the info picture is baseline, a single scan.
+inline constexpr int MaxJpegScans = 100;
+
 // Decodes a baseline or progressive JFIF stream held in memory into an RGB888 picture.
 // Throws JpegError for an empty, corrupt or truncated stream; a stream that libjpeg only warns
 // about (damaged entropy data, missing end marker) counts as corrupt, so a half-grey picture is
