@@ -25,6 +25,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -386,6 +387,8 @@ const Action& Choose(Soak& s) {
 
 // How many pixels differ, and the first of them, or "" when the pictures agree.
 std::string Differences(const QImage& shown, const QImage& expected) {
+    if (shown == expected)
+        return {};
     if (shown.size() != expected.size())
         return "sizes differ";
     int count = 0;
@@ -412,24 +415,23 @@ std::string StripDifferences(Soak& s) {
     expected.fill(Qt::black);
     if (s.expected.stripPainted) {
         const ScreenColors& colors = s.reference.Strip(s.expected);
-        for (int y = 1; y < expected.height(); ++y)
+        for (int y = 1; y < expected.height(); ++y) {
+            QRgb* row = reinterpret_cast<QRgb*>(expected.scanLine(y));
             for (int x = 1; x < expected.width(); ++x)
-                expected.setPixel(x, y, qRgb(colors[x].R & 0xFF, colors[x].G & 0xFF, colors[x].B & 0xFF));
-    }
-    QImage masked = shown;
-    if (s.expected.offerShown) {
-        // "Spektrum berechnen" lies over the strip: not part of the colours.
-        const QRect button = f.Button1->geometry().translated(-f.PaintBox2->pos());
-        for (QImage* picture : {&masked, &expected}) {
-            for (int y = std::max(0, button.top()); y <= std::min(picture->height() - 1, button.bottom());
-                 ++y)
-                for (int x = std::max(0, button.left()); x <= std::min(picture->width() - 1, button.right());
-                     ++x)
-                    picture->setPixel(x, y, qRgb(1, 2, 3));
+                row[x] = qRgb(colors[x].R & 0xFF, colors[x].G & 0xFF, colors[x].B & 0xFF);
         }
     }
-    for (int y = 0; y < expected.height(); ++y)
-        masked.setPixel(0, y, expected.pixel(0, y)); // the bevel edge, checked below
+    // Painted alike in both, so that only the colours are compared: the panel's light edge
+    // in column 0 (checked on its own below) and "Spektrum berechnen" lying over the strip.
+    std::vector<QRect> notColours = {QRect(0, 0, 1, shown.height())};
+    if (s.expected.offerShown)
+        notColours.push_back(f.Button1->geometry().translated(-f.PaintBox2->pos()));
+    QImage masked = shown;
+    for (QImage* picture : {&masked, &expected}) {
+        QPainter painter(picture);
+        for (const QRect& r : notColours)
+            painter.fillRect(r, Qt::magenta);
+    }
     std::string edge;
     for (int y = 1; y < shown.height() && edge.empty(); ++y)
         if (shown.pixel(0, y) != qRgb(255, 255, 255))
