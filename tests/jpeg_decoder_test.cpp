@@ -182,18 +182,33 @@ QByteArray Baseline(int width, int height) {
     return EncodeJfif(Ramp(width, height));
 }
 
-QByteArray GreyWithScans(int scans) {
+QByteArray GreyWithScans(int scans, const QImage& picture = Ramp(16, 16)) {
     JfifSettings settings;
     settings.greyscale = true;
     settings.scans = GreyScanScript(scans);
-    return EncodeJfif(Ramp(16, 16), settings);
+    return EncodeJfif(picture, settings);
 }
+
+// Every scan of a greyscale picture of the largest size codes all its blocks, so the work budget is
+// reached after a whole number of scans. A flat picture is quick to write; its scans still code
+// every block (as end-of-band runs).
+QImage LargestFlatPicture() {
+    QImage picture(MaxJpegSide, MaxJpegSide, QImage::Format_RGB888);
+    picture.fill(Qt::gray);
+    return picture;
+}
+constexpr long long LargestGreyBlocks = (MaxJpegSide / 8) * (MaxJpegSide / 8);
+constexpr int ScansAtTheWorkLimit = static_cast<int>(MaxJpegScanBlocks / LargestGreyBlocks);
+static_assert(ScansAtTheWorkLimit * LargestGreyBlocks == MaxJpegScanBlocks &&
+                  ScansAtTheWorkLimit < MaxJpegScans,
+              "the work limit falls between two scans of the largest grey picture, below the scan limit");
 
 // Thin strips keep the long side at the limit cheap to write and decode, also under valgrind.
 constexpr int Strip = 8;
 constexpr int HugeSide = 65500; // the largest size a JPEG frame header can hold that libjpeg accepts
 const char* const TooLarge = "zu groß";
 const char* const TooManyScans = "zu viele Scans";
+const char* const TooMuchScanWork = "zu viel Arbeit in den Scans";
 
 const LimitCase LimitCases[] = {
     {"WidestAccepted", [] { return Baseline(MaxJpegSide, Strip); }, QSize(MaxJpegSide, Strip), nullptr},
@@ -212,6 +227,11 @@ const LimitCase LimitCases[] = {
      std::nullopt, TooLarge},
     {"ScansAtTheLimit", [] { return GreyWithScans(MaxJpegScans); }, QSize(16, 16), nullptr},
     {"OneScanTooMany", [] { return GreyWithScans(MaxJpegScans + 1); }, std::nullopt, TooManyScans},
+    // Fewer scans, but each over the largest picture: the work in blocks is what stops this one.
+    {"ScanWorkAtTheLimit", [] { return GreyWithScans(ScansAtTheWorkLimit, LargestFlatPicture()); },
+     QSize(MaxJpegSide, MaxJpegSide), nullptr},
+    {"ScanWorkOneScanOver", [] { return GreyWithScans(ScansAtTheWorkLimit + 1, LargestFlatPicture()); },
+     std::nullopt, TooMuchScanWork},
 };
 
 // The scan-limit cases rest on the writer producing exactly the scans asked for. Entropy data never

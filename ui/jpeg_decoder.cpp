@@ -84,13 +84,29 @@ void SkipInputData(j_decompress_ptr cinfo, long numBytes) {
 
 void TermSource(j_decompress_ptr) {}
 
-// libjpeg calls the progress monitor before each row of MCUs it reads, so also right after it has
-// read the header of another scan and before it decodes that scan's data (jpeg_start_decompress reads
-// all scans of a multi-scan stream). That is where a stream with too many scans is stopped.
-void LimitScans(j_common_ptr cinfo) {
-    const auto* decompress = reinterpret_cast<j_decompress_ptr>(cinfo);
-    if (decompress->input_scan_number > MaxJpegScans)
+// The work of the scans read so far. libjpeg calls the progress monitor before each row of MCUs it
+// reads, so also right after it has read the header of another scan and set up its MCU geometry,
+// before it decodes that scan's data (jpeg_start_decompress reads all scans of a multi-scan stream).
+// That is where a stream with too many scans, or too much work in them, is stopped.
+struct ScanWork : jpeg_progress_mgr {
+    int countedScans = 0;
+    long long blocks = 0; // 8 × 8 blocks the counted scans code, padding blocks of an MCU included
+};
+
+void LimitScanWork(j_common_ptr common) {
+    const auto* cinfo = reinterpret_cast<j_decompress_ptr>(common);
+    auto* work = static_cast<ScanWork*>(common->progress);
+    if (cinfo->input_scan_number == work->countedScans)
+        return;
+    if (cinfo->input_scan_number > MaxJpegScans)
         throw JpegError("zu viele Scans (mehr als " + std::to_string(MaxJpegScans) + ")");
+    work->countedScans = cinfo->input_scan_number;
+    // A scan of one component has one block per MCU, so this also counts non-interleaved scans.
+    work->blocks +=
+        static_cast<long long>(cinfo->MCUs_per_row) * cinfo->MCU_rows_in_scan * cinfo->blocks_in_MCU;
+    if (work->blocks > MaxJpegScanBlocks)
+        throw JpegError("zu viel Arbeit in den Scans (mehr als " + std::to_string(MaxJpegScanBlocks) +
+                        " Blöcke)");
 }
 
 // Releases libjpeg's pools whichever way DecodeJpeg is left.
@@ -131,9 +147,9 @@ QImage DecodeJpeg(const QByteArray& data) {
     source.bytes_in_buffer = 0;
     cinfo.src = &source;
 
-    jpeg_progress_mgr progress{};
-    progress.progress_monitor = LimitScans;
-    cinfo.progress = &progress;
+    ScanWork work{};
+    work.progress_monitor = LimitScanWork;
+    cinfo.progress = &work;
 
     jpeg_read_header(&cinfo, TRUE);
     // Checked before jpeg_start_decompress, which allocates libjpeg's buffers for the whole picture.

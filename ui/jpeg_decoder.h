@@ -28,8 +28,16 @@ inline constexpr int MaxJpegSide = 4096;
 // standard progressive script has 10 scans; the info picture is baseline, a single scan.
 inline constexpr int MaxJpegScans = 100;
 
+// The most 8 × 8 blocks all scans together may code: ten passes over the largest colour picture
+// (3 components of 512 × 512 blocks). libjpeg spends up to about 0.1 µs per block and scan, so this
+// bounds any arrangement of scans to about a second, where the scan count alone would let 100 scans
+// over every component of a 4096 × 4096 picture take seven. libjpeg's standard progressive script
+// codes a 4:4:4 colour picture in under five such passes; a smaller picture may use all its
+// MaxJpegScans.
+inline constexpr long long MaxJpegScanBlocks = 10LL * 3 * (MaxJpegSide / 8) * (MaxJpegSide / 8);
+
 // Decodes a baseline or progressive JFIF stream held in memory into an RGB888 picture.
-// Throws JpegError for an empty, corrupt or truncated stream; a stream that libjpeg only warns
-// about (damaged entropy data, missing end marker) counts as corrupt, so a half-grey picture is
-// never returned.
+// Throws JpegError for an empty, corrupt or truncated stream, or one beyond the limits above; a
+// stream that libjpeg only warns about (damaged entropy data, missing end marker) counts as corrupt,
+// so a half-grey picture is never returned.
 QImage DecodeJpeg(const QByteArray& data);
