@@ -19,6 +19,8 @@ trap cleanup EXIT
 
 fail() {
   echo "FAIL: $*" >&2
+  # What the program said (a sanitizer report in the sanitizer build, for one).
+  [ -s "$work/program.log" ] && { echo "program output:"; cat "$work/program.log"; } >&2
   cp "$work/shot.png" "/tmp/x11_${scenario}_failure.png" 2>/dev/null &&
     echo "last screen: /tmp/x11_${scenario}_failure.png" >&2
   exit 1
@@ -246,10 +248,18 @@ clipboard_export)
   ;;
 esac
 
-# "Ende" closes the window and ends the program.
+# "Ende" closes the window and ends the program, with exit status 0 (the sanitizer build's
+# leak check runs at this exit and would change the status).
 click "$ENDE"
 for _ in $(seq 1 50); do
-  kill -0 "$app_pid" 2>/dev/null || { app_pid=; echo "ok: Ende"; exit 0; }
+  if ! kill -0 "$app_pid" 2>/dev/null; then
+    status=0
+    wait "$app_pid" || status=$?
+    app_pid=
+    [ "$status" = 0 ] || fail "the program ended with status $status"
+    echo "ok: Ende"
+    exit 0
+  fi
   sleep 0.2
 done
 fail "the program did not end on Ende"
