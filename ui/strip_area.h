@@ -21,6 +21,8 @@ class StripArea : public QWidget {
     // and column 0 keep the panel.
     void paintColumns(const ScreenColors& colors);
     const QImage& picture() const { return picture_; }
+    // Nothing painted since the last clear: the strip shows its black panel.
+    bool blank() const { return blank_; }
 
   protected:
     void paintEvent(QPaintEvent* event) override;

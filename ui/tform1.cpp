@@ -1,5 +1,6 @@
 #include "tform1.h"
 
+#include "accessible_text.h"
 #include "lamp_curves.h"
 #include "lamp_pattern.h"
 #include "monochromatic_curve.h"
@@ -53,6 +54,8 @@ void TForm1::FormCreate() {
     BuildControls();
     ConnectHandlers();
     SetTabOrder();
+    SelectedSourceTakesTab();
+    ApplyAccessibleNames();
     ScrollBox1->verticalScrollBar()->setValue(0);
     InitLineTable(Lines);
 }
@@ -73,8 +76,10 @@ LightSource TForm1::SelectedSource() const {
 void TForm1::ReadParameters(bool clearStrip) {
     SetParametersFromScrollBars(
         State, {ScrollBar1->value(), ScrollBar2->value(), ScrollBar3->value(), ScrollBar4->value()});
-    if (clearStrip)
+    if (clearStrip) {
         PaintBox2->clear();
+        UpdateAccessibleTexts();
+    }
 }
 
 void TForm1::UpdateReadouts() {
@@ -90,10 +95,44 @@ void TForm1::UpdateReadouts() {
     Label21->setText(source.sourceName);
     for (QLabel* label : {Label8, Label9, Label10, Label11, Label21})
         label->adjustSize();
+    const SummaryNames names = SummaryAccessibleNames(State, SelectedSource(), locale_);
+    Label8->setAccessibleName(names.slitCount);
+    Label9->setAccessibleName(names.grating);
+    Label10->setAccessibleName(names.slitWidth);
+    Label11->setAccessibleName(names.light);
+    Label21->setAccessibleName(names.sourceName);
 }
 
 void TForm1::PresentPlot() {
     PaintBox1->present(Plot->image());
+    UpdateAccessibleTexts();
+}
+
+void TForm1::ApplyAccessibleNames() {
+    for (QWidget* w : findChildren<QWidget*>())
+        if (const QString name = AccessibleName(w->objectName()); !name.isEmpty())
+            w->setAccessibleName(name);
+    // The summary labels are named with their reading; until the first one they show nothing.
+    for (QLabel* label : {Label8, Label9, Label10, Label11, Label21})
+        label->setAccessibleName(QStringLiteral("Übersicht, noch leer"));
+    Button1->installEventFilter(this); // its showing and hiding changes what the strip means
+    UpdateAccessibleTexts();
+}
+
+void TForm1::UpdateAccessibleTexts() {
+    const ShownSetting setting{
+        SelectedSource(),
+        {ScrollBar1->value(), ScrollBar2->value(), ScrollBar3->value(), ScrollBar4->value()},
+        CheckBox1->isChecked()};
+    const QString plot = PlotDescription(setting, activated_, locale_);
+    PaintBox1->setAccessibleDescription(plot);
+    Image1->setAccessibleDescription(plot); // the pointer, and so a reader's hit test, lands here
+    StripState strip = StripState::Black;
+    if (!PaintBox2->blank())
+        strip = StripState::Pattern;
+    else if (activated_ && !Button1->isHidden())
+        strip = StripState::AwaitingSpectrum;
+    PaintBox2->setAccessibleDescription(StripDescription(strip, setting, locale_));
 }
 
 CurveCalls TForm1::Calls() {
@@ -160,6 +199,7 @@ void TForm1::ComputeLampPattern(int lamp) {
 void TForm1::PaintStrip() {
     PaintBox2->clear();
     PaintBox2->paintColumns(Colors);
+    UpdateAccessibleTexts();
 }
 
 void TForm1::RedrawCurve() {
@@ -223,6 +263,7 @@ void TForm1::changeEvent(QEvent* event) {
             ReadParameters(false);
             UpdateReadouts();
         }
+        UpdateAccessibleTexts();
     }
     QWidget::changeEvent(event);
 }
@@ -245,6 +286,9 @@ void TForm1::FormMouseMove() {
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Button1 &&
+        (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent))
+        UpdateAccessibleTexts();
     if (event->type() == QEvent::MouseMove) {
         const QPoint p = static_cast<QMouseEvent*>(event)->position().toPoint();
         if (watched == Image1) {

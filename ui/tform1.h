@@ -149,6 +149,7 @@ class TForm1 : public QWidget {
     void FormCreate();
     void BuildControls();
     void ConnectHandlers();
+    void SelectedSourceTakesTab();
     void SetTabOrder();
 
     void Image1MouseMove(int x, int y);
@@ -165,6 +166,11 @@ class TForm1 : public QWidget {
     void HideLeavingNoFocus(QWidget* w);
     void SetProgress(int position);
     void LoadInfoPicture();
+    void ApplyAccessibleNames();
+    // The screen-reader descriptions of the plot and the strip, after anything they depend on
+    // changed: a curve presented, the strip cleared or painted, "Spektrum berechnen" shown or
+    // hidden, the locale.
+    void UpdateAccessibleTexts();
 
     std::function<QLocale()> systemLocale_;
     QLocale locale_;

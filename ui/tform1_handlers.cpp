@@ -34,8 +34,10 @@ void TForm1::ConnectHandlers() {
     // that is already selected changes nothing.
     const auto onSelect = [this](QRadioButton* button, auto handler) {
         connect(button, &QRadioButton::toggled, this, [this, handler](bool checked) {
-            if (checked)
+            if (checked) {
+                SelectedSourceTakesTab();
                 handler();
+            }
         });
     };
     onSelect(RadioButton1, [this] { RadioButton1Click(); });
@@ -52,6 +54,15 @@ void TForm1::ConnectHandlers() {
     connect(Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
     connect(Button5, &QPushButton::clicked, this, &TForm1::Button5Click);
     connect(Ende, &QPushButton::clicked, this, &TForm1::EndeClick);
+}
+
+// Tab enters the sources at the selected one, from where the arrow keys move the selection;
+// Qt's own rule, the one focused last, would land a keyboard user on a source that is not
+// selected, from where the arrows only move the focus.
+void TForm1::SelectedSourceTakesTab() {
+    for (QRadioButton* source : {RadioButton1, RadioButton2, RadioButton5, RadioButton4, RadioButton3,
+                                 RadioButton6, RadioButton7, RadioButton8})
+        source->setFocusPolicy(source->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
 // g, b and N: the curve follows at once; a pending white-light strip request lapses,
@@ -172,6 +183,9 @@ bool TForm1::CopyToClipboard(const QImage& picture) {
 void TForm1::Button4Click() {
     Panel6->show();
     Panel6->raise();
+    // The focus goes onto the page with it: the arrow keys scroll it at once, and the focus
+    // does not stay on "Info", hidden under the page.
+    ScrollBox1->setFocus(Qt::OtherFocusReason);
     if (!infoPictureRead_)
         LoadInfoPicture();
 }

@@ -74,6 +74,9 @@ QPushButton* MakeButton(QWidget* parent, const char* name, QRect geometry, const
     auto* button = new QPushButton(text, parent);
     button->setObjectName(QString::fromLatin1(name));
     button->setGeometry(geometry);
+    // Return and Enter press the focused button, as Space does; outside a dialog a QPushButton
+    // takes them only when it is an auto-default button.
+    button->setAutoDefault(true);
     QPalette pal = button->palette();
     pal.setColor(QPalette::ButtonText, Qt::black);
     button->setPalette(pal);

@@ -27,23 +27,23 @@ int ExpectedWindow::position(Parameter p) const {
     return 0;
 }
 
-void ExpectedWindow::Scroll(Parameter p, const std::vector<int>& visited) {
+void ExpectedWindow::MoveBar(Parameter p, int to) {
     int& at = p == Parameter::Grating      ? positions.gratingConstant
               : p == Parameter::SlitWidth  ? positions.slitWidth
               : p == Parameter::Wavelength ? positions.wavelength
                                            : positions.slitCount;
-    for (int next : visited) {
-        if (next == at)
-            continue;
-        // A change: the curve is redrawn at once and the strip no longer matches. A pending
-        // offer lapses with g, b or N, whose strip it was for; λ does not enter a white strip.
-        at = next;
-        curveVariant = CurveVariant::Full;
-        stripPainted = false;
-        if (p != Parameter::Wavelength)
-            offerShown = false;
-    }
-    // The end of the scroll, also after an action that moved nothing.
+    if (to == at)
+        return;
+    // A change: the curve is redrawn at once and the strip no longer matches. A pending offer
+    // lapses with g, b or N, whose strip it was for; λ does not enter a white strip.
+    at = to;
+    curveVariant = CurveVariant::Full;
+    stripPainted = false;
+    if (p != Parameter::Wavelength)
+        offerShown = false;
+}
+
+void ExpectedWindow::EndScroll(Parameter p) {
     if (source != LightSource::White)
         ShowPattern();
     else if (p != Parameter::Wavelength)

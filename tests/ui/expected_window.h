@@ -11,7 +11,6 @@
 #include <QLocale>
 #include <QString>
 #include <array>
-#include <vector>
 
 // The four parameter scroll bars, ScrollBar1…ScrollBar4.
 enum class Parameter { Grating, SlitWidth, Wavelength, SlitCount };
@@ -41,9 +40,10 @@ struct ExpectedWindow {
 
     int position(Parameter p) const;
 
-    // One finished scroll action that moved the bar through `visited`, in order (the start
-    // position may repeat; an empty list is an action that moved nothing).
-    void Scroll(Parameter p, const std::vector<int>& visited);
+    // A scroll action: the bar moves to `to` (a change only if the position differs), any
+    // number of times, and then the action ends (also one that moved nothing).
+    void MoveBar(Parameter p, int to);
+    void EndScroll(Parameter p);
     void SelectSource(LightSource s);
     void ToggleSingleSlit();
     void ComputeSpectrum(); // "Spektrum berechnen"

@@ -1,4 +1,4 @@
-// The readout texts in a German and an English locale: the same numbers, the decimal
+// The readout texts in a German, an English and the C locale: the same numbers, the decimal
 // separator of the locale, and the fixed German words around them.
 #include "parameter_scales.h"
 #include "readout_text.h"
@@ -35,7 +35,7 @@ TEST(ReadoutText, ParameterReadoutsInBothLocales) {
         SCOPED_TRACE(c.why);
         SimulationState s;
         SetParametersFromScrollBars(s, {c.g, c.b, c.lambda, c.n});
-        for (const QLocale& locale : {German, English}) {
+        for (const QLocale& locale : {German, English, QLocale::c()}) {
             const auto expect = [&](const char* german) {
                 return locale == German ? QString::fromUtf8(german) : InEnglish(german);
             };
@@ -96,6 +96,7 @@ TEST(ReadoutText, PointerAngle) {
         SCOPED_TRACE(c.why);
         EXPECT_EQ(AngleReadoutText(c.x, German), QString::fromUtf8(c.german));
         EXPECT_EQ(AngleReadoutText(c.x, English), InEnglish(c.german));
+        EXPECT_EQ(AngleReadoutText(c.x, QLocale::c()), InEnglish(c.german));
     }
 }
 
@@ -114,5 +115,6 @@ TEST(ReadoutText, PointerIntensity) {
         SCOPED_TRACE(c.why);
         EXPECT_EQ(IntensityReadoutText(c.y, German), QString::fromUtf8(c.german));
         EXPECT_EQ(IntensityReadoutText(c.y, English), InEnglish(c.german));
+        EXPECT_EQ(IntensityReadoutText(c.y, QLocale::c()), InEnglish(c.german));
     }
 }

@@ -89,6 +89,13 @@ struct Soak {
     QStringList messages;
     ShowCounter progress;
     std::map<std::string, int> performed;
+    std::string doing; // the action under way, for the failure message
+    // White-light strips and progress bar showings up to the last check.
+    int whiteStripsChecked = 0;
+    int progressShowsChecked = 0;
+
+    // Everything the user sees against the expectation, `moment` saying when within the action.
+    void Check(const std::string& moment);
 
     ScrollBar* bar(Parameter p) const {
         ScrollBar* const bars[] = {form.ScrollBar1, form.ScrollBar2, form.ScrollBar3, form.ScrollBar4};
@@ -124,7 +131,7 @@ std::string Move(int from, int to) {
 
 // --- the actions; each returns what it did, for the failure message ---
 
-std::string ClickArrow(Soak& s) {
+void ClickArrow(Soak& s) {
     const Parameter p = s.mouseBar();
     ScrollBar* bar = s.bar(p);
     const bool up = s.dice.coin();
@@ -132,13 +139,15 @@ std::string ClickArrow(Soak& s) {
     const int to = Clamped(p, from + (up ? 1 : -1));
     const QPoint at =
         s.dice.in(ScrollBarPart(*bar, up ? QStyle::SC_ScrollBarAddLine : QStyle::SC_ScrollBarSubLine));
+    s.doing = std::string(up ? "right" : "left") + " arrow of " + Name(bar) + Move(from, to);
     PressLeft(bar, at);
+    s.expected.MoveBar(p, to);
+    s.Check("while the button is held");
     ReleaseLeft(bar, at);
-    s.expected.Scroll(p, {to});
-    return std::string(up ? "right" : "left") + " arrow of " + Name(bar) + Move(from, to);
+    s.expected.EndScroll(p);
 }
 
-std::string ClickTrack(Soak& s) {
+void ClickTrack(Soak& s) {
     const Parameter p = s.mouseBar();
     ScrollBar* bar = s.bar(p);
     const QRect add = ScrollBarPart(*bar, QStyle::SC_ScrollBarAddPage);
@@ -148,14 +157,16 @@ std::string ClickTrack(Soak& s) {
     const int from = s.expected.position(p);
     const int to = Clamped(p, from + (up ? 1 : -1) * Scale(p).largeChange);
     const QPoint at = s.dice.in(up ? add : sub);
+    s.doing = std::string(up ? "track right of the thumb of " : "track left of the thumb of ") + Name(bar) +
+              Move(from, to);
     PressLeft(bar, at);
+    s.expected.MoveBar(p, to);
+    s.Check("while the button is held");
     ReleaseLeft(bar, at);
-    s.expected.Scroll(p, {to});
-    return std::string(up ? "track right of the thumb of " : "track left of the thumb of ") + Name(bar) +
-           Move(from, to);
+    s.expected.EndScroll(p);
 }
 
-std::string PressKey(Soak& s) {
+void PressKey(Soak& s) {
     // The keyboard reaches every bar through the tab order, the covered wavelength bar too.
     const Parameter p = AllParameters[s.dice.below(4)];
     ScrollBar* bar = s.bar(p);
@@ -176,39 +187,41 @@ std::string PressKey(Soak& s) {
         {Qt::Key_End, "End", scale.maximum},
     };
     const auto& k = keys[s.dice.below(static_cast<int>(std::size(keys)))];
-    bar->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(bar, k.key);
     const int to = Clamped(p, k.to);
-    s.expected.Scroll(p, {to});
-    return std::string("key ") + k.name + " on " + Name(bar) + Move(from, to);
+    s.doing = std::string("key ") + k.name + " on " + Name(bar) + Move(from, to);
+    bar->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(bar, k.key); // a key press is a whole scroll action, its end included
+    s.expected.MoveBar(p, to);
+    s.expected.EndScroll(p);
 }
 
-std::string DragThumb(Soak& s) {
+void DragThumb(Soak& s) {
     const Parameter p = s.mouseBar();
     ScrollBar* bar = s.bar(p);
     const QRect thumb = ScrollBarPart(*bar, QStyle::SC_ScrollBarSlider);
     const QPoint grab = s.dice.in(thumb);
     const int grabOffset = grab.x() - thumb.x();
     const int reach = std::min(DragOvershoot, DragReach(*bar));
-    const int from = s.expected.position(p);
-    std::string what = "thumb of " + Name(bar) + " dragged from " + std::to_string(from) + " via";
+    s.doing = "thumb of " + Name(bar) + " pressed at " + std::to_string(s.expected.position(p));
     PressLeft(bar, grab);
-    std::vector<int> visited;
+    s.Check("thumb pressed");
+    // Sometimes the thumb is released where it was pressed: a scroll action that moved nothing.
     QPoint at = grab;
-    const int moves = s.dice.between(1, MaxDragMoves);
+    const int moves = s.dice.between(0, MaxDragMoves);
     for (int i = 0; i < moves; ++i) {
         at = {s.dice.between(-reach, bar->width() - 1 + reach), s.dice.between(0, bar->height() - 1)};
-        visited.push_back(DraggedThumbPosition(*bar, at.x(), grabOffset));
+        const int to = DraggedThumbPosition(*bar, at.x(), grabOffset);
+        s.doing += ", dragged to " + std::to_string(to) + " (x = " + std::to_string(at.x()) + ")";
         DragLeftTo(bar, at);
-        what += " " + std::to_string(visited.back());
-        EXPECT_EQ(bar->value(), visited.back()) << "the thumb follows the pointer to x = " << at.x();
+        s.expected.MoveBar(p, to);
+        s.Check("while dragging");
     }
+    s.doing += ", released";
     ReleaseLeft(bar, at);
-    s.expected.Scroll(p, visited);
-    return what;
+    s.expected.EndScroll(p);
 }
 
-std::string SelectSource(Soak& s) {
+void SelectSource(Soak& s) {
     // White light comes up more often than its share: its strip is the slow computation
     // whose start, interruption and offer the handlers must get right.
     const struct {
@@ -228,32 +241,33 @@ std::string SelectSource(Soak& s) {
     for (const auto& c : sources) {
         if ((roll -= c.weight) >= 0)
             continue;
+        s.doing = "source " + Name(c.button) + " \"" + c.button->text().toStdString() + "\"";
         QTest::mouseClick(c.button, Qt::LeftButton, {}, QPoint(8, 8));
         s.expected.SelectSource(c.source);
-        return "source " + Name(c.button) + " \"" + c.button->text().toStdString() + "\"";
+        return;
     }
-    return {};
 }
 
-std::string ClickCheckBox(Soak& s) {
+void ClickCheckBox(Soak& s) {
+    s.doing = s.expected.singleSlit ? "check box cleared" : "check box ticked";
     QTest::mouseClick(s.form.CheckBox1, Qt::LeftButton, {}, QPoint(6, 8));
     s.expected.ToggleSingleSlit();
-    return s.expected.singleSlit ? "check box ticked" : "check box cleared";
 }
 
-std::string ComputeSpectrum(Soak& s) {
+void ComputeSpectrum(Soak& s) {
+    s.doing = "Spektrum berechnen";
     QTest::mouseClick(s.form.Button1, Qt::LeftButton);
     s.expected.ComputeSpectrum();
-    return "Spektrum berechnen";
 }
 
-std::string Redraw(Soak& s) {
+void Redraw(Soak& s) {
+    s.doing = "neu zeichnen";
     QTest::mouseClick(s.form.Button2, Qt::LeftButton);
     s.expected.FullRedraw();
-    return "neu zeichnen";
 }
 
-std::string Export(Soak& s) {
+void Export(Soak& s) {
+    s.doing = "Bilder --> Zwischenablage";
     QClipboard* clipboard = QGuiApplication::clipboard();
     clipboard->clear();
     QTest::mouseClick(s.form.Button3, Qt::LeftButton);
@@ -263,26 +277,25 @@ std::string Export(Soak& s) {
     const QImage strip = s.form.Panel2->grab(s.form.PaintBox2->geometry()).toImage();
     EXPECT_EQ(picture.copy(0, 0, 1000, 400), plot.convertToFormat(QImage::Format_RGB32)) << "plot rows";
     EXPECT_EQ(picture.copy(0, 420, 1000, 86), strip.convertToFormat(QImage::Format_RGB32)) << "strip rows";
-    return "Bilder --> Zwischenablage";
 }
 
-std::string OpenInfo(Soak& s) {
+void OpenInfo(Soak& s) {
+    s.doing = "Info";
     QTest::mouseClick(s.form.Button4, Qt::LeftButton);
     s.expected.OpenInfo();
-    return "Info";
 }
 
-std::string ScrollInfo(Soak& s) {
+void ScrollInfo(Soak& s) {
+    s.doing = "info page scrolled down";
     QScrollBar* bar = s.form.ScrollBox1->verticalScrollBar();
     QTest::keyClick(bar, s.dice.coin() ? Qt::Key_PageDown : Qt::Key_Down);
     s.expected.ScrollInfoDown(bar->maximum() > 0);
-    return "info page scrolled down";
 }
 
-std::string LeaveInfo(Soak& s) {
+void LeaveInfo(Soak& s) {
+    s.doing = "Zurück";
     QTest::mouseClick(s.form.Button5, Qt::LeftButton);
     s.expected.FullRedraw();
-    return "Zurück";
 }
 
 // A point of `area` (window coordinates) that none of `covers` hides.
@@ -296,23 +309,22 @@ QPoint Uncovered(Soak& s, const QRect& area, const std::vector<QRect>& covers) {
     return area.topLeft();
 }
 
-std::string MovePointer(Soak& s) {
+void MovePointer(Soak& s) {
     TForm1& f = s.form;
     const std::vector<QRect> panels = {s.inWindow(f.Panel1), s.inWindow(f.Panel2), s.inWindow(f.Panel3),
                                        s.inWindow(f.Panel6)};
+    const auto where = [](QPoint p) { return std::to_string(p.x()) + "," + std::to_string(p.y()); };
     const int region = s.dice.below(4);
-    if (s.expected.infoShown || region == 0) {
-        if (s.expected.infoShown && s.dice.coin()) {
-            ::MovePointer(&f, s.dice.in(s.inWindow(f.Panel6)));
-            return "pointer over the info page";
-        }
+    if (s.expected.infoShown && s.dice.coin()) {
+        const QPoint at = s.dice.in(s.inWindow(f.Panel6));
+        s.doing = "pointer over the info page at " + where(at);
+        ::MovePointer(&f, at);
+    } else if (s.expected.infoShown || region == 0) {
         const QPoint at = Uncovered(s, f.rect(), panels);
+        s.doing = "pointer over the window background at " + where(at);
         ::MovePointer(&f, at);
         s.expected.PointerOverBackground();
-        return "pointer over the window background at " + std::to_string(at.x()) + "," +
-               std::to_string(at.y());
-    }
-    if (region == 1) {
+    } else if (region == 1) {
         const QRect plot = s.inWindow(f.Image1);
         std::vector<QRect> covers = {s.inWindow(f.Panel4)};
         if (s.expected.angleShown)
@@ -320,31 +332,32 @@ std::string MovePointer(Soak& s) {
         if (s.expected.intensityShown)
             covers.push_back(s.inWindow(f.Edit6));
         const QPoint at = Uncovered(s, plot, covers);
-        ::MovePointer(&f, at);
         const QPoint local = at - plot.topLeft();
+        s.doing = "pointer over the plot at " + where(local);
+        ::MovePointer(&f, at);
         s.expected.PointerOverPlot(local.x(), local.y());
-        return "pointer over the plot at " + std::to_string(local.x()) + "," + std::to_string(local.y());
-    }
-    if (region == 2) {
+    } else if (region == 2) {
         const QRect strip = s.inWindow(f.PaintBox2);
         std::vector<QRect> covers;
         if (s.expected.offerShown)
             covers.push_back(s.inWindow(f.Button1));
         const QPoint at = Uncovered(s, strip, covers);
+        s.doing = "pointer over the strip at " + where(at - strip.topLeft());
         ::MovePointer(&f, at);
         s.expected.PointerOverStrip(at.x() - strip.x());
-        return "pointer over the strip at column " + std::to_string(at.x() - strip.x());
+    } else {
+        // The controls take the pointer themselves; the readouts stay as they are.
+        const QPoint at = s.dice.in(s.inWindow(f.Panel3));
+        s.doing = "pointer over the controls at " + where(at);
+        ::MovePointer(&f, at);
     }
-    // The controls take the pointer themselves; the readouts stay as they are.
-    ::MovePointer(&f, s.dice.in(s.inWindow(f.Panel3)));
-    return "pointer over the controls";
 }
 
 struct Action {
     const char* kind;
     int weight;
     bool (*possible)(const Soak&);
-    std::string (*perform)(Soak&);
+    void (*perform)(Soak&);
 };
 
 bool OnMainPage(const Soak& s) {
@@ -440,7 +453,7 @@ std::string StripDifferences(Soak& s) {
     return edge.empty() ? columns : edge + "; " + columns;
 }
 
-void CheckWindow(Soak& s, int whiteStripsBefore, int progressShowsBefore) {
+void CheckWindow(Soak& s) {
     TForm1& f = s.form;
     const ExpectedWindow& e = s.expected;
 
@@ -464,8 +477,10 @@ void CheckWindow(Soak& s, int whiteStripsBefore, int progressShowsBefore) {
     EXPECT_EQ(f.CheckBox1->isVisible(), e.checkBoxShown()) << "CheckBox1";
     EXPECT_EQ(f.Button1->isVisible(), e.offerShown) << "Button1";
     EXPECT_FALSE(f.ProgressBar1->isVisible()) << "ProgressBar1 after the computation";
-    EXPECT_EQ(s.progress.shows - progressShowsBefore, e.whiteStrips - whiteStripsBefore)
+    EXPECT_EQ(s.progress.shows - s.progressShowsChecked, e.whiteStrips - s.whiteStripsChecked)
         << "ProgressBar1 shown once per white-light strip";
+    s.progressShowsChecked = s.progress.shows;
+    s.whiteStripsChecked = e.whiteStrips;
     EXPECT_EQ(f.Panel6->isVisible(), e.infoShown) << "Panel6";
     EXPECT_EQ(f.ScrollBox1->verticalScrollBar()->value() == 0, e.infoAtTop) << "info page at its top";
     EXPECT_EQ(f.Edit5->isVisible(), e.angleShown) << "Edit5";
@@ -501,6 +516,11 @@ void CheckWindow(Soak& s, int whiteStripsBefore, int progressShowsBefore) {
     EXPECT_EQ(StripDifferences(s), "") << (e.stripPainted ? "strip colours" : "cleared strip");
 }
 
+void Soak::Check(const std::string& moment) {
+    SCOPED_TRACE(moment.empty() ? doing : doing + ", " + moment);
+    CheckWindow(*this);
+}
+
 bool ClipboardTakesPictures() {
     QClipboard* clipboard = QGuiApplication::clipboard();
     QImage probe(2, 2, QImage::Format_RGB32);
@@ -529,41 +549,34 @@ TEST(WindowSoak, RandomUserActionsKeepTheWindowConsistent) {
             << "soak: the clipboard takes no pictures here; \"Bilder --> Zwischenablage\" is left out\n";
     form->ShowMessage = [&s](const QString& text) { s.messages << text; };
     form->ProgressBar1->installEventFilter(&s.progress);
-    {
-        SCOPED_TRACE("after start-up");
-        CheckWindow(s, 0, 0);
-    }
+    s.doing = "start-up";
+    s.Check("");
 
     std::deque<std::string> history;
-    const auto run = [&](int index, const char* kind, std::string (*perform)(Soak&)) {
-        const int whiteBefore = s.expected.whiteStrips;
-        const int showsBefore = s.progress.shows;
-        SCOPED_TRACE("seed " + std::to_string(seed) + ", action " + std::to_string(index) + " (" + kind +
-                     ")");
-        const std::string what = perform(s);
-        SCOPED_TRACE(what);
-        ++s.performed[kind];
-        history.push_back(std::to_string(index) + ": " + what);
+    const auto run = [&](int index, const Action& action) {
+        SCOPED_TRACE("seed " + std::to_string(seed) + ", action " + std::to_string(index) + " (" +
+                     action.kind + ")");
+        s.doing.clear();
+        action.perform(s);
+        s.Check("");
+        ++s.performed[action.kind];
+        history.push_back(std::to_string(index) + ": " + s.doing);
         if (history.size() > HistoryShown)
             history.pop_front();
-        CheckWindow(s, whiteBefore, showsBefore);
-        if (::testing::Test::HasFailure()) {
-            std::string before;
-            for (const std::string& h : history)
-                before += "\n  " + h;
-            ADD_FAILURE() << "stopped after the first inconsistent action; the last actions:" << before;
-            return false;
-        }
-        return true;
+        if (!::testing::Test::HasFailure())
+            return true;
+        std::string before;
+        for (const std::string& h : history)
+            before += "\n  " + h;
+        ADD_FAILURE() << "stopped after the first inconsistent action; the last actions:" << before;
+        return false;
     };
 
     bool consistent = true;
-    for (int i = 1; i <= count && consistent; ++i) {
-        const Action& a = Choose(s);
-        consistent = run(i, a.kind, a.perform);
-    }
+    for (int i = 1; i <= count && consistent; ++i)
+        consistent = run(i, Choose(s));
     if (consistent && s.expected.infoShown)
-        consistent = run(count + 1, "Zurück", LeaveInfo);
+        consistent = run(count + 1, {"Zurück", 0, nullptr, LeaveInfo});
     if (consistent) {
         QTest::mouseClick(form->Ende, Qt::LeftButton);
         EXPECT_FALSE(form->isVisible()) << "Ende closes the window";
