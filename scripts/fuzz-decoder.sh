@@ -8,11 +8,11 @@
 # included) and UndefinedBehaviorSanitizer, every report fatal. libjpeg is Debian's shared library,
 # not instrumented: the fuzzer steers by the decoder's own code and the marker dictionary.
 #
-# The corpus starts from the info picture, the seeds of tests/fuzz/seeds (make_fuzz_seeds) and every
-# earlier finding in tests/fuzz/regressions. A crash, leak, sanitizer report, an input slower than
-# the timeout or a run over the memory limit fails the script and leaves the input in
-# build-fuzz/findings/: fix the decoder, then add the input to tests/fuzz/regressions under a name
-# that says what it is (name_WxH.jpg if it must decode to W × H, otherwise it must be refused).
+# First every earlier finding (tests/fuzz/regressions) is decoded once, then the fuzzer mutates the
+# info picture and the seeds of tests/fuzz/seeds (make_fuzz_seeds). A crash, leak, sanitizer report,
+# an input slower than the timeout or a run over the memory limit fails the script and leaves the
+# input in build-fuzz/findings/: fix the decoder, then add the input to tests/fuzz/regressions under
+# a name that says what it is (name_WxH.jpg if it must decode to W × H, otherwise it must be refused).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -20,8 +20,8 @@ bash scripts/install-deps.sh
 seconds=${1:-60}
 out=build-fuzz
 CXX=clang++-14
-# A single input may take a few seconds when the decoder works at its limits (a 4096 × 4096
-# progressive picture under the sanitizers); ten means a hang, not a slow picture.
+# An input at the decoder's limits (4096 × 4096, the most scan work allowed) takes about a second;
+# ten means a hang, not a slow picture.
 timeout_s=10
 # The decoder's own worst case is about 200 MB (a 4096² RGB picture plus libjpeg's coefficient buffers
 # for a progressive stream); AddressSanitizer's quarantine and allocator caches add a few hundred more
