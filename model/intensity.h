@@ -2,6 +2,8 @@
 
 #include "simulation_state.h"
 
+#include <optional>
+
 // Intensity behind N equal slits of width b at spacing g, for light of wavelength λ at the
 // diffraction angle θ:
 //
@@ -23,3 +25,16 @@ void IntensityAt(SimulationState& s);
 // The envelope at a principal maximum of angle θₖ, where the grating factor is exactly 1:
 // Intensity := I₀ · (sin s / s)², s = (π·b/λ)·sin θₖ. The phases are left alone.
 void EnvelopeAt(SimulationState& s, long double maximumAngle);
+
+// As ComputePhases, from sin θ already known (the curves take it from a table of the grid).
+void ComputePhasesFromSine(SimulationState& s, long double sinTheta);
+
+// What IntensityFromPhases would set, evaluated with the faster sines of extended_sine.h and
+// without touching the state: the value and a bound on its distance from IntensityFromPhases'
+// result. Nothing when a phase lies beyond those sines' range or the bound cannot be formed
+// (a vanishing denominator).
+struct BoundedIntensity {
+    long double value;
+    long double error;
+};
+std::optional<BoundedIntensity> FastIntensityFromPhases(const SimulationState& s);

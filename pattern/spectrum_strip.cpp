@@ -2,6 +2,7 @@
 
 #include "certain_component.h"
 #include "fast_spectrum_sum.h"
+#include "grid_samples.h"
 #include "intensity.h"
 #include "sampling_grid.h"
 
@@ -16,23 +17,6 @@ namespace {
 // Samples handed out at a time: small enough that both cores finish together, large enough
 // that handing out costs nothing.
 constexpr int SamplesPerChunk = 8;
-
-struct GridSample {
-    long double angle;
-    int column;
-};
-
-// The angles exactly as a sweep accumulates them, and their columns.
-const std::array<GridSample, SampleCount>& GridSamples() {
-    static const auto samples = [] {
-        std::array<GridSample, SampleCount> result{};
-        SimulationState walker;
-        int i = 0;
-        SweepSamplingGrid(walker, [&] { result.at(i++) = {walker.Angle, ColumnOfAngle(walker.Angle)}; });
-        return result;
-    }();
-    return samples;
-}
 
 // The column in extended precision, in the defined order. s is the caller's own copy.
 TScreenColor ExactColumn(SimulationState& s, long double angle, const std::vector<StripLine>& lines,
@@ -78,7 +62,7 @@ class StripJob {
         const int last = std::min(first + SamplesPerChunk, SampleCount);
         SimulationState own = state_;
         for (int i = first; i < last; ++i)
-            results_[i] = Column(own, GridSamples()[i].angle);
+            results_[i] = Column(own, i);
         done_.fetch_add(last - first);
         return true;
     }
@@ -87,8 +71,9 @@ class StripJob {
     const TScreenColor& result(int i) const { return results_[i]; }
 
   private:
-    TScreenColor Column(SimulationState& own, long double angle) const {
-        const double sinTheta = static_cast<double>(std::sin(angle));
+    TScreenColor Column(SimulationState& own, int index) const {
+        const long double angle = GridSamples()[index].angle;
+        const double sinTheta = static_cast<double>(GridSamples()[index].sine);
         const FastSums sums = FastSpectrumSums(sinTheta, own.SlitCount, fast_.data(), fast_.size());
         const auto r = CertainComponent(sums.red, sums.error, rule_);
         const auto g = CertainComponent(sums.green, sums.error, rule_);

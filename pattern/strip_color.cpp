@@ -15,8 +15,17 @@ constexpr long double WhiteExponent = 0.6L;
 constexpr long double LampDivisor = 40;
 constexpr long double LampExponent = 0.7L;
 
-// pow(0, e) is 0 for the positive exponents used here, as a dark column must be.
+// Round(light^exponent) as powl gives it. pow in double precision lies within a few units
+// in the 16th digit of powl, so its rounding agrees unless the power lies within a hair of
+// a half; only then is powl itself asked. pow(0, e) is 0 for the positive exponents used
+// here, as a dark column must be.
+constexpr double HalfMargin = 1e-11;
+
 std::int32_t Compressed(long double light, long double exponent) {
+    const double power = std::pow(static_cast<double>(light), static_cast<double>(exponent));
+    const double distanceToHalf = std::fabs(power - std::floor(power) - 0.5);
+    if (std::isfinite(power) && distanceToHalf > HalfMargin * (power + 1))
+        return static_cast<std::int32_t>(Round(power));
     return static_cast<std::int32_t>(Round(std::pow(light, exponent)));
 }
 
@@ -27,7 +36,10 @@ std::int32_t Clamped(std::int32_t c) {
 } // namespace
 
 TScreenColor MonochromaticStripColor(long double wavelength, long double intensity) {
-    const WaveColor c = WavelengthToColor(wavelength, LightSource::Monochromatic);
+    return MonochromaticStripColor(WavelengthToColor(wavelength, LightSource::Monochromatic), intensity);
+}
+
+TScreenColor MonochromaticStripColor(const WaveColor& c, long double intensity) {
     return {Compressed(c.WaveRed * MonochromaticScale * intensity, MonochromaticExponent),
             Compressed(c.WaveGreen * MonochromaticScale * intensity, MonochromaticExponent),
             Compressed(c.WaveBlue * MonochromaticScale * intensity, MonochromaticExponent)};

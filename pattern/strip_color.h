@@ -1,6 +1,7 @@
 #pragma once
 
 #include "screen_colors.h"
+#include "wavelength_color.h"
 
 #include <cstdint>
 
@@ -17,6 +18,8 @@
 // the monochromatic ones never exceed it (at most Round(255.41)).
 
 TScreenColor MonochromaticStripColor(long double wavelength, long double intensity);
+// The same from the wavelength's colour (×1.0), when a sweep has it at hand.
+TScreenColor MonochromaticStripColor(const WaveColor& c, long double intensity);
 
 struct SpectrumSum {
     long double R = 0, G = 0, B = 0;

@@ -1,5 +1,6 @@
 #include "curve_sweep.h"
 
+#include "curve_sample.h"
 #include "intensity.h"
 #include "sampling_grid.h"
 #include "wu_line.h"
@@ -17,10 +18,10 @@ void DrawCurveSweep(SimulationState& s, MaximaTable& maxima, PlotBitmap& plot, l
     s.Wavelength = wavelength;
     CurvePoint p = OffPlotStartPoint(s);
     MarkPrincipalMaxima(maxima, s);
-    SweepSamplingGrid(s, [&] {
-        const int x = SampleWithMaxima(s, maxima);
-        if (x > 0) {
-            const CurvePoint next{static_cast<double>(x), static_cast<double>(RowOfIntensity(s.Intensity))};
+    SweepGridSamples(s, [&](const GridSample& sample, bool last) {
+        const double row = SampleRow(s, sample, last, {&maxima});
+        if (sample.column > 0) {
+            const CurvePoint next{static_cast<double>(sample.column), row};
             DrawWuLine(plot, colour, p.x, p.y, next.x, next.y);
             p = next;
         }
@@ -29,10 +30,8 @@ void DrawCurveSweep(SimulationState& s, MaximaTable& maxima, PlotBitmap& plot, l
 
 void DrawSingleSlitSweep(SimulationState& s, PlotBitmap& plot, CurvePoint start, std::uint32_t colour) {
     CurvePoint p = start;
-    SweepSamplingGrid(s, [&] {
-        IntensityAt(s);
-        const CurvePoint next{static_cast<double>(ColumnOfAngle(s.Angle)),
-                              static_cast<double>(RowOfIntensity(s.Intensity))};
+    SweepGridSamples(s, [&](const GridSample& sample, bool last) {
+        const CurvePoint next{static_cast<double>(sample.column), SampleRow(s, sample, last, {})};
         DrawWuLine(plot, colour, p.x, p.y, next.x, next.y);
         p = next;
     });

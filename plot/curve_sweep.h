@@ -1,5 +1,6 @@
 #pragma once
 
+#include "grid_samples.h"
 #include "maxima_table.h"
 #include "plot_bitmap.h"
 #include "simulation_state.h"
@@ -12,6 +13,18 @@
 inline constexpr long double OffPlotPixelsPerRadian = 2000;
 
 // Evaluates the full formula at θ₀ with the state's SlitCount and returns that start point.
+// A sweep of the grid (see SweepSamplingGrid) that hands the body the tabled sample and
+// whether it is the last one.
+template <class Body> void SweepGridSamples(SimulationState& s, Body&& body) {
+    const auto& samples = GridSamples();
+    std::size_t i = 0;
+    SweepSamplingGrid(s, [&] {
+        const GridSample& sample = samples[i];
+        ++i;
+        body(sample, i == samples.size());
+    });
+}
+
 struct CurvePoint {
     double x, y;
 };

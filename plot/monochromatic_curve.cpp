@@ -1,5 +1,6 @@
 #include "monochromatic_curve.h"
 
+#include "curve_sample.h"
 #include "curve_sweep.h"
 #include "sampling_grid.h"
 #include "strip_color.h"
@@ -25,15 +26,18 @@ void DrawMonochromaticCurve(SimulationState& s, MaximaTable& maxima, PlotBitmap&
     MarkPrincipalMaxima(maxima, s);
 
     CurvePoint p = MonochromaticStart;
-    SweepSamplingGrid(s, [&] {
-        const int x = SampleWithMaxima(s, maxima);
-        if (x > 0) {
-            const CurvePoint next{static_cast<double>(x), static_cast<double>(RowOfIntensity(s.Intensity))};
+    const WaveColor stripColor = WavelengthToColor(s.Wavelength, LightSource::Monochromatic);
+    const CurveSample kind{&maxima, full ? &stripColor : nullptr};
+    SweepGridSamples(s, [&](const GridSample& sample, bool last) {
+        TScreenColor color;
+        const double row = SampleRow(s, sample, last, kind, &color);
+        if (sample.column > 0) {
+            const CurvePoint next{static_cast<double>(sample.column), row};
             DrawWuLine(plot, Black, p.x, p.y, next.x, next.y);
             p = next;
         }
         if (full)
-            colors[x] = MonochromaticStripColor(s.Wavelength, s.Intensity);
+            colors[sample.column] = color;
     });
 
     if (singleSlitCurve) {

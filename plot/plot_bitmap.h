@@ -36,6 +36,14 @@ class PlotBitmap {
 
     const QImage& image() const { return image_; }
 
+    // The pixels for direct writing, row after row stride() apart. Taken afresh for each
+    // drawing: the picture is shared with the plot area after each presentation, and taking
+    // them separates the two.
+    QRgb* rows() { return reinterpret_cast<QRgb*>(image_.bits()); }
+    std::ptrdiff_t stride() const {
+        return image_.bytesPerLine() / static_cast<std::ptrdiff_t>(sizeof(QRgb));
+    }
+
   private:
     QImage background_;
     QImage image_;

@@ -7,13 +7,10 @@
 
 namespace {
 
-// ipart is the floor; fpart is the signed fractional part (negative for negative v), as the
-// curves were always drawn: it only matters left of the picture, where writes are dropped.
-long double ipart(long double v) {
-    return std::floor(v);
-}
+// fpart is the signed fractional part (negative for negative v), as the curves were always
+// drawn: it only matters left of the picture, where writes are dropped.
 long double fpart(long double v) {
-    return v - std::trunc(v);
+    return v - Truncate(v);
 }
 long double rfpart(long double v) {
     return 1 - fpart(v);
@@ -23,15 +20,61 @@ int Blend(int background, int line, long double c) {
     return static_cast<int>(Round((1 - c) * background + c * line)) & 0xFF;
 }
 
+// The same blend in double precision, which agrees with the extended one to about 10⁻¹³ on
+// these magnitudes (≤ 255): its rounding can only differ at a tie, and ties are common (an end
+// pixel's gap of exactly ½ over an odd component), so a blend within a hair of a half is left to
+// the extended evaluation. Rounding by adding and removing 1.5·2⁵² is the unit's
+// round-half-to-even, without a call.
+constexpr double TieMargin = 1e-9;
+constexpr double RoundingShift = 0x1.8p52;
+
+[[gnu::always_inline]] inline int FastBlend(int background, int line, double c, double keep,
+                                            const long double& exact) {
+    const double v = keep * background + c * line;
+    const double nearest = (v + RoundingShift) - RoundingShift;
+    if (std::fabs(std::fabs(v - nearest) - 0.5) < TieMargin)
+        return Blend(background, line, exact);
+    return static_cast<int>(nearest) & 0xFF;
+}
+
+// Writes straight into the picture's rows: a curve blends tens of thousands of pixels.
+class Canvas {
+  public:
+    Canvas(PlotBitmap& plot, std::uint32_t colour)
+        : rows_(plot.rows()), stride_(plot.stride()), red_(colour & 0xFF), green_(colour >> 8 & 0xFF),
+          blue_(colour >> 16 & 0xFF) {}
+
+    [[gnu::always_inline]] void blend(int x, int y, long double c) const {
+        if (x < 0 || y < 0 || x >= PlotWidth || y >= PlotHeight)
+            return;
+        QRgb& p = rows_[static_cast<std::ptrdiff_t>(y) * stride_ + x];
+        const auto cd = static_cast<double>(c);
+        const double keep = 1 - cd;
+        p = qRgb(FastBlend(qRed(p), red_, cd, keep, c), FastBlend(qGreen(p), green_, cd, keep, c),
+                 FastBlend(qBlue(p), blue_, cd, keep, c));
+    }
+
+    [[gnu::always_inline]] void blendAlong(bool steep, std::int64_t a, std::int64_t b, long double c) const {
+        if (steep)
+            blend(static_cast<int>(b), static_cast<int>(a), c);
+        else
+            blend(static_cast<int>(a), static_cast<int>(b), c);
+    }
+
+  private:
+    QRgb* rows_;
+    std::ptrdiff_t stride_;
+    int red_, green_, blue_;
+};
+
 } // namespace
 
 void PlotBlended(PlotBitmap& plot, int x, int y, std::uint32_t colour, long double c) {
-    const Rgb8 p = plot.pixel(x, y);
-    const int r = colour & 0xFF, g = colour >> 8 & 0xFF, b = colour >> 16 & 0xFF;
-    plot.setPixel(x, y, {Blend(p.r, r, c), Blend(p.g, g, c), Blend(p.b, b, c)});
+    Canvas(plot, colour).blend(x, y, c);
 }
 
 void DrawWuLine(PlotBitmap& plot, std::uint32_t colour, double x0d, double y0d, double x1d, double y1d) {
+    const Canvas canvas(plot, colour);
     long double x0 = x0d, y0 = y0d, x1 = x1d, y1 = y1d;
     long double dx = x1 - x0, dy = y1 - y0;
     const bool steep = std::fabs(dy) > std::fabs(dx);
@@ -48,35 +91,32 @@ void DrawWuLine(PlotBitmap& plot, std::uint32_t colour, double x0d, double y0d, 
         dx = 1e-5L;
     const long double gradient = dy / dx;
 
-    // Along the major axis a, across it b; a steep line walks the rows.
-    auto point = [&](long double a, long double b, long double c) {
-        const int ia = static_cast<int>(Round(a)), ib = static_cast<int>(Round(b));
-        if (steep)
-            PlotBlended(plot, ib, ia, colour, c);
-        else
-            PlotBlended(plot, ia, ib, colour, c);
+    // Along the major axis a, across it b (both whole numbers); a steep line walks the rows.
+    auto point = [&canvas, steep](std::int64_t a, std::int64_t b, long double c) {
+        canvas.blendAlong(steep, a, b, c);
     };
 
-    long double xend = static_cast<long double>(Round(x0));
-    long double yend = y0 + gradient * (xend - x0);
+    const std::int64_t xpxl1 = Round(x0);
+    long double yend = y0 + gradient * (static_cast<long double>(xpxl1) - x0);
     long double xgap = rfpart(x0 + 0.5L);
-    const long double xpxl1 = xend;
-    long double ypxl = ipart(yend);
+    auto ypxl = static_cast<std::int64_t>(Floor(yend));
     point(xpxl1, ypxl, rfpart(yend) * xgap);
     point(xpxl1, ypxl + 1, fpart(yend) * xgap);
     long double intery = yend + gradient;
 
-    xend = static_cast<long double>(Round(x1));
-    yend = y1 + gradient * (xend - x1);
+    const std::int64_t xpxl2 = Round(x1);
+    yend = y1 + gradient * (static_cast<long double>(xpxl2) - x1);
     xgap = fpart(x1 + 0.5L);
-    const long double xpxl2 = xend;
-    ypxl = ipart(yend);
+    ypxl = static_cast<std::int64_t>(Floor(yend));
     point(xpxl2, ypxl, rfpart(yend) * xgap);
     point(xpxl2, ypxl + 1, fpart(yend) * xgap);
 
-    for (auto x = Round(xpxl1) + 1; x <= Round(xpxl2) - 1; ++x) {
-        point(static_cast<long double>(x), ipart(intery), rfpart(intery));
-        point(static_cast<long double>(x), ipart(intery) + 1, fpart(intery));
+    for (auto x = xpxl1 + 1; x <= xpxl2 - 1; ++x) {
+        const long double floor = Floor(intery);
+        const long double fraction = intery >= 0 ? intery - floor : fpart(intery);
+        const auto across = static_cast<std::int64_t>(floor);
+        point(x, across, 1 - fraction);
+        point(x, across + 1, fraction);
         intery += gradient;
     }
 }

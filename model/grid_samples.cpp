@@ -1,0 +1,18 @@
+#include "grid_samples.h"
+
+#include "simulation_state.h"
+
+#include <cmath>
+
+const std::array<GridSample, SampleCount>& GridSamples() {
+    static const auto samples = [] {
+        std::array<GridSample, SampleCount> result{};
+        SimulationState walker;
+        std::size_t i = 0;
+        SweepSamplingGrid(walker, [&] {
+            result.at(i++) = {walker.Angle, std::sin(walker.Angle), ColumnOfAngle(walker.Angle)};
+        });
+        return result;
+    }();
+    return samples;
+}

@@ -1,0 +1,62 @@
+#include "curve_sample.h"
+
+#include "intensity.h"
+#include "plot_bitmap.h"
+#include "strip_color.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+namespace {
+
+// The ends of the bracket are themselves rounded in extended precision; rows and
+// intensities lie below 2⁹, where that rounding is at most 2⁻⁵⁶.
+constexpr long double RowRounding = 0x1p-53L;
+
+bool SameColor(const TScreenColor& a, const TScreenColor& b) {
+    return a.R == b.R && a.G == b.G && a.B == b.B;
+}
+
+// The row, and the strip colour if asked for, when the whole bracket agrees on them.
+bool Settle(const BoundedIntensity& i, const CurveSample& kind, double& row, TScreenColor* color) {
+    const long double slack = i.error + RowRounding;
+    const auto top = static_cast<double>(RowOfIntensity(i.value + slack));
+    const auto bottom = static_cast<double>(RowOfIntensity(i.value - slack));
+    if (top != bottom)
+        return false;
+    if (kind.stripColor) {
+        const TScreenColor dim = MonochromaticStripColor(*kind.stripColor, std::max(i.value - slack, 0.0L));
+        const TScreenColor bright = MonochromaticStripColor(*kind.stripColor, i.value + slack);
+        if (!SameColor(dim, bright))
+            return false;
+        *color = dim;
+    }
+    row = top;
+    return true;
+}
+
+} // namespace
+
+double SampleRow(SimulationState& s, const GridSample& sample, bool last, const CurveSample& kind,
+                 TScreenColor* color) {
+    ComputePhasesFromSine(s, sample.sine);
+    const bool marked = kind.maxima && (*kind.maxima)[sample.column].Marked == 1;
+    if (marked) {
+        EnvelopeAt(s, (*kind.maxima)[sample.column].Angle);
+    } else {
+        if (!last) {
+            if (const std::optional<BoundedIntensity> fast = FastIntensityFromPhases(s)) {
+                double row = 0;
+                if (Settle(*fast, kind, row, color)) {
+                    s.Intensity = fast->value;
+                    return row;
+                }
+            }
+        }
+        IntensityFromPhases(s);
+    }
+    if (kind.stripColor)
+        *color = MonochromaticStripColor(*kind.stripColor, s.Intensity);
+    return static_cast<double>(RowOfIntensity(s.Intensity));
+}
