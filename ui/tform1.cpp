@@ -4,6 +4,7 @@
 #include "lamp_curves.h"
 #include "lamp_pattern.h"
 #include "monochromatic_curve.h"
+#include "panel.h"
 #include "parameter_scales.h"
 #include "plot_area.h"
 #include "readout_text.h"
@@ -220,6 +221,17 @@ void TForm1::HideLeavingNoFocus(QWidget* w) {
     if (QWidget* focused = focusWidget(); focused && (focused == w || w->isAncestorOf(focused)))
         focused->clearFocus();
     w->hide();
+}
+
+// The info page covers every other control, which the mouse cannot reach then; Tab must not
+// reach them either, or a keyboard user would move a scroll bar or press "Ende" unseen. On the
+// page it alternates between its two stops, "Zurück" and the scrolling box.
+bool TForm1::focusNextPrevChild(bool next) {
+    if (Panel6->isHidden())
+        return QWidget::focusNextPrevChild(next);
+    QWidget* target = focusWidget() == Button5 ? static_cast<QWidget*>(ScrollBox1) : Button5;
+    target->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
 }
 
 void TForm1::ShowPattern() {

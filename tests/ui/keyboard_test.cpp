@@ -199,7 +199,7 @@ TEST(Keyboard, SpaceAndEnterPressTheButtons) {
 }
 
 // The info page opened from the keyboard takes the focus into the page: the arrows scroll it
-// at once, and "Zurück" is one Tab away.
+// at once, "Zurück" is one Tab away, and Tab does not leave the page.
 TEST(Keyboard, InfoPageScrollsWithTheKeys) {
     auto form = StartedForm();
     TabTo("Button4");
@@ -226,8 +226,19 @@ TEST(Keyboard, InfoPageScrollsWithTheKeys) {
         EXPECT_EQ(bar->value(), s.position);
         EXPECT_EQ(form->Image2->y(), -bar->value()) << "the picture moves with the bar";
     }
-    Press(Qt::Key_Tab, Qt::ShiftModifier);
-    EXPECT_EQ(FocusName(), "Button5");
+    // Tab and Shift+Tab stay on the page: the controls under it are out of reach.
+    const struct {
+        Qt::KeyboardModifiers modifiers;
+        const char* focus;
+    } tabs[] = {
+        {Qt::NoModifier, "Button5"},       {Qt::NoModifier, "ScrollBox1"}, {Qt::NoModifier, "Button5"},
+        {Qt::ShiftModifier, "ScrollBox1"}, {Qt::ShiftModifier, "Button5"},
+    };
+    for (const auto& t : tabs) {
+        Press(Qt::Key_Tab, t.modifiers);
+        EXPECT_EQ(FocusName(), t.focus);
+    }
     Press(Qt::Key_Space);
     EXPECT_FALSE(form->Panel6->isVisible());
+    TabTo("Ende"); // back on the main page Tab walks the whole window again
 }
