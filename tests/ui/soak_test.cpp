@@ -45,7 +45,7 @@ namespace {
 constexpr std::uint64_t DefaultSeed = 20261215;
 constexpr int DefaultActions = 3000;
 constexpr int HistoryShown = 12;    // actions listed before a failing one
-constexpr int MaxDragMoves = 6;     // pointer moves per thumb drag, at least 1
+constexpr int MaxDragMoves = 6;     // pointer moves per thumb drag (none: pressed and released in place)
 constexpr int DragOvershoot = 12;   // pixels a drag may go past either end of a bar
 constexpr int PointerAttempts = 50; // tries to land a random point in a region
 const QLocale German(QLocale::German, QLocale::Germany);
@@ -129,7 +129,7 @@ std::string Move(int from, int to) {
     return " (" + std::to_string(from) + " -> " + std::to_string(to) + ")";
 }
 
-// --- the actions; each returns what it did, for the failure message ---
+// --- the actions; each first says in s.doing what it does, for a failure message ---
 
 void ClickArrow(Soak& s) {
     const Parameter p = s.mouseBar();
