@@ -48,6 +48,7 @@ constexpr int HistoryShown = 12;    // actions listed before a failing one
 constexpr int MaxDragMoves = 6;     // pointer moves per thumb drag (none: pressed and released in place)
 constexpr int DragOvershoot = 12;   // pixels a drag may go past either end of a bar
 constexpr int PointerAttempts = 50; // tries to land a random point in a region
+constexpr int DoubleClickOdds = 4;  // one arrow click in so many is a double click
 const QLocale German(QLocale::German, QLocale::Germany);
 
 std::uint64_t FromEnvironment(const char* name, std::uint64_t fallback) {
@@ -135,14 +136,26 @@ void ClickArrow(Soak& s) {
     const Parameter p = s.mouseBar();
     ScrollBar* bar = s.bar(p);
     const bool up = s.dice.coin();
+    // A fast second click arrives as a double click, which the bar takes as one more press.
+    const bool twice = s.dice.below(DoubleClickOdds) == 0;
     const int from = s.expected.position(p);
-    const int to = Clamped(p, from + (up ? 1 : -1));
+    const int once = Clamped(p, from + (up ? 1 : -1));
+    const int to = twice ? Clamped(p, once + (up ? 1 : -1)) : once;
     const QPoint at =
         s.dice.in(ScrollBarPart(*bar, up ? QStyle::SC_ScrollBarAddLine : QStyle::SC_ScrollBarSubLine));
-    s.doing = std::string(up ? "right" : "left") + " arrow of " + Name(bar) + Move(from, to);
+    s.doing = std::string(up ? "right" : "left") + " arrow of " + Name(bar) +
+              (twice ? " double-clicked" : "") + Move(from, to);
     PressLeft(bar, at);
-    s.expected.MoveBar(p, to);
+    s.expected.MoveBar(p, once);
     s.Check("while the button is held");
+    ReleaseLeft(bar, at);
+    s.expected.EndScroll(p);
+    if (!twice)
+        return;
+    s.Check("after the first click");
+    DoubleClickLeft(bar, at);
+    s.expected.MoveBar(p, to);
+    s.Check("while the second click is held");
     ReleaseLeft(bar, at);
     s.expected.EndScroll(p);
 }

@@ -61,6 +61,10 @@ void DragLeftTo(QWidget* w, QPoint at) {
     SendMouse(w, QEvent::MouseMove, at, Qt::NoButton, Qt::LeftButton);
 }
 
+void DoubleClickLeft(QWidget* w, QPoint at) {
+    SendMouse(w, QEvent::MouseButtonDblClick, at, Qt::LeftButton, Qt::LeftButton);
+}
+
 void ReleaseLeft(QWidget* w, QPoint at) {
     SendMouse(w, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
 }

@@ -23,6 +23,8 @@ int DragReach(const QScrollBar& bar);
 // A left-button press, move with the button held, release, all at points in w's coordinates.
 void PressLeft(QWidget* w, QPoint at);
 void DragLeftTo(QWidget* w, QPoint at);
+// The second press of a fast double click, in place of its press.
+void DoubleClickLeft(QWidget* w, QPoint at);
 void ReleaseLeft(QWidget* w, QPoint at);
 
 // The pointer, no button held, moving to a point of the window: the move goes to the widget
