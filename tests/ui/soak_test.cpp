@@ -515,8 +515,17 @@ void CheckWindow(Soak& s) {
                                                  : QString::number(p.slitCount) + QStringLiteral(" Spalte"));
     EXPECT_EQ(f.Label9->text(), QStringLiteral("g = ") + German.toString(p.gratingConstant / 100.0, 'f', 1));
     EXPECT_EQ(f.Label10->text(), QStringLiteral("b = ") + German.toString(p.slitWidth / 10.0, 'f', 1));
-    if (e.source == LightSource::Monochromatic) {
+    static const char* const lampNames[] = {"Wasserstoff", "Helium",  "Quecksilber",
+                                            "Cadmium",     "Lithium", "Natrium"};
+    if (IsLamp(e.source)) {
+        EXPECT_EQ(f.Label11->text(), QStringLiteral(": Linien"));
+        EXPECT_EQ(f.Label21->text(), QString::fromUtf8(lampNames[LampNumber(e.source) - 1]));
+    } else if (e.source == LightSource::White) {
+        EXPECT_EQ(f.Label11->text(), QStringLiteral(": weiß"));
+        EXPECT_EQ(f.Label21->text(), QStringLiteral("390nm - 740nm"));
+    } else {
         EXPECT_EQ(f.Label11->text(), QStringLiteral("= %1  nm").arg(p.wavelength));
+        EXPECT_EQ(f.Label21->text(), QStringLiteral("monochrom."));
         const std::uint32_t swatch =
             PackedColor(WavelengthToColor(p.wavelength * 1e-9L, LightSource::Monochromatic));
         EXPECT_EQ(f.Shape1->brushColor(), QColor(swatch & 0xFF, (swatch >> 8) & 0xFF, swatch >> 16))
