@@ -125,6 +125,15 @@ SummaryNames SummaryAccessibleNames(const SimulationState& s, LightSource source
     return names;
 }
 
+ScrollBarValues ScrollBarValueTexts(const ScrollPositions& positions, const QLocale& locale) {
+    SimulationState s;
+    SetParametersFromScrollBars(s, positions);
+    return {GratingEditText(s.GratingConstant, locale) + QStringLiteral(" µm"),
+            SlitWidthEditText(s.SlitWidth, locale) + QStringLiteral(" µm"),
+            WavelengthEditText(s.Wavelength, locale) + QStringLiteral(" nm"),
+            SlitCountLabelText(s.SlitCount, locale)};
+}
+
 QString PlotDescription(const ShownSetting& setting, bool curvesDrawn, const QLocale& locale) {
     if (!curvesDrawn)
         return QStringLiteral("Intensitätsverlauf I(θ): noch keine Kurve gezeichnet");

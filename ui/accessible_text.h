@@ -28,6 +28,13 @@ struct SummaryNames {
 };
 SummaryNames SummaryAccessibleNames(const SimulationState& state, LightSource source, const QLocale& locale);
 
+// A scroll bar tells a reader its raw position (700 for g = 7 µm); its description gives the
+// value it stands for, as the edit beside it shows it, with the unit: "7,00 µm", "633 nm".
+struct ScrollBarValues {
+    QString grating, slitWidth, wavelength, slitCount;
+};
+ScrollBarValues ScrollBarValueTexts(const ScrollPositions& positions, const QLocale& locale);
+
 // What the plot and the strip were computed for. The scroll bars hold the parameters: the
 // working state may keep N = 1 or the edge wavelengths of white light after a curve.
 struct ShownSetting {

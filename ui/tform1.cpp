@@ -125,6 +125,11 @@ void TForm1::UpdateAccessibleTexts() {
         SelectedSource(),
         {ScrollBar1->value(), ScrollBar2->value(), ScrollBar3->value(), ScrollBar4->value()},
         CheckBox1->isChecked()};
+    const ScrollBarValues values = ScrollBarValueTexts(setting.positions, locale_);
+    ScrollBar1->setAccessibleDescription(values.grating);
+    ScrollBar2->setAccessibleDescription(values.slitWidth);
+    ScrollBar3->setAccessibleDescription(values.wavelength);
+    ScrollBar4->setAccessibleDescription(values.slitCount);
     const QString plot = PlotDescription(setting, activated_, locale_);
     PaintBox1->setAccessibleDescription(plot);
     Image1->setAccessibleDescription(plot); // the pointer, and so a reader's hit test, lands here

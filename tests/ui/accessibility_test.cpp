@@ -90,6 +90,26 @@ TEST(AccessibleText, SummaryNamesCarryTheUnits) {
     EXPECT_EQ(lamp.sourceName, "Lichtquelle Natrium");
 }
 
+TEST(AccessibleText, ScrollBarValuesWithUnits) {
+    const struct {
+        ScrollPositions positions;
+        const QLocale& locale;
+        const char *grating, *slitWidth, *wavelength, *slitCount;
+    } cases[] = {
+        {{700, 10, 633, 2}, German, "7,00 µm", "1,0 µm", "633 nm", "2 Spalte"},
+        {{10, 2, 390, 1}, English, "0.10 µm", "0.2 µm", "390 nm", "1 Spalt"},
+        {{2000, 200, 740, 100}, German, "20,00 µm", "20,0 µm", "740 nm", "100 Spalte"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.grating);
+        const ScrollBarValues v = ScrollBarValueTexts(c.positions, c.locale);
+        EXPECT_EQ(v.grating, QString::fromUtf8(c.grating));
+        EXPECT_EQ(v.slitWidth, QString::fromUtf8(c.slitWidth));
+        EXPECT_EQ(v.wavelength, QString::fromUtf8(c.wavelength));
+        EXPECT_EQ(v.slitCount, QString::fromUtf8(c.slitCount));
+    }
+}
+
 // Every control, as the reader names it. Labels that show a fixed text are named by what they
 // mean; edits by the quantity they show (the reader adds the value).
 TEST(Accessibility, EveryControlHasAGermanName) {
@@ -235,6 +255,12 @@ TEST(Accessibility, PlotAndStripDescriptionsFollowTheWindow) {
         EXPECT_EQ(Spoken(form->Image1, QAccessible::Description), plot);
         EXPECT_EQ(Spoken(form->PaintBox2, QAccessible::Description), s.strip);
     }
+    // The scroll bars describe the value of their position, which the keys move.
+    QTest::keyClick(form->ScrollBar1, Qt::Key_PageDown);
+    EXPECT_EQ(Spoken(form->ScrollBar1, QAccessible::Description), "7,10 µm");
+    EXPECT_EQ(Spoken(form->ScrollBar2, QAccessible::Description), "1,0 µm");
+    EXPECT_EQ(Spoken(form->ScrollBar3, QAccessible::Description), "501 nm");
+    EXPECT_EQ(Spoken(form->ScrollBar4, QAccessible::Description), "3 Spalte");
     // The summary box readouts follow the source too.
     EXPECT_EQ(Spoken(form->Label11, QAccessible::Name), "Licht: Linienspektrum");
     EXPECT_EQ(Spoken(form->Label21, QAccessible::Name), "Lichtquelle Natrium");
