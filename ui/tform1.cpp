@@ -175,9 +175,12 @@ void TForm1::ComputeWhitePattern() {
 }
 
 // The white-light strip blocks the event loop, so the bar must paint itself while it runs:
-// it is repainted at once, and only when the new position changes the drawn length of the
-// bar (about 190 repaints for the 1000 positions). QProgressBar's own immediate repaint
-// follows a coarser chunk rule and would advance in visible jumps, so it is held back.
+// it is repainted at once when the new position changes the drawn length of the bar, at most
+// once per screen frame. Each repaint is a round trip to the display (a fraction of a
+// millisecond), so repainting all 190 or so visible steps would take the computation's own
+// time many times over; a slow computation still shows every frame's advance. QProgressBar's
+// own immediate repaint follows a coarser chunk rule and would advance in visible jumps, so it
+// is held back.
 void TForm1::SetProgress(int position) {
     const auto drawnWidth = [this] {
         QStyleOptionProgressBar option;
@@ -192,9 +195,11 @@ void TForm1::SetProgress(int position) {
     ProgressBar1->setUpdatesEnabled(false);
     ProgressBar1->setValue(position);
     ProgressBar1->setUpdatesEnabled(true);
-    if (drawnWidth() != before || !progressShown_) {
+    const bool due = !progressShown_ || progressPainted_.elapsed() >= progressRepaintInterval_;
+    if ((drawnWidth() != before || !progressShown_) && due) {
         progressShown_ = true;
         ProgressBar1->repaint();
+        progressPainted_.start();
     }
 }
 

@@ -10,6 +10,7 @@
 #include "simulation_state.h"
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QLocale>
 #include <QWidget>
@@ -102,6 +103,9 @@ class TForm1 : public QWidget {
     // Computes what the selected source's strip still lacks, clears the strip and paints it.
     void ShowPattern();
     bool activationDone() const { return activated_; }
+    // The shortest time between two repaints of the progress bar (one screen frame): a fast
+    // computation is not held up by painting. Zero repaints at every visible advance.
+    void setProgressRepaintInterval(int milliseconds) { progressRepaintInterval_ = milliseconds; }
 
     // --- info page and export ---
     // The plot and the strip as they are shown, with the controls lying over them, in one
@@ -177,5 +181,7 @@ class TForm1 : public QWidget {
     QLocale locale_;
     bool activated_ = false;
     bool progressShown_ = false; // the bar has been painted since it was last shown
+    int progressRepaintInterval_ = 16;
+    QElapsedTimer progressPainted_; // since the last repaint of the bar
     bool infoPictureRead_ = false;
 };

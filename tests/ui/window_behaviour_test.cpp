@@ -245,9 +245,11 @@ TEST(WindowHandlers, WhiteLightStripOnlyOnRequest) {
 
     PaintCounter counter;
     form->ProgressBar1->installEventFilter(&counter);
-    QTest::mouseClick(form->Button1, Qt::LeftButton);
     // The bar repaints while the computation blocks the event loop, but only when its drawn
-    // width changes: far fewer than the 1000 positions.
+    // width changes: far fewer than the 1000 positions. (Without a limit per screen frame, so
+    // that the count does not depend on the speed of the machine.)
+    form->setProgressRepaintInterval(0);
+    QTest::mouseClick(form->Button1, Qt::LeftButton);
     QStyleOptionProgressBar option;
     option.initFrom(form->ProgressBar1);
     const QRect bar = form->ProgressBar1->style()->subElementRect(QStyle::SE_ProgressBarContents, &option,
@@ -260,6 +262,18 @@ TEST(WindowHandlers, WhiteLightStripOnlyOnRequest) {
     Reference ref(*form);
     ref.whitePattern();
     EXPECT_EQ(StripMismatches(*form, ref.colors), 0);
+}
+
+// At one repaint per screen frame at most, the bar is still painted as soon as it is shown,
+// however fast the computation, and never more often than its drawn width changes.
+TEST(WindowHandlers, ProgressBarIsPaintedAtLeastOnceAtFrameRate) {
+    auto form = StartedForm();
+    PaintCounter counter;
+    form->ProgressBar1->installEventFilter(&counter);
+    QTest::mouseClick(form->RadioButton2, Qt::LeftButton);
+    EXPECT_GE(counter.paints, 1);
+    EXPECT_LE(counter.paints, form->ProgressBar1->width());
+    EXPECT_FALSE(form->ProgressBar1->isVisible());
 }
 
 TEST(WindowHandlers, LampsHideTheCheckBoxAndComputeTheirStrip) {
