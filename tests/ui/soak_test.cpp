@@ -409,7 +409,7 @@ const Action& Choose(Soak& s) {
     return Actions[std::size(Actions) - 1];
 }
 
-// --- the checks after every action ---
+// --- the checks, after every action and between the steps of a scroll action ---
 
 // How many pixels differ, and the first of them, or "" when the pictures agree.
 std::string Differences(const QImage& shown, const QImage& expected) {
