@@ -15,6 +15,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 QImage Background() {
@@ -160,7 +161,9 @@ TEST(Keyboard, SpaceTicksTheCheckBoxAndRedrawsTheCurve) {
 // Space and Enter (Return and the keypad's Enter) press a focused button.
 TEST(Keyboard, SpaceAndEnterPressTheButtons) {
     for (Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter}) {
-        SCOPED_TRACE(QTest::toString(key));
+        // QTest::toString hands over a copy made with new[]; the caller frees it.
+        const std::unique_ptr<char[]> keyName(QTest::toString(key));
+        SCOPED_TRACE(keyName.get());
         auto form = StartedForm();
         int copies = 0;
         form->SetClipboardImage = [&](const QImage&) { ++copies; };
