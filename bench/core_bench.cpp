@@ -6,6 +6,7 @@
 #include "lamp_pattern.h"
 #include "line_table.h"
 #include "monochromatic_curve.h"
+#include "reference_curves.h"
 #include "reference_patterns.h"
 #include "scroll_parameters.h"
 #include "white_curves.h"
@@ -87,6 +88,28 @@ void HeliumCurves(benchmark::State& bench) {
         DrawLampCurves(Helium, f.lines, f.state, f.maxima, f.plot, f.calls());
 }
 BENCHMARK(HeliumCurves)->Apply(SceneArgs);
+
+void MonochromaticCurveReference(benchmark::State& bench) {
+    Fixture f(bench);
+    for (auto _ : bench)
+        ReferenceMonochromaticCurve(f.state, f.maxima, f.plot, f.colors, false, CurveVariant::Full,
+                                    f.calls());
+}
+BENCHMARK(MonochromaticCurveReference)->Apply(SceneArgs);
+
+void WhiteCurvesWithSingleSlitReference(benchmark::State& bench) {
+    Fixture f(bench);
+    for (auto _ : bench)
+        ReferenceWhiteCurves(f.state, f.maxima, f.plot, true, CurveVariant::Full, f.calls());
+}
+BENCHMARK(WhiteCurvesWithSingleSlitReference)->Apply(SceneArgs);
+
+void HeliumCurvesReference(benchmark::State& bench) {
+    Fixture f(bench);
+    for (auto _ : bench)
+        ReferenceLampCurves(Helium, f.lines, f.state, f.maxima, f.plot, f.calls());
+}
+BENCHMARK(HeliumCurvesReference)->Apply(SceneArgs);
 
 // --- strips ---
 
