@@ -1,11 +1,11 @@
 // The parameter scroll bar: each scroll action reports itself first, then the position
 // change if there was one, and last the end of scroll, also when nothing moved.
 #include "scroll_bar.h"
+#include "user_input.h"
 
 #include <QApplication>
 #include <QMouseEvent>
 #include <QStyle>
-#include <QStyleOptionSlider>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -34,19 +34,7 @@ struct LoggedBar {
         log.clear();
         return text;
     }
-    QRect part(QStyle::SubControl sc) {
-        QStyleOptionSlider opt;
-        opt.initFrom(&bar);
-        opt.subControls = QStyle::SC_All;
-        opt.orientation = bar.orientation();
-        opt.minimum = bar.minimum();
-        opt.maximum = bar.maximum();
-        opt.sliderPosition = bar.sliderPosition();
-        opt.sliderValue = bar.value();
-        opt.singleStep = bar.singleStep();
-        opt.pageStep = bar.pageStep();
-        return bar.style()->subControlRect(QStyle::CC_ScrollBar, &opt, sc, &bar);
-    }
+    QRect part(QStyle::SubControl sc) { return ScrollBarPart(bar, sc); }
 };
 } // namespace
 
