@@ -2,15 +2,15 @@
 // scroll bar (each position of a dragged thumb), a strip at the end of each scroll action or,
 // for white light, on request. The straightforward extended-precision strips are measured
 // beside the program's, so the speed-up reads as a ratio from one run.
-#include "lamp_curves.h"
-#include "lamp_pattern.h"
-#include "line_table.h"
-#include "monochromatic_curve.h"
-#include "reference_curves.h"
-#include "reference_patterns.h"
-#include "scroll_parameters.h"
-#include "white_curves.h"
-#include "white_pattern.h"
+#include "plot/lamp_curves.h"
+#include "pattern/lamp_pattern.h"
+#include "model/line_table.h"
+#include "plot/monochromatic_curve.h"
+#include "tests/reference/reference_curves.h"
+#include "tests/reference/reference_patterns.h"
+#include "model/scroll_parameters.h"
+#include "plot/white_curves.h"
+#include "pattern/white_pattern.h"
 
 #include <benchmark/benchmark.h>
 

@@ -4,7 +4,7 @@
 // repaint, so the time of the click's delivery is the time to the painted strip.
 //
 //   xvfb-run -a build/window_latency [repetitions]
-#include "tform1.h"
+#include "ui/tform1.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

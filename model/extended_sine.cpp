@@ -1,6 +1,6 @@
-#include "extended_sine.h"
+#include "model/extended_sine.h"
 
-#include "rounding.h"
+#include "model/rounding.h"
 
 #include <array>
 #include <cmath>

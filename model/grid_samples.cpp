@@ -1,6 +1,6 @@
-#include "grid_samples.h"
+#include "model/grid_samples.h"
 
-#include "simulation_state.h"
+#include "model/simulation_state.h"
 
 #include <cmath>
 

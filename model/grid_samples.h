@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sampling_grid.h"
+#include "model/sampling_grid.h"
 
 #include <array>
 

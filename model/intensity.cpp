@@ -1,7 +1,7 @@
-#include "intensity.h"
+#include "model/intensity.h"
 
-#include "extended_sine.h"
-#include "sampling_grid.h"
+#include "model/extended_sine.h"
+#include "model/sampling_grid.h"
 
 #include <cmath>
 

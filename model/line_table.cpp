@@ -1,4 +1,4 @@
-#include "line_table.h"
+#include "model/line_table.h"
 
 #include <initializer_list>
 

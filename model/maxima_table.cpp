@@ -1,7 +1,7 @@
-#include "maxima_table.h"
+#include "model/maxima_table.h"
 
-#include "intensity.h"
-#include "sampling_grid.h"
+#include "model/intensity.h"
+#include "model/sampling_grid.h"
 
 #include <algorithm>
 #include <cmath>

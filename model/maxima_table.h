@@ -1,6 +1,6 @@
 #pragma once
 
-#include "simulation_state.h"
+#include "model/simulation_state.h"
 
 #include <array>
 #include <cstdint>

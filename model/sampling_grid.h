@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rounding.h"
+#include "model/rounding.h"
 
 // Every curve and every strip colour is evaluated on the same 1000 angles, so plot columns,
 // strip columns and the pointer readouts agree.

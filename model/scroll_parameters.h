@@ -1,6 +1,6 @@
 #pragma once
 
-#include "simulation_state.h"
+#include "model/simulation_state.h"
 
 // The four parameters as the scroll bars hold them, and their initial positions:
 // g = 7 µm (0.01 µm per step), b = 1 µm (0.1 µm per step), λ = 633 nm (1 nm per step), N = 2.

@@ -1,6 +1,6 @@
-#include "wavelength_color.h"
+#include "model/wavelength_color.h"
 
-#include "rounding.h"
+#include "model/rounding.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "light_source.h"
+#include "model/light_source.h"
 
 #include <cstdint>
 

@@ -1,6 +1,6 @@
-#include "certain_component.h"
+#include "pattern/certain_component.h"
 
-#include "rounding.h"
+#include "model/rounding.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "strip_color.h"
+#include "pattern/strip_color.h"
 
 #include <optional>
 

@@ -1,10 +1,8 @@
-#include "lamp_pattern.h"
+#include "pattern/lamp_pattern.h"
 
-#include "spectrum_strip.h"
+#include "pattern/spectrum_strip.h"
 
-void ComputeLampPattern(int lamp, const LineTable& lines, SimulationState& s, ScreenColors& colors,
-                        const std::function<void(bool clearStrip)>& readParameters) {
-    readParameters(true);
+void ComputeLampPattern(int lamp, const LineTable& lines, SimulationState& s, ScreenColors& colors) {
     s.PeakIntensity = 1;
     std::vector<StripLine> spectrum;
     for (int j = 1; j <= lines.lineCount(lamp); ++j) {

@@ -1,6 +1,6 @@
-#include "spectrum_colors.h"
+#include "pattern/spectrum_colors.h"
 
-#include "white_pattern.h"
+#include "pattern/white_pattern.h"
 
 const SpectrumColors& WhiteSpectrumColors() {
     static const SpectrumColors table = [] {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "wavelength_color.h"
+#include "model/wavelength_color.h"
 
 #include <array>
 

@@ -1,10 +1,10 @@
-#include "spectrum_strip.h"
+#include "pattern/spectrum_strip.h"
 
-#include "certain_component.h"
-#include "fast_spectrum_sum.h"
-#include "grid_samples.h"
-#include "intensity.h"
-#include "sampling_grid.h"
+#include "pattern/certain_component.h"
+#include "pattern/fast_spectrum_sum.h"
+#include "model/grid_samples.h"
+#include "model/intensity.h"
+#include "model/sampling_grid.h"
 
 #include <algorithm>
 #include <array>

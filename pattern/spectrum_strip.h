@@ -1,9 +1,9 @@
 #pragma once
 
-#include "screen_colors.h"
-#include "simulation_state.h"
-#include "strip_color.h"
-#include "wavelength_color.h"
+#include "model/screen_colors.h"
+#include "model/simulation_state.h"
+#include "pattern/strip_color.h"
+#include "model/wavelength_color.h"
 
 #include <functional>
 #include <vector>

@@ -1,7 +1,7 @@
-#include "strip_color.h"
+#include "pattern/strip_color.h"
 
-#include "rounding.h"
-#include "wavelength_color.h"
+#include "model/rounding.h"
+#include "model/wavelength_color.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "screen_colors.h"
-#include "wavelength_color.h"
+#include "model/screen_colors.h"
+#include "model/wavelength_color.h"
 
 #include <cstdint>
 

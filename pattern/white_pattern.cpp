@@ -1,7 +1,7 @@
-#include "white_pattern.h"
+#include "pattern/white_pattern.h"
 
-#include "spectrum_colors.h"
-#include "spectrum_strip.h"
+#include "pattern/spectrum_colors.h"
+#include "pattern/spectrum_strip.h"
 
 namespace {
 
@@ -19,10 +19,7 @@ const std::vector<StripLine>& WhiteSpectrumLines() {
 
 } // namespace
 
-void ComputeWhitePattern(SimulationState& s, ScreenColors& colors, const WhitePatternCalls& calls) {
-    calls.showProgress(true);
-    calls.readParameters(true);
+void ComputeWhitePattern(SimulationState& s, ScreenColors& colors, const std::function<void(int)>& progress) {
     s.PeakIntensity = 1;
-    ComputeSpectrumStrip(s, WhiteSpectrumLines(), WhiteStripRule(s.SlitCount), colors, calls.setProgress);
-    calls.showProgress(false);
+    ComputeSpectrumStrip(s, WhiteSpectrumLines(), WhiteStripRule(s.SlitCount), colors, progress);
 }

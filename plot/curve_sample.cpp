@@ -1,8 +1,8 @@
-#include "curve_sample.h"
+#include "plot/curve_sample.h"
 
-#include "intensity.h"
-#include "plot_bitmap.h"
-#include "strip_color.h"
+#include "model/intensity.h"
+#include "plot/plot_bitmap.h"
+#include "pattern/strip_color.h"
 
 #include <algorithm>
 #include <cmath>

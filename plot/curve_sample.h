@@ -1,10 +1,10 @@
 #pragma once
 
-#include "grid_samples.h"
-#include "maxima_table.h"
-#include "screen_colors.h"
-#include "simulation_state.h"
-#include "wavelength_color.h"
+#include "model/grid_samples.h"
+#include "model/maxima_table.h"
+#include "model/screen_colors.h"
+#include "model/simulation_state.h"
+#include "model/wavelength_color.h"
 
 // One sample of a curve, for drawing: the phases from the grid's sine, then the intensity by
 // the sample rule (the envelope at a column marked in maxima, if given; the N-slit formula

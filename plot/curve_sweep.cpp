@@ -1,9 +1,9 @@
-#include "curve_sweep.h"
+#include "plot/curve_sweep.h"
 
-#include "curve_sample.h"
-#include "intensity.h"
-#include "sampling_grid.h"
-#include "wu_line.h"
+#include "plot/curve_sample.h"
+#include "model/intensity.h"
+#include "model/sampling_grid.h"
+#include "plot/wu_line.h"
 
 CurvePoint OffPlotStartPoint(SimulationState& s) {
     IntensityAt(s);

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "grid_samples.h"
-#include "maxima_table.h"
-#include "plot_bitmap.h"
-#include "simulation_state.h"
+#include "model/grid_samples.h"
+#include "model/maxima_table.h"
+#include "plot/plot_bitmap.h"
+#include "model/simulation_state.h"
 
 #include <cstdint>
 

@@ -1,8 +1,8 @@
-#include "lamp_curves.h"
+#include "plot/lamp_curves.h"
 
-#include "curve_sweep.h"
-#include "rounding.h"
-#include "wavelength_color.h"
+#include "plot/curve_sweep.h"
+#include "model/rounding.h"
+#include "model/wavelength_color.h"
 
 namespace {
 
@@ -17,14 +17,10 @@ std::uint32_t LineColor(long double wavelength) {
 } // namespace
 
 void DrawLampCurves(int lamp, const LineTable& lines, SimulationState& s, MaximaTable& maxima,
-                    PlotBitmap& plot, const CurveCalls& calls) {
-    calls.readParameters(true);
-    plot.DrawBackground();
-    calls.updateReadouts();
+                    PlotBitmap& plot) {
     for (int j = 1; j <= lines.lineCount(lamp); ++j) {
         const TSpectralLine& line = lines.at(lamp, j);
         DrawCurveSweep(s, maxima, plot, line.Wavelength, line.Weight * CurvePeakIntensity,
                        LineColor(line.Wavelength));
     }
-    calls.presentPlot();
 }

@@ -1,14 +1,13 @@
 #pragma once
 
-#include "curve_calls.h"
-#include "line_table.h"
-#include "maxima_table.h"
-#include "plot_bitmap.h"
-#include "simulation_state.h"
+#include "model/line_table.h"
+#include "model/maxima_table.h"
+#include "plot/plot_bitmap.h"
+#include "model/simulation_state.h"
 
 // Spectral lamp k (1…6): one curve per emission line in table order, each in the colour of
 // its line and scaled by the line's weight, later lines blended over earlier ones. Each
 // line's principal maxima are marked for its own wavelength, so every peak reaches its
-// weighted envelope. Lamps have no single-slit overlay.
+// weighted envelope. Lamps have no single-slit overlay. Drawn over what the picture holds.
 void DrawLampCurves(int lamp, const LineTable& lines, SimulationState& s, MaximaTable& maxima,
-                    PlotBitmap& plot, const CurveCalls& calls);
+                    PlotBitmap& plot);

@@ -1,10 +1,10 @@
-#include "monochromatic_curve.h"
+#include "plot/monochromatic_curve.h"
 
-#include "curve_sample.h"
-#include "curve_sweep.h"
-#include "sampling_grid.h"
-#include "strip_color.h"
-#include "wu_line.h"
+#include "model/sampling_grid.h"
+#include "pattern/strip_color.h"
+#include "plot/curve_sample.h"
+#include "plot/curve_sweep.h"
+#include "plot/wu_line.h"
 
 namespace {
 
@@ -15,14 +15,11 @@ constexpr CurvePoint MonochromaticStart{-100, AxisRow};
 
 } // namespace
 
-void DrawMonochromaticCurve(SimulationState& s, MaximaTable& maxima, PlotBitmap& plot, ScreenColors& colors,
-                            bool singleSlitCurve, CurveVariant variant, const CurveCalls& calls) {
+void DrawMonochromaticMainCurve(SimulationState& s, MaximaTable& maxima, PlotBitmap& plot, ScreenColors& colors,
+                                CurveVariant variant) {
     const bool full = variant == CurveVariant::Full;
-    calls.readParameters(full);
     s.Angle = SampleStart;
     s.PeakIntensity = CurvePeakIntensity;
-    plot.DrawBackground();
-    calls.updateReadouts();
     MarkPrincipalMaxima(maxima, s);
 
     CurvePoint p = MonochromaticStart;
@@ -39,15 +36,12 @@ void DrawMonochromaticCurve(SimulationState& s, MaximaTable& maxima, PlotBitmap&
         if (full)
             colors[sample.column] = color;
     });
+}
 
-    if (singleSlitCurve) {
-        s.Angle = SampleStart;
-        s.PeakIntensity = CurvePeakIntensity;
-        const CurvePoint start = OffPlotStartPoint(s);
-        if (full)
-            calls.readParameters(true);
-        s.SlitCount = 1;
-        DrawSingleSlitSweep(s, plot, start, Blue);
-    }
-    calls.presentPlot();
+void DrawMonochromaticSingleSlitCurve(SimulationState& s, PlotBitmap& plot) {
+    s.Angle = SampleStart;
+    s.PeakIntensity = CurvePeakIntensity;
+    const CurvePoint start = OffPlotStartPoint(s);
+    s.SlitCount = 1;
+    DrawSingleSlitSweep(s, plot, start, Blue);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QImage>
+#include "plot/plot_picture.h"
 
 #include <cstdint>
 
@@ -16,35 +16,28 @@ inline long double RowOfIntensity(long double intensity) {
     return ZeroIntensityRow - intensity;
 }
 
-struct Rgb8 {
-    int r, g, b;
-};
-
 // The off-screen picture all curves are drawn into, over the fixed background with the
 // angle axis. It keeps the background so that each computation can start afresh.
 class PlotBitmap {
   public:
-    // A new picture is white; the background is drawn into it at once.
-    explicit PlotBitmap(QImage background);
+    // A new picture is white; the background (PlotWidth × PlotHeight) is drawn into it at once.
+    explicit PlotBitmap(PlotPicture background);
 
     // Copies the background onto the picture, erasing all earlier curves.
     void DrawBackground();
 
     // Reads outside the picture give white; writes outside are ignored (curves start left of it).
-    Rgb8 pixel(int x, int y) const;
-    void setPixel(int x, int y, Rgb8 c);
+    Rgb8 pixel(int x, int y) const { return image_.pixel(x, y); }
+    void setPixel(int x, int y, Rgb8 c) { image_.setPixel(x, y, c); }
 
-    const QImage& image() const { return image_; }
+    const PlotPicture& image() const { return image_; }
 
-    // The pixels for direct writing, row after row stride() apart. Taken afresh for each
-    // drawing: the picture is shared with the plot area after each presentation, and taking
-    // them separates the two.
-    QRgb* rows() { return reinterpret_cast<QRgb*>(image_.bits()); }
-    std::ptrdiff_t stride() const {
-        return image_.bytesPerLine() / static_cast<std::ptrdiff_t>(sizeof(QRgb));
-    }
+    // The pixels for direct writing (see PlotPicture for their layout), row after row
+    // stride() bytes apart.
+    std::uint8_t* rows() { return image_.bits(); }
+    std::ptrdiff_t stride() const { return image_.bytesPerLine(); }
 
   private:
-    QImage background_;
-    QImage image_;
+    PlotPicture background_;
+    PlotPicture image_;
 };

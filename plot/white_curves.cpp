@@ -1,8 +1,8 @@
-#include "white_curves.h"
+#include "plot/white_curves.h"
 
-#include "curve_sweep.h"
-#include "sampling_grid.h"
-#include "wavelength_color.h"
+#include "plot/curve_sweep.h"
+#include "model/sampling_grid.h"
+#include "model/wavelength_color.h"
 
 namespace {
 
@@ -17,11 +17,8 @@ std::uint32_t EndColor(long double wavelength) {
 } // namespace
 
 void DrawWhiteCurves(SimulationState& s, MaximaTable& maxima, PlotBitmap& plot, bool singleSlitCurve,
-                     CurveVariant variant, const CurveCalls& calls) {
+                     CurveVariant variant) {
     const bool full = variant == CurveVariant::Full;
-    calls.readParameters(full);
-    plot.DrawBackground();
-    calls.updateReadouts();
     for (long double wavelength : Ends)
         DrawCurveSweep(s, maxima, plot, wavelength, CurvePeakIntensity, EndColor(wavelength));
 
@@ -40,5 +37,4 @@ void DrawWhiteCurves(SimulationState& s, MaximaTable& maxima, PlotBitmap& plot, 
             DrawSingleSlitSweep(s, plot, start, EndColor(wavelength));
         }
     }
-    calls.presentPlot();
 }

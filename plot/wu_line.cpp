@@ -1,6 +1,6 @@
-#include "wu_line.h"
+#include "plot/wu_line.h"
 
-#include "rounding.h"
+#include "model/rounding.h"
 
 #include <cmath>
 #include <utility>
@@ -47,11 +47,12 @@ class Canvas {
     [[gnu::always_inline]] void blend(int x, int y, long double c) const {
         if (x < 0 || y < 0 || x >= PlotWidth || y >= PlotHeight)
             return;
-        QRgb& p = rows_[static_cast<std::ptrdiff_t>(y) * stride_ + x];
+        std::uint8_t* p = rows_ + static_cast<std::ptrdiff_t>(y) * stride_ + x * PlotPicture::BytesPerPixel;
         const auto cd = static_cast<double>(c);
         const double keep = 1 - cd;
-        p = qRgb(FastBlend(qRed(p), red_, cd, keep, c), FastBlend(qGreen(p), green_, cd, keep, c),
-                 FastBlend(qBlue(p), blue_, cd, keep, c));
+        p[0] = static_cast<std::uint8_t>(FastBlend(p[0], red_, cd, keep, c));
+        p[1] = static_cast<std::uint8_t>(FastBlend(p[1], green_, cd, keep, c));
+        p[2] = static_cast<std::uint8_t>(FastBlend(p[2], blue_, cd, keep, c));
     }
 
     [[gnu::always_inline]] void blendAlong(bool steep, std::int64_t a, std::int64_t b, long double c) const {
@@ -62,7 +63,7 @@ class Canvas {
     }
 
   private:
-    QRgb* rows_;
+    std::uint8_t* rows_;
     std::ptrdiff_t stride_;
     int red_, green_, blue_;
 };

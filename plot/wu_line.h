@@ -1,6 +1,6 @@
 #pragma once
 
-#include "plot_bitmap.h"
+#include "plot/plot_bitmap.h"
 
 #include <cstdint>
 

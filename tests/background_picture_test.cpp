@@ -2,7 +2,7 @@
 // and that the drawing has the geometry the plot relies on (axis row 370, axis column 500, the
 // tick columns of the 5° steps, labels centred under their ticks, the caption's place).
 
-#include "pictures.h"
+#include "tools/pictures.h"
 
 #include <gtest/gtest.h>
 

@@ -2,13 +2,13 @@
 // pixel of the plot over the real background, the monochromatic strip colours and the working
 // fields, for every light source and both variants, over every slit count at the start-up
 // values, the corners of the bars and a seeded random sample of scroll positions.
-#include "lamp_curves.h"
-#include "line_table.h"
-#include "monochromatic_curve.h"
-#include "pictures.h"
-#include "reference_curves.h"
-#include "scroll_parameters.h"
-#include "white_curves.h"
+#include "plot/lamp_curves.h"
+#include "model/line_table.h"
+#include "plot/monochromatic_curve.h"
+#include "tools/pictures.h"
+#include "tests/reference/reference_curves.h"
+#include "model/scroll_parameters.h"
+#include "plot/white_curves.h"
 
 #include <gtest/gtest.h>
 

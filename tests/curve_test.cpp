@@ -1,11 +1,10 @@
-#include "intensity.h"
-#include "lamp_curves.h"
-#include "line_table.h"
-#include "monochromatic_curve.h"
-#include "plot_fixture.h"
-#include "recording_calls.h"
-#include "sampling_grid.h"
-#include "white_curves.h"
+#include "model/intensity.h"
+#include "plot/lamp_curves.h"
+#include "model/line_table.h"
+#include "plot/monochromatic_curve.h"
+#include "tests/plot_fixture.h"
+#include "model/sampling_grid.h"
+#include "plot/white_curves.h"
 
 #include <gtest/gtest.h>
 
@@ -15,40 +14,52 @@ namespace {
 
 using Log = std::vector<std::string>;
 
+// A session over a white picture at the start-up positions; the renderers run as its handlers run them.
 struct Curves : testing::Test {
-    SimulationState state;
-    MaximaTable maxima;
-    PlotBitmap plot = WhitePlot();
-    ScreenColors colors{};
-    LineTable lines;
-    RecordingWindow window{state, {}, {}};
-    void SetUp() override { InitLineTable(lines); }
+    Session session{WhitePicture()};
+    SimulationState& state = session.State;
+    MaximaTable& maxima = session.Maxima;
+    ScreenColors& colors = session.Colors;
+    const PlotBitmap& plot = session.Plot;
+    RecordingObserver window{session};
+    void SetUp() override { session.setObserver(&window); }
+
+    void Monochromatic(bool overlay, CurveVariant variant) {
+        session.setControls({}, LightSource::Monochromatic, overlay);
+        session.DrawMonochromaticCurve(variant);
+    }
+    void White(bool overlay, CurveVariant variant) {
+        session.setControls({}, LightSource::White, overlay);
+        session.DrawWhiteCurves(variant);
+    }
 };
 
-TEST_F(Curves, MonochromaticCallsTheWindowInOrder) {
+TEST_F(Curves, MonochromaticClearsTheStripAndPresentsInOrder) {
     struct {
         bool overlay;
         CurveVariant variant;
         Log log;
         int slitCountAfter;
     } const cases[] = {
-        {false, CurveVariant::Full, {"read+clear", "readouts", "present"}, 2},
-        // The overlay reads the parameters once more (clearing the strip again), then
-        // switches to one slit, which stays until the next read.
-        {true, CurveVariant::Full, {"read+clear", "readouts", "read+clear", "present"}, 1},
-        {false, CurveVariant::CheckBox, {"read", "readouts", "present"}, 2},
-        {true, CurveVariant::CheckBox, {"read", "readouts", "present"}, 1},
+        {false, CurveVariant::Full, {"clear", "readouts", "present"}, 2},
+        // The overlay switches to one slit, which stays until the next read.
+        {true, CurveVariant::Full, {"clear", "readouts", "present"}, 1},
+        // The check box changes only the overlay: the painted strip stays.
+        {false, CurveVariant::CheckBox, {"readouts", "present"}, 2},
+        {true, CurveVariant::CheckBox, {"readouts", "present"}, 1},
     };
     for (const auto& c : cases) {
+        session.ShowPattern(); // a painted strip, which a full redraw clears first
         window.log.clear();
-        DrawMonochromaticCurve(state, maxima, plot, colors, c.overlay, c.variant, window.calls());
+        Monochromatic(c.overlay, c.variant);
         EXPECT_EQ(window.log, c.log);
         EXPECT_EQ(state.SlitCount, c.slitCountAfter);
+        EXPECT_EQ(session.stripState() == StripState::Pattern, c.variant == CurveVariant::CheckBox);
     }
 }
 
 TEST_F(Curves, MonochromaticPeakAndStripColours) {
-    DrawMonochromaticCurve(state, maxima, plot, colors, false, CurveVariant::Full, window.calls());
+    Monochromatic(false, CurveVariant::Full);
     // I = 360 at the centre: row 9. The peak is the shared end of two segments, each
     // blending it with the end gap 0.5: 255 -> 128 -> 64. The rows above are untouched.
     EXPECT_EQ(plot.pixel(500, 9).r, 64);
@@ -63,13 +74,13 @@ TEST_F(Curves, MonochromaticPeakAndStripColours) {
 
 TEST_F(Curves, CheckBoxVariantLeavesTheStripColoursAlone) {
     colors[500] = {1, 2, 3};
-    DrawMonochromaticCurve(state, maxima, plot, colors, true, CurveVariant::CheckBox, window.calls());
+    Monochromatic(true, CurveVariant::CheckBox);
     EXPECT_EQ(colors[500].R, 1);
     EXPECT_EQ(colors[500].B, 3);
 }
 
 TEST_F(Curves, SingleSlitOverlayIsBlueAndLiesOverTheMainCurve) {
-    DrawMonochromaticCurve(state, maxima, plot, colors, true, CurveVariant::Full, window.calls());
+    Monochromatic(true, CurveVariant::Full);
     // Left of the first order the envelope lies above the N = 2 curve: blue pixels there.
     int blue = 0;
     for (int y = 0; y < PlotHeight; ++y) {
@@ -107,8 +118,8 @@ TEST(SingleSlitCurve, TouchesTheGratingCurveAtEveryPrincipalMaximum) {
 
 TEST_F(Curves, WhiteCurvesLeaveTheVioletMarksAndColourTheirEnds) {
     window.log.clear();
-    DrawWhiteCurves(state, maxima, plot, false, CurveVariant::Full, window.calls());
-    EXPECT_EQ(window.log, (Log{"read+clear", "readouts", "present"}));
+    White(false, CurveVariant::Full);
+    EXPECT_EQ(window.log, (Log{"readouts", "present"}));
     EXPECT_EQ(maxima[425].Marked, 1); // 390 nm was drawn last
     EXPECT_EQ(maxima[575].Marked, 1);
     EXPECT_EQ(maxima[357].Marked, 0);
@@ -137,13 +148,14 @@ TEST_F(Curves, WhiteCurvesLeaveTheVioletMarksAndColourTheirEnds) {
 }
 
 TEST_F(Curves, WhiteOverlayStartsDifferOnlyAtTheLeftEdge) {
-    PlotBitmap viaCheckBox = WhitePlot();
-    DrawWhiteCurves(state, maxima, plot, true, CurveVariant::Full, window.calls());
+    White(true, CurveVariant::Full);
     EXPECT_EQ(state.SlitCount, 1);
-    DrawWhiteCurves(state, maxima, viaCheckBox, true, CurveVariant::CheckBox, window.calls());
+    const PlotPicture full = plot.image();
+    White(true, CurveVariant::CheckBox);
+    const PlotPicture& viaCheckBox = plot.image();
     for (int y = 0; y < PlotHeight; ++y)
         for (int x = 2; x < PlotWidth; ++x)
-            ASSERT_EQ(plot.image().pixel(x, y), viaCheckBox.image().pixel(x, y)) << x << "," << y;
+            ASSERT_EQ(full.pixel(x, y), viaCheckBox.pixel(x, y)) << x << "," << y;
 }
 
 TEST_F(Curves, LampLinePeaksFollowTheirWeights) {
@@ -159,8 +171,9 @@ TEST_F(Curves, LampLinePeaksFollowTheirWeights) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
         window.log.clear();
-        DrawLampCurves(c.lamp, lines, state, maxima, plot, window.calls());
-        EXPECT_EQ(window.log, (Log{"read+clear", "readouts", "present"}));
+        session.setControls({}, LampSource(c.lamp), false);
+        session.DrawLampCurves(c.lamp);
+        EXPECT_EQ(window.log, (Log{"readouts", "present"}));
         EXPECT_FALSE(IsWhite(plot.pixel(500, c.row)));
         EXPECT_TRUE(IsWhite(plot.pixel(500, c.row - 3)));
     }

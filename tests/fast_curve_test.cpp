@@ -1,8 +1,8 @@
 // The faster sine of the curve samples and the intensity built on it: their bounds must hold
 // against the library's sinl and IntensityFromPhases wherever a curve can take them, or a
 // curve point could be settled on the wrong double.
-#include "extended_sine.h"
-#include "intensity.h"
+#include "model/extended_sine.h"
+#include "model/intensity.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
 // The two pieces that let the strip sums run in double precision without changing a colour:
 // the error bound of the double sum, and the decision whether a component is settled.
-#include "certain_component.h"
-#include "fast_spectrum_sum.h"
-#include "intensity.h"
-#include "line_table.h"
-#include "sampling_grid.h"
-#include "scroll_parameters.h"
-#include "spectrum_strip.h"
+#include "pattern/certain_component.h"
+#include "pattern/fast_spectrum_sum.h"
+#include "model/intensity.h"
+#include "model/line_table.h"
+#include "model/sampling_grid.h"
+#include "model/scroll_parameters.h"
+#include "pattern/spectrum_strip.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // W × H picture; any other file must be refused with JpegError. A crash, a hang or any other
 // exception fails the test, so a fixed finding cannot come back unnoticed.
 
-#include "jpeg_decoder.h"
+#include "ui/jpeg_decoder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "info_picture_layout.h"
-#include "jfif_writer.h"
-#include "jpeg_decoder.h"
+#include "tools/info_picture_layout.h"
+#include "tools/jfif_writer.h"
+#include "ui/jpeg_decoder.h"
 
 #include <gtest/gtest.h>
 

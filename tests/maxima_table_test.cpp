@@ -1,7 +1,7 @@
-#include "intensity.h"
-#include "maxima_table.h"
-#include "sampling_grid.h"
-#include "scroll_parameters.h"
+#include "model/intensity.h"
+#include "model/maxima_table.h"
+#include "model/sampling_grid.h"
+#include "model/scroll_parameters.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "sampling_grid.h"
-#include "simulation_state.h"
+#include "model/sampling_grid.h"
+#include "model/simulation_state.h"
 
 #include <gtest/gtest.h>
 

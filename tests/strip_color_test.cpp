@@ -1,9 +1,8 @@
-#include "lamp_pattern.h"
-#include "monochromatic_curve.h"
-#include "plot_fixture.h"
-#include "recording_calls.h"
-#include "strip_color.h"
-#include "white_pattern.h"
+#include "pattern/lamp_pattern.h"
+#include "plot/monochromatic_curve.h"
+#include "tests/plot_fixture.h"
+#include "pattern/strip_color.h"
+#include "pattern/white_pattern.h"
 
 #include <gtest/gtest.h>
 
@@ -23,23 +22,23 @@ void ExpectColumns(const ScreenColors& colors, std::initializer_list<ColumnColor
     }
 }
 
+// The strip routines as a session runs them, at the start-up positions.
 struct Strip : testing::Test {
-    SimulationState state;
-    ScreenColors colors{};
-    LineTable lines;
-    RecordingWindow window{state, {}, {}};
-    void SetUp() override { InitLineTable(lines); }
+    Session session{WhitePicture()};
+    ScreenColors& colors = session.Colors;
+    RecordingObserver window{session};
+    void SetUp() override { session.setObserver(&window); }
 
     void White(int slits) {
-        window.positions.slitCount = slits;
-        ComputeWhitePattern(state, colors, {window.calls().readParameters, [](bool) {}, [](int) {}});
+        ScrollPositions p;
+        p.slitCount = slits;
+        session.setControls(p, LightSource::White, false);
+        session.ComputeWhitePattern();
     }
 };
 
 TEST_F(Strip, MonochromaticDefaults) {
-    MaximaTable maxima;
-    PlotBitmap plot = WhitePlot();
-    DrawMonochromaticCurve(state, maxima, plot, colors, false, CurveVariant::Full, window.calls());
+    session.DrawMonochromaticCurve();
     ExpectColumns(colors,
                   {{500, {255, 93, 0}}, {400, {202, 73, 0}}, {600, {202, 73, 0}}, {622, {245, 89, 0}}});
 }
@@ -52,21 +51,22 @@ TEST_F(Strip, WhiteLight) {
 }
 
 TEST_F(Strip, WhiteLightReportsProgressAroundTheSweep) {
-    std::vector<int> seen;
-    ComputeWhitePattern(state, colors,
-                        {window.calls().readParameters,
-                         [&](bool visible) { seen.push_back(visible ? -1 : -2); },
-                         [&](int position) { seen.push_back(position); }});
-    ASSERT_EQ(seen.size(), 1002u);
-    EXPECT_EQ(seen.front(), -1);
-    EXPECT_EQ(seen[1], 1);
-    EXPECT_EQ(seen[1000], 1000);
-    EXPECT_EQ(seen.back(), -2);
-    EXPECT_EQ(window.log, (std::vector<std::string>{"read+clear"}));
+    session.ShowPattern(); // a painted strip, cleared when the computation starts
+    window.log.clear();
+    White(2);
+    const std::vector<std::string>& seen = window.log;
+    ASSERT_EQ(seen.size(), 1003u);
+    EXPECT_EQ(seen[0], "shown");
+    EXPECT_EQ(seen[1], "clear");
+    EXPECT_EQ(seen[2], "1");
+    EXPECT_EQ(seen[1001], "1000");
+    EXPECT_EQ(seen.back(), "hidden");
+    EXPECT_FALSE(session.visibility().ProgressBar1);
 }
 
 TEST_F(Strip, HydrogenLamp) {
-    ComputeLampPattern(1, lines, state, colors, window.calls().readParameters);
+    session.setControls({}, LightSource::Lamp1, false);
+    session.ComputeLampPattern(1);
     ExpectColumns(colors, {{500, {141, 101, 178}}, {627, {122, 30, 35}}});
     EXPECT_EQ(colors[1000].R, 0);
 }

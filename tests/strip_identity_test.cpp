@@ -3,12 +3,13 @@
 // slit width and slit count, and a seeded random sample of scroll positions; white light and
 // all six lamps. The fast sums settle most columns in double precision, so a bound that is
 // too tight, or a column settled on the wrong side of a rounding boundary, shows up here.
-#include "lamp_pattern.h"
-#include "line_table.h"
-#include "reference_patterns.h"
-#include "scroll_parameters.h"
-#include "spectrum_colors.h"
-#include "white_pattern.h"
+#include "pattern/lamp_pattern.h"
+#include "model/line_table.h"
+#include "tests/reference/reference_patterns.h"
+#include "model/scroll_parameters.h"
+#include "pattern/spectrum_colors.h"
+#include "pattern/white_pattern.h"
+#include "session/session.h"
 
 #include <gtest/gtest.h>
 
@@ -66,41 +67,41 @@ struct Strips {
     ScreenColors colors{};
 };
 
-void ExpectSameStrip(const Strips& program, const Strips& reference, const ScrollPositions& p,
+void ExpectSameStrip(const Session& program, const Strips& reference, const ScrollPositions& p,
                      const char* source) {
     SCOPED_TRACE(testing::Message() << source << " at g = " << p.gratingConstant << ", b = " << p.slitWidth
                                     << ", N = " << p.slitCount);
     for (int x = 0; x < ScreenColorCount; ++x) {
-        const TScreenColor &a = program.colors[x], &e = reference.colors[x];
+        const TScreenColor &a = program.Colors[x], &e = reference.colors[x];
         ASSERT_TRUE(a.R == e.R && a.G == e.G && a.B == e.B)
             << "column " << x << ": (" << a.R << "," << a.G << "," << a.B << ") instead of (" << e.R << ","
             << e.G << "," << e.B << ")";
     }
     // The working fields are left as the sweep leaves them, to the last bit.
-    const SimulationState &a = program.state, &e = reference.state;
+    const SimulationState &a = program.State, &e = reference.state;
     for (auto field :
          {&SimulationState::Angle, &SimulationState::Wavelength, &SimulationState::PeakIntensity,
           &SimulationState::SlitPhase, &SimulationState::GratingPhase, &SimulationState::Intensity})
         EXPECT_EQ(std::memcmp(&(a.*field), &(e.*field), 10), 0);
 }
 
+// The program's strips as its session computes them, against the straightforward evaluation.
 void ExpectSameStrips(const std::vector<ScrollPositions>& sets) {
-    LineTable lines;
-    InitLineTable(lines);
+    const Session tables{PlotPicture()};
+    const LineTable& lines = tables.Lines;
     for (const ScrollPositions& p : sets) {
-        Strips program, reference;
-        for (Strips* strips : {&program, &reference})
-            strips->colors.fill({7, 7, 7}); // entries a strip never writes must stay untouched
-        auto read = [&p](SimulationState& s) {
-            return [&s, &p](bool) { SetParametersFromScrollBars(s, p); };
-        };
-        ComputeWhitePattern(program.state, program.colors, {read(program.state), [](bool) {}, [](int) {}});
-        ReferenceWhitePattern(reference.state, reference.colors,
-                              {read(reference.state), [](bool) {}, [](int) {}});
+        Session program{PlotPicture(PlotWidth, PlotHeight, {255, 255, 255})};
+        Strips reference;
+        program.Colors.fill({7, 7, 7}); // entries a strip never writes must stay untouched
+        reference.colors.fill({7, 7, 7});
+        program.setControls(p, LightSource::White, false);
+        program.ComputeWhitePattern();
+        ReferenceWhitePattern(reference.state, reference.colors, p, [](int) {});
         ExpectSameStrip(program, reference, p, "white light");
         for (int lamp = 1; lamp <= LampCount; ++lamp) {
-            ComputeLampPattern(lamp, lines, program.state, program.colors, read(program.state));
-            ReferenceLampPattern(lamp, lines, reference.state, reference.colors, read(reference.state));
+            program.setControls(p, LampSource(lamp), false);
+            program.ComputeLampPattern(lamp);
+            ReferenceLampPattern(lamp, lines, reference.state, reference.colors, p);
             ExpectSameStrip(program, reference, p, LampName(lamp));
         }
         if (testing::Test::HasFailure())

@@ -1,4 +1,4 @@
-#include "wavelength_color.h"
+#include "model/wavelength_color.h"
 
 #include <gtest/gtest.h>
 

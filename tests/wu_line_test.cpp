@@ -1,6 +1,6 @@
-#include "plot_fixture.h"
-#include "rounding.h"
-#include "wu_line.h"
+#include "tests/plot_fixture.h"
+#include "model/rounding.h"
+#include "plot/wu_line.h"
 
 #include <gtest/gtest.h>
 
@@ -42,11 +42,11 @@ TEST(WuLine, PointSegmentDrawsOnlyItsEnds) {
 
 TEST(WuLine, SegmentFromLeftOfThePictureTouchesOnlyColumnsInside) {
     PlotBitmap plot = WhitePlot();
-    const QImage before = plot.image().copy();
+    const PlotPicture before = plot.image();
     DrawWuLine(plot, Black, -100.0, 370.0, 3.0, 360.0);
     for (int y = 0; y < PlotHeight; ++y)
         for (int x = 4; x < PlotWidth; ++x)
-            ASSERT_EQ(plot.image().pixel(x, y), before.pixel(x, y)) << x << "," << y;
+            ASSERT_EQ(plot.pixel(x, y), before.pixel(x, y)) << x << "," << y;
     EXPECT_NE(plot.image(), before);
 }
 
@@ -55,8 +55,13 @@ TEST(WuLine, BlendMixesTowardsTheLineColour) {
     PlotBlended(plot, 1, 1, 0x0000FF, 0.25L); // red line, quarter weight
     EXPECT_EQ(plot.pixel(1, 1).r, 255);
     EXPECT_EQ(plot.pixel(1, 1).g, 191); // 0.75 · 255 = 191.25
-    PlotBlended(plot, -1, 1, 0, 1);     // outside: ignored, reads white
-    EXPECT_TRUE(IsWhite(plot.pixel(-1, 1)));
+    // Outside: ignored. pixel() reads white there whatever happens, so the whole buffer is
+    // compared; a write at x = −1 would land on the last pixel of row 0.
+    const PlotPicture before = plot.image();
+    PlotBlended(plot, -1, 1, 0, 1);
+    PlotBlended(plot, PlotWidth, 0, 0, 1);
+    PlotBlended(plot, 0, PlotHeight, 0, 1);
+    EXPECT_EQ(plot.image(), before);
     PlotBlended(plot, 2, 2, 0, 1.5L); // overshooting weight wraps to low 8 bits
     EXPECT_EQ(plot.pixel(2, 2).r, static_cast<int>(Round(-0.5L * 255)) & 0xFF);
 }

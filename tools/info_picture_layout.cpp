@@ -1,6 +1,6 @@
-#include "info_picture_layout.h"
+#include "tools/info_picture_layout.h"
 
-#include "line_table.h"
+#include "model/line_table.h"
 
 #include <QFont>
 #include <QFontDatabase>

@@ -1,4 +1,4 @@
-#include "jfif_writer.h"
+#include "tools/jfif_writer.h"
 
 #include <algorithm>
 #include <cstdlib>

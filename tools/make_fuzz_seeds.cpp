@@ -7,7 +7,7 @@
 //   make_fuzz_seeds <folder>
 //   make_fuzz_seeds --check <folder>
 
-#include "jfif_writer.h"
+#include "tools/jfif_writer.h"
 
 #include <QDir>
 #include <QFile>

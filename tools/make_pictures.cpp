@@ -2,7 +2,7 @@
 // the command line. Run it into resources/ after changing tools/pictures.cpp; the committed
 // files are compiled into the program and a test checks they match what this draws.
 
-#include "pictures.h"
+#include "tools/pictures.h"
 
 #include <QDir>
 #include <QString>

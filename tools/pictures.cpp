@@ -1,8 +1,8 @@
-#include "pictures.h"
+#include "tools/pictures.h"
 
-#include "pixel_font.h"
-#include "plot_bitmap.h"
-#include "sampling_grid.h"
+#include "tools/pixel_font.h"
+#include "plot/plot_bitmap.h"
+#include "model/sampling_grid.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "pixel_font.h"
+#include "tools/pixel_font.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -1,4 +1,4 @@
-#include "export_picture.h"
+#include "ui/export_picture.h"
 
 #include <QPainter>
 #include <QPixmap>

@@ -1,4 +1,4 @@
-#include "plot_area.h"
+#include "ui/plot_area.h"
 
 #include <QPaintEvent>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "scroll_bar.h"
+#include "ui/scroll_bar.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

@@ -1,4 +1,4 @@
-#include "strip_area.h"
+#include "ui/strip_area.h"
 
 #include <QPaintEvent>
 #include <QPainter>

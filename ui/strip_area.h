@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screen_colors.h"
+#include "model/screen_colors.h"
 
 #include <QImage>
 #include <QWidget>

@@ -1,25 +1,16 @@
-#include "tform1.h"
+#include "ui/tform1.h"
 
-#include "accessible_text.h"
-#include "lamp_curves.h"
-#include "lamp_pattern.h"
-#include "monochromatic_curve.h"
-#include "panel.h"
-#include "parameter_scales.h"
-#include "plot_area.h"
-#include "readout_text.h"
-#include "shape.h"
-#include "strip_area.h"
-#include "wavelength_color.h"
-#include "white_curves.h"
-#include "white_pattern.h"
+#include "ui/panel.h"
+#include "ui/picture_image.h"
+#include "ui/plot_area.h"
+#include "ui/shape.h"
+#include "ui/strip_area.h"
 
 #include <QCheckBox>
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QFile>
 #include <QGuiApplication>
-#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -32,8 +23,19 @@
 #include <QStyle>
 #include <QStyleOptionProgressBar>
 
+namespace {
+QImage Background() {
+    return QImage(QStringLiteral(":/background.png"));
+}
+
+std::string SeparatorOf(const QLocale& locale) {
+    return locale.decimalPoint().toStdString();
+}
+} // namespace
+
 TForm1::TForm1(std::function<QLocale()> systemLocale)
-    : systemLocale_(std::move(systemLocale)), locale_(systemLocale_()) {
+    : systemLocale_(std::move(systemLocale)), locale_(systemLocale_()),
+      session_(PictureFromImage(Background()), SeparatorOf(locale_)) {
     ShowMessage = [this](const QString& text) { QMessageBox::warning(this, windowTitle(), text); };
     InfoPictureBytes = [] {
         QFile file(QStringLiteral(":/info.jpg"));
@@ -44,134 +46,145 @@ TForm1::TForm1(std::function<QLocale()> systemLocale)
     FormCreate();
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1() {
+    session_.setObserver(nullptr);
+}
 
-// Creation: the plot picture over its background, the controls in their initial state and
-// the lamp table. Nothing is computed before the window is first activated.
+// Creation: the session (the plot picture over its background, the lamp table), the controls
+// in their initial state. Nothing is computed before the window is first activated.
 void TForm1::FormCreate() {
-    const QImage background =
-        QImage(QStringLiteral(":/background.png")).convertToFormat(QImage::Format_RGB32);
-    Plot = std::make_unique<PlotBitmap>(background);
     BuildControls();
+    sourceButtons_ = {RadioButton1, RadioButton2, RadioButton5, RadioButton4,
+                      RadioButton3, RadioButton6, RadioButton7, RadioButton8};
     ConnectHandlers();
     SetTabOrder();
     SelectedSourceTakesTab();
     ApplyAccessibleNames();
     ScrollBox1->verticalScrollBar()->setValue(0);
-    InitLineTable(Lines);
+    session_.setObserver(this);
 }
 
-LightSource TForm1::SelectedSource() const {
-    if (RadioButton1->isChecked())
-        return LightSource::Monochromatic;
-    if (RadioButton2->isChecked())
-        return LightSource::White;
-    const QRadioButton* lampButtons[LampCount] = {RadioButton5, RadioButton4, RadioButton3,
-                                                  RadioButton6, RadioButton7, RadioButton8};
-    for (int k = 1; k <= LampCount; ++k)
-        if (lampButtons[k - 1]->isChecked())
-            return LampSource(k);
-    return LightSource::Monochromatic; // unreachable: the radio buttons keep one selected
-}
-
-void TForm1::ReadParameters(bool clearStrip) {
-    SetParametersFromScrollBars(
-        State, {ScrollBar1->value(), ScrollBar2->value(), ScrollBar3->value(), ScrollBar4->value()});
-    if (clearStrip) {
-        PaintBox2->clear();
-        UpdateAccessibleTexts();
+ScrollBar* TForm1::bar(Parameter p) const {
+    switch (p) {
+    case Parameter::GratingConstant:
+        return ScrollBar1;
+    case Parameter::SlitWidth:
+        return ScrollBar2;
+    case Parameter::Wavelength:
+        return ScrollBar3;
+    case Parameter::SlitCount:
+        break;
     }
+    return ScrollBar4;
 }
 
-void TForm1::UpdateReadouts() {
-    Edit1->setText(GratingEditText(State.GratingConstant, locale_));
-    Edit2->setText(SlitWidthEditText(State.SlitWidth, locale_));
-    Edit3->setText(WavelengthEditText(State.Wavelength, locale_));
-    Edit4->setText(IntegerText(ScrollBar4->value(), locale_));
-    Label8->setText(SlitCountLabelText(State.SlitCount, locale_));
-    Label9->setText(GratingLabelText(State.GratingConstant, locale_));
-    Label10->setText(SlitWidthLabelText(State.SlitWidth, locale_));
-    const SourceReadout source = SourceReadoutText(SelectedSource(), State.Wavelength, locale_);
-    Label11->setText(source.afterLambda);
-    Label21->setText(source.sourceName);
+QRadioButton* TForm1::sourceButton(LightSource s) const {
+    return sourceButtons_[static_cast<std::size_t>(s)];
+}
+
+std::string TForm1::DecimalSeparator() const {
+    return SeparatorOf(locale_);
+}
+
+// --- showing the session ---
+
+void TForm1::ShowSession() {
+    ShowVisibility();
+    ShowReadouts();
+    const Rgb8 swatch = session_.swatchColor();
+    if (const QColor c(swatch.r, swatch.g, swatch.b); Shape1->brushColor() != c)
+        Shape1->setBrushColor(c);
+    ShowAccessibleTexts();
+}
+
+// Qt hands the focus of a hidden widget to the next one in the tab order, which would leave
+// "Ende" focused after "Spektrum berechnen" or "Zurück", one Space press from closing the
+// program unasked. The info page and Button1 take the focus with them instead.
+void TForm1::ShowVisibility() {
+    const Visibility& v = session_.visibility();
+    if (!v.Panel6 && !Panel6->isHidden())
+        HideLeavingNoFocus(Panel6);
+    else if (v.Panel6 && Panel6->isHidden()) {
+        Panel6->show();
+        Panel6->raise();
+    }
+    Panel5->setVisible(v.Panel5);
+    CheckBox1->setVisible(v.CheckBox1);
+    if (!v.Button1 && !Button1->isHidden())
+        HideLeavingNoFocus(Button1);
+    else if (v.Button1 && Button1->isHidden())
+        Button1->show();
+    ProgressBar1->setVisible(v.ProgressBar1);
+    Edit5->setVisible(v.Edit5);
+    Edit6->setVisible(v.Edit6);
+}
+
+void TForm1::ShowReadouts() {
+    const Readouts& r = session_.readouts();
+    if (r.generation == 0 || r.generation == readoutsShown_)
+        return;
+    readoutsShown_ = r.generation;
+    const auto text = [](const std::string& s) { return QString::fromStdString(s); };
+    Edit1->setText(text(r.Edit1));
+    Edit2->setText(text(r.Edit2));
+    Edit3->setText(text(r.Edit3));
+    Edit4->setText(text(r.Edit4));
+    Label8->setText(text(r.Label8));
+    Label9->setText(text(r.Label9));
+    Label10->setText(text(r.Label10));
+    Label11->setText(text(r.Label11));
+    Label21->setText(text(r.Label21));
     for (QLabel* label : {Label8, Label9, Label10, Label11, Label21})
         label->adjustSize();
-    const SummaryNames names = SummaryAccessibleNames(State, SelectedSource(), locale_);
-    Label8->setAccessibleName(names.slitCount);
-    Label9->setAccessibleName(names.grating);
-    Label10->setAccessibleName(names.slitWidth);
-    Label11->setAccessibleName(names.light);
-    Label21->setAccessibleName(names.sourceName);
+    Label8->setAccessibleName(text(r.names.slitCount));
+    Label9->setAccessibleName(text(r.names.grating));
+    Label10->setAccessibleName(text(r.names.slitWidth));
+    Label11->setAccessibleName(text(r.names.light));
+    Label21->setAccessibleName(text(r.names.sourceName));
 }
 
-void TForm1::PresentPlot() {
-    PaintBox1->present(Plot->image());
-    UpdateAccessibleTexts();
+void TForm1::ShowAccessibleTexts() {
+    const AccessibleDescriptions d = session_.accessibleDescriptions();
+    const auto describe = [](QWidget* w, const std::string& text) {
+        if (const QString description = QString::fromStdString(text); w->accessibleDescription() != description)
+            w->setAccessibleDescription(description);
+    };
+    describe(ScrollBar1, d.scrollBars.grating);
+    describe(ScrollBar2, d.scrollBars.slitWidth);
+    describe(ScrollBar3, d.scrollBars.wavelength);
+    describe(ScrollBar4, d.scrollBars.slitCount);
+    describe(PaintBox1, d.plot);
+    describe(Image1, d.plot); // the pointer, and so a reader's hit test, lands here
+    describe(PaintBox2, d.strip);
 }
 
 void TForm1::ApplyAccessibleNames() {
     for (QWidget* w : findChildren<QWidget*>())
-        if (const QString name = AccessibleName(w->objectName()); !name.isEmpty())
-            w->setAccessibleName(name);
+        if (const std::string name = AccessibleName(w->objectName().toStdString()); !name.empty())
+            w->setAccessibleName(QString::fromStdString(name));
     // The summary labels are named with their reading; until the first one they show nothing.
     for (QLabel* label : {Label8, Label9, Label10, Label11, Label21})
         label->setAccessibleName(QStringLiteral("Übersicht, noch leer"));
-    Button1->installEventFilter(this); // its showing and hiding changes what the strip means
-    UpdateAccessibleTexts();
+    ShowAccessibleTexts();
 }
 
-void TForm1::UpdateAccessibleTexts() {
-    const ShownSetting setting{
-        SelectedSource(),
-        {ScrollBar1->value(), ScrollBar2->value(), ScrollBar3->value(), ScrollBar4->value()},
-        CheckBox1->isChecked()};
-    const ScrollBarValues values = ScrollBarValueTexts(setting.positions, locale_);
-    ScrollBar1->setAccessibleDescription(values.grating);
-    ScrollBar2->setAccessibleDescription(values.slitWidth);
-    ScrollBar3->setAccessibleDescription(values.wavelength);
-    ScrollBar4->setAccessibleDescription(values.slitCount);
-    const QString plot = PlotDescription(setting, activated_, locale_);
-    PaintBox1->setAccessibleDescription(plot);
-    Image1->setAccessibleDescription(plot); // the pointer, and so a reader's hit test, lands here
-    StripState strip = StripState::Black;
-    if (!PaintBox2->blank())
-        strip = StripState::Pattern;
-    else if (activated_ && !Button1->isHidden())
-        strip = StripState::AwaitingSpectrum;
-    PaintBox2->setAccessibleDescription(StripDescription(strip, setting, locale_));
+// --- what the session asks for at once ---
+
+void TForm1::plotPresented() {
+    ShowSession();
+    PaintBox1->present(WrapPicture(session_.picture()));
 }
 
-CurveCalls TForm1::Calls() {
-    return CurveCalls{[this](bool clearStrip) { ReadParameters(clearStrip); }, [this] { UpdateReadouts(); },
-                      [this] { PresentPlot(); }};
+void TForm1::stripChanged() {
+    ShowSession();
+    PaintBox2->clear();
+    if (session_.stripState() == StripState::Pattern)
+        PaintBox2->paintColumns(session_.stripColors());
 }
 
-void TForm1::DrawMonochromaticCurve(CurveVariant variant) {
-    ::DrawMonochromaticCurve(State, Maxima, *Plot, Colors, CheckBox1->isChecked(), variant, Calls());
-    if (variant == CurveVariant::Full) {
-        // The swatch shows the light of the wavelength bar at monochromatic brightness.
-        const std::uint32_t packed =
-            PackedColor(WavelengthToColor(State.Wavelength, LightSource::Monochromatic));
-        Shape1->setBrushColor(QColor(packed & 0xFF, (packed >> 8) & 0xFF, (packed >> 16) & 0xFF));
-    }
-}
-
-void TForm1::DrawWhiteCurves(CurveVariant variant) {
-    ::DrawWhiteCurves(State, Maxima, *Plot, CheckBox1->isChecked(), variant, Calls());
-}
-
-void TForm1::DrawLampCurves(int lamp) {
-    ::DrawLampCurves(lamp, Lines, State, Maxima, *Plot, Calls());
-}
-
-void TForm1::ComputeWhitePattern() {
-    ::ComputeWhitePattern(State, Colors,
-                          WhitePatternCalls{[this](bool clearStrip) { ReadParameters(clearStrip); },
-                                            [this](bool visible) {
-                                                ProgressBar1->setVisible(visible);
-                                                progressShown_ = false;
-                                            },
-                                            [this](int position) { SetProgress(position); }});
+void TForm1::progressShown(bool) {
+    ShowSession();
+    progressShown_ = false;
 }
 
 // The white-light strip blocks the event loop, so the bar must paint itself while it runs:
@@ -181,7 +194,7 @@ void TForm1::ComputeWhitePattern() {
 // time many times over; a slow computation still shows every frame's advance. QProgressBar's
 // own immediate repaint follows a coarser chunk rule and would advance in visible jumps, so it
 // is held back.
-void TForm1::SetProgress(int position) {
+void TForm1::progressAdvanced(int position) {
     const auto drawnWidth = [this] {
         QStyleOptionProgressBar option;
         option.initFrom(ProgressBar1);
@@ -203,30 +216,16 @@ void TForm1::SetProgress(int position) {
     }
 }
 
-void TForm1::ComputeLampPattern(int lamp) {
-    ::ComputeLampPattern(lamp, Lines, State, Colors, [this](bool clearStrip) { ReadParameters(clearStrip); });
+void TForm1::pendingEventsDue() {
+    ShowSession();
+    QCoreApplication::processEvents();
 }
 
-void TForm1::PaintStrip() {
-    PaintBox2->clear();
-    PaintBox2->paintColumns(Colors);
-    UpdateAccessibleTexts();
+void TForm1::startupFocusDue() {
+    ShowSession();
+    Button1->setFocus();
 }
 
-void TForm1::RedrawCurve() {
-    ReadParameters();
-    const LightSource source = SelectedSource();
-    if (source == LightSource::Monochromatic)
-        DrawMonochromaticCurve();
-    else if (source == LightSource::White)
-        DrawWhiteCurves();
-    else
-        DrawLampCurves(LampNumber(source));
-}
-
-// Qt hands the focus of a hidden widget to the next one in the tab order, which would leave
-// "Ende" focused after "Spektrum berechnen" or "Zurück", one Space press from closing the
-// program unasked. A control hidden by a handler takes the focus with it instead.
 void TForm1::HideLeavingNoFocus(QWidget* w) {
     if (QWidget* focused = focusWidget(); focused && (focused == w || w->isAncestorOf(focused)))
         focused->clearFocus();
@@ -244,33 +243,8 @@ bool TForm1::focusNextPrevChild(bool next) {
     return true;
 }
 
-void TForm1::ShowPattern() {
-    HideLeavingNoFocus(Button1);
-    const LightSource source = SelectedSource();
-    if (source == LightSource::White)
-        ComputeWhitePattern();
-    else if (IsLamp(source))
-        ComputeLampPattern(LampNumber(source));
-    // Monochromatic: the colours of the last curve are already there.
-    PaintStrip();
-}
-
-// The first computation waits until the window is on screen, so the user sees the window
-// before the curve; later activations (switching applications, restoring) recompute nothing.
-void TForm1::FormActivate() {
-    if (activated_)
-        return;
-    activated_ = true;
-    QCoreApplication::processEvents();
-    ReadParameters();
-    UpdateReadouts();
-    Button1->setFocus();
-    DrawMonochromaticCurve();
-    ShowPattern(); // hides the focused Button1: the window starts with no focus
-}
-
 bool TForm1::event(QEvent* event) {
-    if (event->type() == QEvent::WindowActivate && !activated_)
+    if (event->type() == QEvent::WindowActivate && !session_.activationDone())
         QMetaObject::invokeMethod(this, &TForm1::FormActivate, Qt::QueuedConnection);
     return QWidget::event(event);
 }
@@ -279,53 +253,30 @@ void TForm1::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LocaleChange) {
         // The user changed the regional settings: numbers take the new decimal separator.
         locale_ = systemLocale_();
-        if (activated_) {
-            // The renderers leave working values (the last wavelength drawn, N = 1 after a
-            // single-slit curve) in the state; the readouts show the scroll bars' values.
-            ReadParameters(false);
-            UpdateReadouts();
-        }
-        UpdateAccessibleTexts();
+        session_.decimalSeparatorChanged(DecimalSeparator());
+        ShowSession();
     }
     QWidget::changeEvent(event);
 }
 
-void TForm1::Image1MouseMove(int x, int y) {
-    Edit5->show();
-    Edit6->show();
-    Edit5->setText(AngleReadoutText(x, locale_));
-    Edit6->setText(IntensityReadoutText(y, locale_));
-}
-
-void TForm1::PaintBox2MouseMove(int x) {
-    Edit5->show();
-    Edit5->setText(AngleReadoutText(x, locale_));
-}
-
-void TForm1::FormMouseMove() {
-    Edit5->hide();
-    Edit6->hide();
-}
-
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == Button1 &&
-        (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent))
-        UpdateAccessibleTexts();
-    if (event->type() == QEvent::MouseMove) {
+    if (event->type() == QEvent::MouseMove && (watched == Image1 || watched == PaintBox2)) {
         const QPoint p = static_cast<QMouseEvent*>(event)->position().toPoint();
         if (watched == Image1) {
-            Image1MouseMove(p.x(), p.y());
-            return true;
+            session_.Image1MouseMove(p.x(), p.y());
+            Edit6->setText(QString::fromStdString(session_.intensityReadout()));
+        } else {
+            session_.PaintBox2MouseMove(p.x());
         }
-        if (watched == PaintBox2) {
-            PaintBox2MouseMove(p.x());
-            return true;
-        }
+        Edit5->setText(QString::fromStdString(session_.angleReadout()));
+        ShowVisibility();
+        return true;
     }
     return QWidget::eventFilter(watched, event);
 }
 
 // Reached only over the window's own background: the panels take the moves over them.
 void TForm1::mouseMoveEvent(QMouseEvent*) {
-    FormMouseMove();
+    session_.FormMouseMove();
+    ShowVisibility();
 }

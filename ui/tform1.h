@@ -1,21 +1,15 @@
 #pragma once
 
-#include "curve_calls.h"
-#include "light_source.h"
-#include "line_table.h"
-#include "maxima_table.h"
-#include "plot_bitmap.h"
-#include "screen_colors.h"
-#include "scroll_bar.h"
-#include "simulation_state.h"
+#include "session/session.h"
+#include "ui/scroll_bar.h"
 
 #include <QByteArray>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QLocale>
 #include <QWidget>
+#include <array>
 #include <functional>
-#include <memory>
 
 class QCheckBox;
 class QGroupBox;
@@ -30,15 +24,12 @@ class PlotArea;
 class Shape;
 class StripArea;
 
-// The main window. It owns the single instances every computation works on (the simulation
-// state, the maxima table, the lamp table, the strip colours and the plot picture) and wires
-// the controls to the curve renderers and strip routines.
-//
-// The rule behind the handlers: the curve follows every parameter change at once; the strip,
-// which stops matching as soon as a parameter changes, is cleared then and painted again
-// only when the change is complete, and for white light, whose strip takes long to compute,
-// only when asked for.
-class TForm1 : public QWidget {
+// The main window, a view of one simulation session. It builds the controls at their fixed
+// places, turns Qt's signals into the session's events, and shows what the session holds:
+// the plot picture, the strip, which controls are visible, the readouts and the descriptions
+// for screen readers. What only a desktop window has stays here: geometry, fonts, the keyboard
+// focus, the clipboard, the info picture's decoding, and painting.
+class TForm1 : public QWidget, private SessionObserver {
     Q_OBJECT
   public:
     // systemLocale supplies the user's regional settings; it is asked again whenever the
@@ -47,62 +38,78 @@ class TForm1 : public QWidget {
     ~TForm1() override;
 
     // --- controls, named as in the window definition ---
-    Panel* Panel1 = nullptr;
-    PlotArea* PaintBox1 = nullptr;
-    QWidget* Image1 = nullptr;
-    Panel* Panel4 = nullptr;
-    QLabel *Label8 = nullptr, *Label9 = nullptr, *Label10 = nullptr, *Label11 = nullptr, *Label12 = nullptr,
-           *Label13 = nullptr, *Label14 = nullptr, *Label15 = nullptr, *Label16 = nullptr, *Label21 = nullptr;
-    QLineEdit *Edit5 = nullptr, *Edit6 = nullptr;
+    Panel* Panel1 = nullptr;           // the plot panel
+    PlotArea* PaintBox1 = nullptr;     // the plot area: the intensity curves I(θ)
+    QWidget* Image1 = nullptr;         // over the plot area, takes the pointer for the readouts
+    Panel* Panel4 = nullptr;           // the summary box at the plot's top right
+    QLabel* Label8 = nullptr;          // summary: number of slits ("2 Spalte")
+    QLabel* Label9 = nullptr;          // summary: "g = 7,0"
+    QLabel* Label10 = nullptr;         // summary: "b = 1,0"
+    QLabel* Label11 = nullptr;         // summary: what follows λ ("= 633  nm", ": weiß", ": Linien")
+    QLabel *Label12 = nullptr, *Label14 = nullptr; // summary: the µ of the two µm units
+    QLabel *Label13 = nullptr, *Label15 = nullptr; // summary: the m of the two µm units
+    QLabel* Label16 = nullptr;         // summary: λ
+    QLabel* Label21 = nullptr;         // summary: the source ("monochrom.", a lamp's name)
+    QLineEdit* Edit5 = nullptr;        // pointer readout: angle in degrees
+    QLineEdit* Edit6 = nullptr;        // pointer readout: relative intensity
 
-    Panel* Panel2 = nullptr;
-    StripArea* PaintBox2 = nullptr;
-    QProgressBar* ProgressBar1 = nullptr;
-    QPushButton* Button1 = nullptr;
+    Panel* Panel2 = nullptr;           // the observation-screen panel
+    StripArea* PaintBox2 = nullptr;    // the strip: the pattern on the screen
+    QProgressBar* ProgressBar1 = nullptr; // progress of the white-light strip
+    QPushButton* Button1 = nullptr;    // "Spektrum berechnen": the white-light strip on request
 
-    Panel* Panel3 = nullptr;
-    QLabel *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr, *Label4 = nullptr, *Label5 = nullptr,
-           *Label6 = nullptr, *Label7 = nullptr, *Label17 = nullptr, *Label18 = nullptr, *Label19 = nullptr,
-           *Label20 = nullptr;
-    ScrollBar *ScrollBar1 = nullptr, *ScrollBar2 = nullptr, *ScrollBar3 = nullptr, *ScrollBar4 = nullptr;
-    QLineEdit *Edit1 = nullptr, *Edit2 = nullptr, *Edit3 = nullptr, *Edit4 = nullptr;
-    Shape *Shape1 = nullptr, *Shape2 = nullptr, *Shape3 = nullptr;
-    Panel* Panel5 = nullptr;
-    QCheckBox* CheckBox1 = nullptr;
-    QPushButton *Button2 = nullptr, *Button3 = nullptr, *Button4 = nullptr, *Ende = nullptr;
-    QRadioButton *RadioButton1 = nullptr, *RadioButton2 = nullptr, *RadioButton3 = nullptr,
-                 *RadioButton4 = nullptr, *RadioButton5 = nullptr, *RadioButton6 = nullptr,
-                 *RadioButton7 = nullptr, *RadioButton8 = nullptr;
-    QGroupBox* GroupBox1 = nullptr;
+    Panel* Panel3 = nullptr;           // the control panel
+    QLabel* Label1 = nullptr;          // "Gitterkonstante g"
+    QLabel *Label5 = nullptr, *Label6 = nullptr;   // "( µ" "m )" of g
+    QLabel* Label2 = nullptr;          // "Spaltbreite b"
+    QLabel *Label17 = nullptr, *Label18 = nullptr; // "( µ" "m )" of b
+    QLabel* Label4 = nullptr;          // "Anzahl der Spalte"
+    QLabel* Label3 = nullptr;          // "Wellenlänge"
+    QLabel *Label19 = nullptr, *Label20 = nullptr; // "λ" "( nm )"
+    QLabel* Label7 = nullptr;          // "Lichtquelle", the heading of the sources
+    ScrollBar* ScrollBar1 = nullptr;   // grating constant g
+    ScrollBar* ScrollBar2 = nullptr;   // slit width b
+    ScrollBar* ScrollBar3 = nullptr;   // wavelength λ (monochromatic light only)
+    ScrollBar* ScrollBar4 = nullptr;   // number of slits N
+    QLineEdit* Edit1 = nullptr;        // g in µm
+    QLineEdit* Edit2 = nullptr;        // b in µm
+    QLineEdit* Edit3 = nullptr;        // λ in nm
+    QLineEdit* Edit4 = nullptr;        // N
+    Shape* Shape1 = nullptr;           // swatch of the wavelength's colour
+    Shape *Shape2 = nullptr, *Shape3 = nullptr;    // the white rules between the groups
+    Panel* Panel5 = nullptr;           // covers the wavelength controls for white light and lamps
+    QCheckBox* CheckBox1 = nullptr;    // "Einzelspalt-Kurve": the single-slit curve over the plot
+    QPushButton* Button2 = nullptr;    // "neu zeichnen": the full redraw
+    QPushButton* Button3 = nullptr;    // "Bilder --> Zwischenablage": the export
+    QPushButton* Button4 = nullptr;    // "Info": opens the info page
+    QPushButton* Ende = nullptr;       // "Ende": closes the program
+    QRadioButton* RadioButton1 = nullptr; // monochromatic light
+    QRadioButton* RadioButton2 = nullptr; // white light
+    QRadioButton* RadioButton5 = nullptr; // lamp 1, hydrogen
+    QRadioButton* RadioButton4 = nullptr; // lamp 2, helium
+    QRadioButton* RadioButton3 = nullptr; // lamp 3, mercury
+    QRadioButton* RadioButton6 = nullptr; // lamp 4, cadmium
+    QRadioButton* RadioButton7 = nullptr; // lamp 5, lithium
+    QRadioButton* RadioButton8 = nullptr; // lamp 6, sodium
+    QGroupBox* GroupBox1 = nullptr;    // "Spektralröhren", the frame behind the lamp buttons
 
-    Panel* Panel6 = nullptr;
-    QScrollArea* ScrollBox1 = nullptr;
-    QLabel* Image2 = nullptr;
-    QPushButton* Button5 = nullptr;
-    QLabel* Label23 = nullptr;
+    Panel* Panel6 = nullptr;           // the info page, over everything else while shown
+    QScrollArea* ScrollBox1 = nullptr; // its scrolling box
+    QLabel* Image2 = nullptr;          // the info picture
+    QPushButton* Button5 = nullptr;    // "Zurück": closes the page with a full redraw
+    QLabel* Label23 = nullptr;         // "Lehrprogramm Gitterbeugung"
 
-    // --- the single instances ---
-    SimulationState State;
-    MaximaTable Maxima{};
-    LineTable Lines;
-    ScreenColors Colors{};
-    std::unique_ptr<PlotBitmap> Plot;
+    // --- the controls by role ---
+    ScrollBar* bar(Parameter p) const;
+    // The radio button of a source; sourceButtons() in the order of LightSource.
+    QRadioButton* sourceButton(LightSource s) const;
+    const std::array<QRadioButton*, 8>& sourceButtons() const { return sourceButtons_; }
 
-    // The selected light source, read from the radio buttons in the order monochromatic,
-    // white, lamps 1…6.
-    LightSource SelectedSource() const;
+    // The session the window shows: the single instances and the handler rules.
+    const Session& session() const { return session_; }
+    LightSource SelectedSource() const { return session_.SelectedSource(); }
     const QLocale& locale() const { return locale_; }
-
-    // --- shared routines ---
-    // Takes g, b, λ and N from the scroll bars; with clearStrip the strip is cleared at once.
-    void ReadParameters(bool clearStrip = true);
-    void UpdateReadouts();
-    void PresentPlot();
-    // The renderer of the selected source after a fresh parameter read.
-    void RedrawCurve();
-    // Computes what the selected source's strip still lacks, clears the strip and paints it.
-    void ShowPattern();
-    bool activationDone() const { return activated_; }
+    bool activationDone() const { return session_.activationDone(); }
     // The shortest time between two repaints of the progress bar (one screen frame): a fast
     // computation is not held up by painting. Zero repaints at every visible advance.
     void setProgressRepaintInterval(int milliseconds) { progressRepaintInterval_ = milliseconds; }
@@ -124,18 +131,6 @@ class TForm1 : public QWidget {
 
   public slots:
     void FormActivate();
-    void ScrollBar1Change();
-    void ScrollBar2Change();
-    void ScrollBar3Change();
-    void ScrollBar4Change();
-    void ScrollBar1Scroll(ScrollBar::ScrollCode code);
-    void ScrollBar2Scroll(ScrollBar::ScrollCode code);
-    void ScrollBar3Scroll(ScrollBar::ScrollCode code);
-    void ScrollBar4Scroll(ScrollBar::ScrollCode code);
-    void RadioButton1Click();
-    void RadioButton2Click();
-    void LampButtonClick(int lamp);
-    void CheckBox1Click();
     void Button1Click();
     void Button2Click();
     void Button3Click();
@@ -156,32 +151,33 @@ class TForm1 : public QWidget {
     void ConnectHandlers();
     void SelectedSourceTakesTab();
     void SetTabOrder();
-
-    void Image1MouseMove(int x, int y);
-    void PaintBox2MouseMove(int x);
-    void FormMouseMove();
-
-    CurveCalls Calls();
-    void DrawMonochromaticCurve(CurveVariant variant = CurveVariant::Full);
-    void DrawWhiteCurves(CurveVariant variant = CurveVariant::Full);
-    void DrawLampCurves(int lamp);
-    void ComputeWhitePattern();
-    void ComputeLampPattern(int lamp);
-    void PaintStrip();
-    void HideLeavingNoFocus(QWidget* w);
-    void SetProgress(int position);
-    void LoadInfoPicture();
     void ApplyAccessibleNames();
-    // The screen-reader descriptions of the plot and the strip, after anything they depend on
-    // changed: a curve presented, the strip cleared or painted, "Spektrum berechnen" shown or
-    // hidden, the locale.
-    void UpdateAccessibleTexts();
+    void LoadInfoPicture();
+    void HideLeavingNoFocus(QWidget* w);
+
+    // Shows what the session holds: visibility, readouts, swatch, descriptions. Runs after
+    // every event and at every point where the session asks for something at once.
+    void ShowSession();
+    void ShowVisibility();
+    void ShowReadouts();
+    void ShowAccessibleTexts();
+    std::string DecimalSeparator() const;
+
+    // SessionObserver
+    void plotPresented() override;
+    void stripChanged() override;
+    void progressShown(bool visible) override;
+    void progressAdvanced(int position) override;
+    void pendingEventsDue() override;
+    void startupFocusDue() override;
 
     std::function<QLocale()> systemLocale_;
     QLocale locale_;
-    bool activated_ = false;
-    bool progressShown_ = false; // the bar has been painted since it was last shown
+    Session session_;
+    std::array<QRadioButton*, 8> sourceButtons_{};
+    int readoutsShown_ = -1;         // generation of the readouts last put into the controls
+    bool progressShown_ = false;     // the bar has been painted since it was last shown
     int progressRepaintInterval_ = 16;
-    QElapsedTimer progressPainted_; // since the last repaint of the bar
+    QElapsedTimer progressPainted_;  // since the last repaint of the bar
     bool infoPictureRead_ = false;
 };

@@ -1,14 +1,15 @@
 // The control tree of the main window: every control at its fixed pixel position (designed
 // at 96 dpi), anchored to the top left of its parent, so a maximised window simply shows
 // more of its background.
-#include "tform1.h"
+#include "ui/tform1.h"
 
-#include "panel.h"
-#include "parameter_scales.h"
-#include "plot_area.h"
-#include "shape.h"
-#include "strip_area.h"
-#include "window_fonts.h"
+#include "ui/panel.h"
+#include "ui/picture_image.h"
+#include "session/parameter_scales.h"
+#include "ui/plot_area.h"
+#include "ui/shape.h"
+#include "ui/strip_area.h"
+#include "ui/window_fonts.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -129,7 +130,7 @@ void TForm1::BuildControls() {
 
     // --- Panel1: the plot ---
     Panel1 = new Panel(this, "Panel1", {8, 6, 1000, 410}, Qt::white);
-    PaintBox1 = new PlotArea(Panel1, "PaintBox1", {0, 10, 1000, 400}, Plot->image());
+    PaintBox1 = new PlotArea(Panel1, "PaintBox1", {0, 10, 1000, 400}, WrapPicture(session_.picture()));
     // Image1 lies over the plot area and takes the pointer; it draws nothing itself, so the
     // picture kept by the plot area (at first the bare background) shows through it.
     Image1 = new QWidget(Panel1);

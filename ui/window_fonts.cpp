@@ -1,4 +1,4 @@
-#include "window_fonts.h"
+#include "ui/window_fonts.h"
 
 namespace {
 QFont MakeFont(const char* family, QFont::StyleHint hint, int pixels, bool bold) {

@@ -3,7 +3,7 @@
 // UndefinedBehaviorSanitizer by scripts/fuzz-decoder.sh; a crash, leak, sanitizer report, other
 // exception, timeout or excess memory stops the run with the input saved.
 
-#include "jpeg_decoder.h"
+#include "ui/jpeg_decoder.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -3,9 +3,9 @@
 // decoded picture, "Zurück" with the full redraw, and "Ende", which closes the window and lets
 // the event loop and the program end as they do for the user. Each step checks that it took
 // effect, so a session that skipped a step cannot pass; the exit code is non-zero then.
-#include "panel.h"
-#include "strip_area.h"
-#include "tform1.h"
+#include "ui/panel.h"
+#include "ui/strip_area.h"
+#include "ui/tform1.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,10 +1,10 @@
-#include "reference_curves.h"
+#include "tests/reference/reference_curves.h"
 
-#include "intensity.h"
-#include "rounding.h"
-#include "sampling_grid.h"
-#include "strip_color.h"
-#include "wavelength_color.h"
+#include "model/intensity.h"
+#include "model/rounding.h"
+#include "model/sampling_grid.h"
+#include "pattern/strip_color.h"
+#include "model/wavelength_color.h"
 
 #include <cmath>
 #include <utility>
@@ -126,13 +126,12 @@ void ReferenceDrawWuLine(PlotBitmap& plot, std::uint32_t colour, double x0d, dou
 
 void ReferenceMonochromaticCurve(SimulationState& s, MaximaTable& maxima, PlotBitmap& plot,
                                  ScreenColors& colors, bool singleSlitCurve, CurveVariant variant,
-                                 const CurveCalls& calls) {
+                                 const ScrollPositions& positions) {
     const bool full = variant == CurveVariant::Full;
-    calls.readParameters(full);
+    SetParametersFromScrollBars(s, positions);
     s.Angle = SampleStart;
     s.PeakIntensity = CurvePeak;
     plot.DrawBackground();
-    calls.updateReadouts();
     MarkPrincipalMaxima(maxima, s);
     Point p{-100, 370};
     SweepSamplingGrid(s, [&] {
@@ -150,23 +149,21 @@ void ReferenceMonochromaticCurve(SimulationState& s, MaximaTable& maxima, PlotBi
         s.PeakIntensity = CurvePeak;
         const Point start = StartPoint(s);
         if (full)
-            calls.readParameters(true);
+            SetParametersFromScrollBars(s, positions);
         s.SlitCount = 1;
         SingleSlitSweep(s, plot, start, 0xFF0000);
     }
-    calls.presentPlot();
 }
 
 void ReferenceWhiteCurves(SimulationState& s, MaximaTable& maxima, PlotBitmap& plot, bool singleSlitCurve,
-                          CurveVariant variant, const CurveCalls& calls) {
+                          CurveVariant variant, const ScrollPositions& positions) {
     const bool full = variant == CurveVariant::Full;
     const long double ends[] = {740e-9L, 390e-9L};
     auto colour = [](long double wavelength) {
         return PackedColor(WavelengthToColor(wavelength, LightSource::White));
     };
-    calls.readParameters(full);
+    SetParametersFromScrollBars(s, positions);
     plot.DrawBackground();
-    calls.updateReadouts();
     for (long double wavelength : ends)
         MainSweep(s, maxima, plot, wavelength, CurvePeak, colour(wavelength));
     if (singleSlitCurve) {
@@ -181,14 +178,12 @@ void ReferenceWhiteCurves(SimulationState& s, MaximaTable& maxima, PlotBitmap& p
             SingleSlitSweep(s, plot, start, colour(wavelength));
         }
     }
-    calls.presentPlot();
 }
 
 void ReferenceLampCurves(int lamp, const LineTable& lines, SimulationState& s, MaximaTable& maxima,
-                         PlotBitmap& plot, const CurveCalls& calls) {
-    calls.readParameters(true);
+                         PlotBitmap& plot, const ScrollPositions& positions) {
+    SetParametersFromScrollBars(s, positions);
     plot.DrawBackground();
-    calls.updateReadouts();
     for (int j = 1; j <= lines.lineCount(lamp); ++j) {
         const TSpectralLine& line = lines.at(lamp, j);
         const WaveColor c = WavelengthToColor(line.Wavelength, LightSource::Lamp1);
@@ -196,5 +191,4 @@ void ReferenceLampCurves(int lamp, const LineTable& lines, SimulationState& s, M
         MainSweep(s, maxima, plot, line.Wavelength, line.Weight * CurvePeak,
                   PackedColor(undo(c.WaveRed), undo(c.WaveGreen), undo(c.WaveBlue)));
     }
-    calls.presentPlot();
 }

@@ -1,20 +1,20 @@
-#include "reference_patterns.h"
+#include "tests/reference/reference_patterns.h"
 
-#include "intensity.h"
-#include "sampling_grid.h"
-#include "spectrum_colors.h"
-#include "strip_color.h"
-#include "wavelength_color.h"
+#include "model/intensity.h"
+#include "model/sampling_grid.h"
+#include "pattern/spectrum_colors.h"
+#include "pattern/strip_color.h"
+#include "model/wavelength_color.h"
 
-void ReferenceWhitePattern(SimulationState& s, ScreenColors& colors, const WhitePatternCalls& calls) {
+void ReferenceWhitePattern(SimulationState& s, ScreenColors& colors, const ScrollPositions& positions,
+                           const std::function<void(int)>& progress) {
     const SpectrumColors& spectrum = WhiteSpectrumColors();
-    calls.showProgress(true);
-    calls.readParameters(true);
+    SetParametersFromScrollBars(s, positions);
     s.Angle = SampleStart;
     s.PeakIntensity = 1;
     int count = 0;
     SweepSamplingGrid(s, [&] {
-        calls.setProgress(++count);
+        progress(++count);
         SpectrumSum sum;
         for (int n = WhiteFirstNanometre; n <= WhiteLastNanometre; ++n) {
             s.Wavelength = n * 1e-9L;
@@ -26,12 +26,11 @@ void ReferenceWhitePattern(SimulationState& s, ScreenColors& colors, const White
         }
         colors[ColumnOfAngle(s.Angle)] = WhiteStripColor(sum, s.SlitCount);
     });
-    calls.showProgress(false);
 }
 
 void ReferenceLampPattern(int lamp, const LineTable& lines, SimulationState& s, ScreenColors& colors,
-                          const std::function<void(bool clearStrip)>& readParameters) {
-    readParameters(true);
+                          const ScrollPositions& positions) {
+    SetParametersFromScrollBars(s, positions);
     s.Angle = SampleStart;
     s.PeakIntensity = 1;
     SweepSamplingGrid(s, [&] {

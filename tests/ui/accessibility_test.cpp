@@ -1,10 +1,10 @@
 // What a screen reader gets from the window: a German name for every control, the summary box
 // readouts spoken with their units, and descriptions of the plot and the strip that follow
 // what they show. The window is read through Qt's accessibility interface, as a reader would.
-#include "accessible_text.h"
-#include "plot_area.h"
-#include "started_form.h"
-#include "strip_area.h"
+#include "session/accessible_text.h"
+#include "ui/plot_area.h"
+#include "tests/ui/started_form.h"
+#include "ui/strip_area.h"
 
 #include <QAccessible>
 #include <QCheckBox>

@@ -1,13 +1,13 @@
-#include "core_reference.h"
+#include "tests/ui/core_reference.h"
 
-#include "lamp_curves.h"
-#include "lamp_pattern.h"
-#include "maxima_table.h"
-#include "monochromatic_curve.h"
-#include "plot_bitmap.h"
-#include "simulation_state.h"
-#include "white_curves.h"
-#include "white_pattern.h"
+#include "plot/lamp_curves.h"
+#include "pattern/lamp_pattern.h"
+#include "model/maxima_table.h"
+#include "plot/monochromatic_curve.h"
+#include "plot/plot_bitmap.h"
+#include "model/simulation_state.h"
+#include "plot/white_curves.h"
+#include "pattern/white_pattern.h"
 
 namespace {
 bool HasOverlay(LightSource s) {

@@ -3,9 +3,9 @@
 // plot picture drawn into a new PlotBitmap over the background, and the strip colours.
 // Results are kept, so a state seen before costs nothing the second time (the white-light
 // strip is the slow one).
-#include "expected_window.h"
-#include "line_table.h"
-#include "screen_colors.h"
+#include "tests/ui/expected_window.h"
+#include "model/line_table.h"
+#include "model/screen_colors.h"
 
 #include <QImage>
 #include <map>

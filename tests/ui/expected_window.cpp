@@ -1,4 +1,4 @@
-#include "expected_window.h"
+#include "tests/ui/expected_window.h"
 
 #include <cmath>
 

@@ -4,9 +4,9 @@
 // follows every parameter change at once; the strip is cleared by the change and painted
 // again only when the scroll action ends (for white light only on "Spektrum berechnen" or a
 // full redraw).
-#include "curve_calls.h"
-#include "light_source.h"
-#include "scroll_parameters.h"
+#include "plot/curve_calls.h"
+#include "model/light_source.h"
+#include "model/scroll_parameters.h"
 
 #include <QLocale>
 #include <QString>

@@ -1,10 +1,10 @@
 // "Bilder --> Zwischenablage": the export picture rebuilt from the parts the user sees (the
 // plot and strip pictures the areas keep, and each visible control over them), and the two
 // outcomes at the clipboard.
-#include "panel.h"
-#include "plot_area.h"
-#include "started_form.h"
-#include "strip_area.h"
+#include "ui/panel.h"
+#include "ui/plot_area.h"
+#include "tests/ui/started_form.h"
+#include "ui/strip_area.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,12 +1,12 @@
 // The window at a scale factor of 2 (high_dpi_test_main.cpp): the layout keeps its logical
 // positions, text is drawn at the device resolution instead of being enlarged, and the plot
 // and the strip show each picture pixel as an exact 2 × 2 block of device pixels.
-#include "control_layout.h"
-#include "panel.h"
-#include "plot_area.h"
-#include "shape.h"
-#include "started_form.h"
-#include "strip_area.h"
+#include "tests/ui/control_layout.h"
+#include "ui/panel.h"
+#include "ui/plot_area.h"
+#include "ui/shape.h"
+#include "tests/ui/started_form.h"
+#include "ui/strip_area.h"
 
 #include <QLabel>
 #include <QLineEdit>

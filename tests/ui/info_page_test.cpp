@@ -1,10 +1,10 @@
 // The info page: its picture decoded from the compiled-in stream at the first showing, the
 // scrolling that "Zurück" resets, and damaged streams that must not take the window with them.
-#include "jpeg_decoder.h"
-#include "panel.h"
-#include "plot_area.h"
-#include "started_form.h"
-#include "strip_area.h"
+#include "ui/jpeg_decoder.h"
+#include "ui/panel.h"
+#include "ui/plot_area.h"
+#include "tests/ui/started_form.h"
+#include "ui/strip_area.h"
 
 #include <QFile>
 #include <QLabel>

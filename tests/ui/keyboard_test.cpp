@@ -1,10 +1,10 @@
 // The window used by keyboard alone: Tab walks the controls in the window's tab order, and every
 // control does with its keys what it does with the mouse. Every key goes to the widget that
 // holds the focus, as a keyboard would send it.
-#include "panel.h"
-#include "plot_area.h"
-#include "started_form.h"
-#include "strip_area.h"
+#include "ui/panel.h"
+#include "ui/plot_area.h"
+#include "tests/ui/started_form.h"
+#include "ui/strip_area.h"
 
 #include <QCheckBox>
 #include <QLabel>

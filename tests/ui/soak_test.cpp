@@ -6,17 +6,17 @@
 //
 // GITTER_SOAK_SEED and GITTER_SOAK_ACTIONS replace the seed and the number of actions; a
 // failure names the seed, the action's number and what it was, and the actions before it.
-#include "core_reference.h"
-#include "expected_window.h"
-#include "panel.h"
-#include "parameter_scales.h"
-#include "plot_area.h"
-#include "shape.h"
-#include "started_form.h"
-#include "strip_area.h"
-#include "tform1.h"
-#include "user_input.h"
-#include "wavelength_color.h"
+#include "tests/ui/core_reference.h"
+#include "tests/ui/expected_window.h"
+#include "ui/panel.h"
+#include "session/parameter_scales.h"
+#include "ui/plot_area.h"
+#include "ui/shape.h"
+#include "tests/ui/started_form.h"
+#include "ui/strip_area.h"
+#include "ui/tform1.h"
+#include "tests/ui/user_input.h"
+#include "model/wavelength_color.h"
 
 #include <QApplication>
 #include <QCheckBox>

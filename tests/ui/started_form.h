@@ -1,6 +1,6 @@
 #pragma once
 // The window as the user first meets it: shown, activated, its start-up computation done.
-#include "tform1.h"
+#include "ui/tform1.h"
 
 #include <QApplication>
 #include <QCoreApplication>

@@ -1,4 +1,4 @@
-#include "user_input.h"
+#include "tests/ui/user_input.h"
 
 #include <QApplication>
 #include <QMouseEvent>

@@ -1,19 +1,19 @@
 // The window's handlers, checked by what the user sees: which controls are visible, and what
 // the plot area and the strip show (grabbed from the widgets), compared with the core run on
 // its own state for the same scroll bar positions.
-#include "lamp_curves.h"
-#include "lamp_pattern.h"
-#include "monochromatic_curve.h"
-#include "panel.h"
-#include "parameter_scales.h"
-#include "plot_area.h"
-#include "shape.h"
-#include "started_form.h"
-#include "strip_area.h"
-#include "tform1.h"
-#include "wavelength_color.h"
-#include "white_curves.h"
-#include "white_pattern.h"
+#include "plot/lamp_curves.h"
+#include "pattern/lamp_pattern.h"
+#include "plot/monochromatic_curve.h"
+#include "ui/panel.h"
+#include "session/parameter_scales.h"
+#include "ui/plot_area.h"
+#include "ui/shape.h"
+#include "tests/ui/started_form.h"
+#include "ui/strip_area.h"
+#include "ui/tform1.h"
+#include "model/wavelength_color.h"
+#include "plot/white_curves.h"
+#include "pattern/white_pattern.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,7 +1,7 @@
 // The control tree before the first activation: every control's parent, position, size,
 // text, font and initial visibility, and the tab order.
-#include "control_layout.h"
-#include "tform1.h"
+#include "tests/ui/control_layout.h"
+#include "ui/tform1.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

@@ -11,14 +11,14 @@
 //       "R,G,B" of each strip column x (source: mono, white, lamp1 … lamp6)
 //   window_probe plot <source> <g> <b> <lambda> <n> <singleSlit 0|1> <variant full|box> <x,y>...
 //       "R,G,B" of each plot pixel
-#include "lamp_curves.h"
-#include "lamp_pattern.h"
-#include "monochromatic_curve.h"
-#include "parameter_scales.h"
-#include "scroll_bar.h"
-#include "tform1.h"
-#include "white_curves.h"
-#include "white_pattern.h"
+#include "plot/lamp_curves.h"
+#include "pattern/lamp_pattern.h"
+#include "plot/monochromatic_curve.h"
+#include "session/parameter_scales.h"
+#include "ui/scroll_bar.h"
+#include "ui/tform1.h"
+#include "plot/white_curves.h"
+#include "pattern/white_pattern.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,7 +1,8 @@
-#include "accessible_text.h"
+#include "session/accessible_text.h"
 
-#include "line_table.h"
-#include "readout_text.h"
+#include "model/line_table.h"
+#include "session/number_text.h"
+#include "session/readout_text.h"
 
 namespace {
 struct NamedControl {
@@ -73,85 +74,85 @@ const NamedControl Names[] = {
 };
 
 // "λ = 633 nm, " for monochromatic light; the other sources do not use the wavelength bar.
-QString SourcePhrase(const ShownSetting& setting, const SimulationState& s, const QLocale& locale) {
+std::string SourcePhrase(const ShownSetting& setting, const SimulationState& s, std::string_view separator) {
     if (setting.source == LightSource::Monochromatic)
-        return QStringLiteral("für monochromatisches Licht, λ = ") +
-               WavelengthEditText(s.Wavelength, locale) + QStringLiteral(" nm");
+        return "für monochromatisches Licht, λ = " +
+               WavelengthEditText(s.Wavelength, separator) + " nm";
     if (setting.source == LightSource::White)
-        return QStringLiteral("für weißes Licht");
-    return QStringLiteral("für die Spektrallinien von ") +
-           QString::fromUtf8(LampName(LampNumber(setting.source)));
+        return "für weißes Licht";
+    return "für die Spektrallinien von " +
+           std::string(LampName(LampNumber(setting.source)));
 }
 
 // "g = 7,00 µm, b = 1,0 µm, N = 2", with the precision of the edits beside the scroll bars.
-QString ParameterPhrase(const SimulationState& s, const QLocale& locale) {
-    return QStringLiteral("g = ") + GratingEditText(s.GratingConstant, locale) + QStringLiteral(" µm, b = ") +
-           SlitWidthEditText(s.SlitWidth, locale) + QStringLiteral(" µm, N = ") +
-           IntegerText(s.SlitCount, locale);
+std::string ParameterPhrase(const SimulationState& s, std::string_view separator) {
+    return "g = " + GratingEditText(s.GratingConstant, separator) + " µm, b = " +
+           SlitWidthEditText(s.SlitWidth, separator) + " µm, N = " +
+           IntegerText(s.SlitCount);
 }
 
-QString SettingPhrase(const ShownSetting& setting, const QLocale& locale) {
+std::string SettingPhrase(const ShownSetting& setting, std::string_view separator) {
     SimulationState s;
     SetParametersFromScrollBars(s, setting.positions);
-    return SourcePhrase(setting, s, locale) + QStringLiteral(", ") + ParameterPhrase(s, locale);
+    return SourcePhrase(setting, s, separator) + ", " + ParameterPhrase(s, separator);
 }
 } // namespace
 
-QString AccessibleName(QStringView controlName) {
+std::string AccessibleName(std::string_view controlName) {
     for (const NamedControl& c : Names)
-        if (controlName == QLatin1StringView(c.control))
-            return QString::fromUtf8(c.name);
+        if (controlName == c.control)
+            return c.name;
     return {};
 }
 
-SummaryNames SummaryAccessibleNames(const SimulationState& s, LightSource source, const QLocale& locale) {
+SummaryNames SummaryAccessibleNames(const SimulationState& s, LightSource source, std::string_view separator) {
     SummaryNames names;
-    names.slitCount = SlitCountLabelText(s.SlitCount, locale);
-    names.grating = QStringLiteral("Gitterkonstante ") + GratingLabelText(s.GratingConstant, locale) +
-                    QStringLiteral(" µm");
+    names.slitCount = SlitCountLabelText(s.SlitCount);
+    names.grating = "Gitterkonstante " + GratingLabelText(s.GratingConstant, separator) +
+                    " µm";
     names.slitWidth =
-        QStringLiteral("Spaltbreite ") + SlitWidthLabelText(s.SlitWidth, locale) + QStringLiteral(" µm");
+        "Spaltbreite " + SlitWidthLabelText(s.SlitWidth, separator) + " µm";
     if (source == LightSource::Monochromatic) {
-        names.light = QStringLiteral("Wellenlänge λ = ") + WavelengthEditText(s.Wavelength, locale) +
-                      QStringLiteral(" nm");
-        names.sourceName = QStringLiteral("Lichtquelle monochromatisch");
+        names.light = "Wellenlänge λ = " + WavelengthEditText(s.Wavelength, separator) +
+                      " nm";
+        names.sourceName = "Lichtquelle monochromatisch";
     } else if (source == LightSource::White) {
-        names.light = QStringLiteral("Licht: weiß");
-        names.sourceName = QStringLiteral("Lichtquelle weiß, von 390 nm bis 740 nm");
+        names.light = "Licht: weiß";
+        names.sourceName = "Lichtquelle weiß, von 390 nm bis 740 nm";
     } else {
-        names.light = QStringLiteral("Licht: Linienspektrum");
-        names.sourceName = QStringLiteral("Lichtquelle ") + QString::fromUtf8(LampName(LampNumber(source)));
+        names.light = "Licht: Linienspektrum";
+        names.sourceName = "Lichtquelle " + std::string(LampName(LampNumber(source)));
     }
     return names;
 }
 
-ScrollBarValues ScrollBarValueTexts(const ScrollPositions& positions, const QLocale& locale) {
+ScrollBarValues ScrollBarValueTexts(const ScrollPositions& positions, std::string_view separator) {
     SimulationState s;
     SetParametersFromScrollBars(s, positions);
-    return {GratingEditText(s.GratingConstant, locale) + QStringLiteral(" µm"),
-            SlitWidthEditText(s.SlitWidth, locale) + QStringLiteral(" µm"),
-            WavelengthEditText(s.Wavelength, locale) + QStringLiteral(" nm"),
-            SlitCountLabelText(s.SlitCount, locale)};
+    return {GratingEditText(s.GratingConstant, separator) + " µm",
+            SlitWidthEditText(s.SlitWidth, separator) + " µm",
+            WavelengthEditText(s.Wavelength, separator) + " nm",
+            SlitCountLabelText(s.SlitCount)};
 }
 
-QString PlotDescription(const ShownSetting& setting, bool curvesDrawn, const QLocale& locale) {
+std::string PlotDescription(const ShownSetting& setting, bool curvesDrawn, std::string_view separator) {
     if (!curvesDrawn)
-        return QStringLiteral("Intensitätsverlauf I(θ): noch keine Kurve gezeichnet");
-    QString text = QStringLiteral("Intensitätsverlauf I(θ) ") + SettingPhrase(setting, locale);
+        return "Intensitätsverlauf I(θ): noch keine Kurve gezeichnet";
+    std::string text = "Intensitätsverlauf I(θ) " + SettingPhrase(setting, separator);
     // Lamps have no single-slit curve, whatever the hidden check box holds.
     if (setting.singleSlitCurve && !IsLamp(setting.source))
-        text += QStringLiteral(", mit Einzelspalt-Kurve");
+        text += ", mit Einzelspalt-Kurve";
     return text;
 }
 
-QString StripDescription(StripState state, const ShownSetting& setting, const QLocale& locale) {
+std::string StripDescription(StripState state, const ShownSetting& setting, std::string_view separator) {
     switch (state) {
     case StripState::Pattern:
-        return QStringLiteral("Schirmbild des Interferenzmusters ") + SettingPhrase(setting, locale);
+        return "Schirmbild des Interferenzmusters " + SettingPhrase(setting, separator);
     case StripState::AwaitingSpectrum:
-        return QStringLiteral("Schirmbild schwarz: das Spektrum wird mit „Spektrum berechnen“ berechnet");
+        return "Schirmbild schwarz: das Spektrum wird mit „Spektrum berechnen“ berechnet";
     case StripState::Black:
         break;
     }
-    return QStringLiteral("Schirmbild schwarz: kein Interferenzmuster angezeigt");
+    return "Schirmbild schwarz: kein Interferenzmuster angezeigt";
 }

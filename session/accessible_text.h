@@ -1,39 +1,39 @@
 #pragma once
 
-#include "light_source.h"
-#include "scroll_parameters.h"
-#include "simulation_state.h"
+#include "model/light_source.h"
+#include "model/scroll_parameters.h"
+#include "model/simulation_state.h"
 
-#include <QLocale>
-#include <QString>
-#include <QStringView>
+#include <string>
+#include <string_view>
 
 // The German texts a screen reader speaks for the window: a name for every control, the names
 // of the summary box readouts, and the descriptions of what the plot and the strip show. Pure
-// functions; every number is formatted like the readouts, with the locale's decimal separator.
+// functions; every number is formatted like the readouts, with the decimal separator of the
+// user's regional settings. UTF-8.
 
 // The name of the control with this object name; empty for a name that is not in the window.
 // Edits are named for what they show ("Gitterkonstante in µm"): the reader speaks the value
 // itself from the edit. The summary box readouts are named by SummaryNames instead.
-QString AccessibleName(QStringView controlName);
+std::string AccessibleName(std::string_view controlName);
 
 // A label's name replaces its text for a screen reader, so the summary box labels are named
 // with their whole reading: quantity, value and unit (the unit stands in separate labels).
 struct SummaryNames {
-    QString slitCount;  // Label8
-    QString grating;    // Label9
-    QString slitWidth;  // Label10
-    QString light;      // Label11
-    QString sourceName; // Label21
+    std::string slitCount;  // Label8
+    std::string grating;    // Label9
+    std::string slitWidth;  // Label10
+    std::string light;      // Label11
+    std::string sourceName; // Label21
 };
-SummaryNames SummaryAccessibleNames(const SimulationState& state, LightSource source, const QLocale& locale);
+SummaryNames SummaryAccessibleNames(const SimulationState& state, LightSource source, std::string_view separator);
 
 // A scroll bar tells a reader its raw position (700 for g = 7 µm); its description gives the
 // value it stands for, as the edit beside it shows it, with the unit: "7,00 µm", "633 nm".
 struct ScrollBarValues {
-    QString grating, slitWidth, wavelength, slitCount;
+    std::string grating, slitWidth, wavelength, slitCount;
 };
-ScrollBarValues ScrollBarValueTexts(const ScrollPositions& positions, const QLocale& locale);
+ScrollBarValues ScrollBarValueTexts(const ScrollPositions& positions, std::string_view separator);
 
 // What the plot and the strip were computed for. The scroll bars hold the parameters: the
 // working state may keep N = 1 or the edge wavelengths of white light after a curve.
@@ -45,9 +45,9 @@ struct ShownSetting {
 
 // The plot: the bare axes before the first curve, afterwards the curves of the setting, e.g.
 // "Intensitätsverlauf I(θ) für monochromatisches Licht, λ = 633 nm, g = 7,00 µm, b = 1,0 µm, N = 2".
-QString PlotDescription(const ShownSetting& setting, bool curvesDrawn, const QLocale& locale);
+std::string PlotDescription(const ShownSetting& setting, bool curvesDrawn, std::string_view separator);
 
 // The strip shows the computed pattern, or it is black: cleared after a parameter change, and
 // for white light waiting for "Spektrum berechnen".
 enum class StripState { Pattern, Black, AwaitingSpectrum };
-QString StripDescription(StripState state, const ShownSetting& setting, const QLocale& locale);
+std::string StripDescription(StripState state, const ShownSetting& setting, std::string_view separator);

@@ -1,13 +1,14 @@
-// The readout texts in a German, an English and the C locale: the same numbers, the decimal
-// separator of the locale, and the fixed German words around them.
-#include "parameter_scales.h"
-#include "readout_text.h"
+// The readout texts with a German and an English decimal separator: the same numbers, the
+// separator of the user's settings, and the fixed German words around them.
+#include "session/number_text.h"
+#include "session/parameter_scales.h"
+#include "session/readout_text.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-const QLocale German(QLocale::German, QLocale::Germany);
-const QLocale English(QLocale::English, QLocale::UnitedStates);
+constexpr std::string_view German = ",";
+constexpr std::string_view English = ".";
 
 struct ParameterCase {
     const char* why;
@@ -25,8 +26,11 @@ const ParameterCase ParameterCases[] = {
      "g = 12,3", "b = 5,7"},
 };
 
-QString InEnglish(const char* german) {
-    return QString::fromUtf8(german).replace(QLatin1Char(','), QLatin1Char('.'));
+std::string InEnglish(std::string text) {
+    for (char& c : text)
+        if (c == ',')
+            c = '.';
+    return text;
 }
 } // namespace
 
@@ -35,15 +39,15 @@ TEST(ReadoutText, ParameterReadoutsInBothLocales) {
         SCOPED_TRACE(c.why);
         SimulationState s;
         SetParametersFromScrollBars(s, {c.g, c.b, c.lambda, c.n});
-        for (const QLocale& locale : {German, English, QLocale::c()}) {
+        for (const std::string_view locale : {German, English}) {
             const auto expect = [&](const char* german) {
-                return locale == German ? QString::fromUtf8(german) : InEnglish(german);
+                return locale == German ? std::string(german) : InEnglish(german);
             };
-            SCOPED_TRACE(locale.name().toStdString());
+            SCOPED_TRACE(locale);
             EXPECT_EQ(GratingEditText(s.GratingConstant, locale), expect(c.edit1));
             EXPECT_EQ(SlitWidthEditText(s.SlitWidth, locale), expect(c.edit2));
             EXPECT_EQ(WavelengthEditText(s.Wavelength, locale), expect(c.edit3));
-            EXPECT_EQ(SlitCountLabelText(s.SlitCount, locale), expect(c.label8));
+            EXPECT_EQ(SlitCountLabelText(s.SlitCount), expect(c.label8));
             EXPECT_EQ(GratingLabelText(s.GratingConstant, locale), expect(c.label9));
             EXPECT_EQ(SlitWidthLabelText(s.SlitWidth, locale), expect(c.label10));
         }
@@ -74,8 +78,8 @@ TEST(ReadoutText, SourceTexts) {
     };
     for (const auto& c : cases) {
         const SourceReadout r = SourceReadoutText(c.source, 633e-9L, German);
-        EXPECT_EQ(r.afterLambda, QString::fromUtf8(c.afterLambda));
-        EXPECT_EQ(r.sourceName, QString::fromUtf8(c.name));
+        EXPECT_EQ(r.afterLambda, c.afterLambda);
+        EXPECT_EQ(r.sourceName, c.name);
     }
     EXPECT_EQ(SourceReadoutText(LightSource::Monochromatic, 390e-9L, English).afterLambda, "= 390  nm");
 }
@@ -94,9 +98,8 @@ TEST(ReadoutText, PointerAngle) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
-        EXPECT_EQ(AngleReadoutText(c.x, German), QString::fromUtf8(c.german));
+        EXPECT_EQ(AngleReadoutText(c.x, German), c.german);
         EXPECT_EQ(AngleReadoutText(c.x, English), InEnglish(c.german));
-        EXPECT_EQ(AngleReadoutText(c.x, QLocale::c()), InEnglish(c.german));
     }
 }
 
@@ -113,8 +116,24 @@ TEST(ReadoutText, PointerIntensity) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
-        EXPECT_EQ(IntensityReadoutText(c.y, German), QString::fromUtf8(c.german));
+        EXPECT_EQ(IntensityReadoutText(c.y, German), c.german);
         EXPECT_EQ(IntensityReadoutText(c.y, English), InEnglish(c.german));
-        EXPECT_EQ(IntensityReadoutText(c.y, QLocale::c()), InEnglish(c.german));
     }
+}
+
+TEST(NumberText, HalfwayValuesRoundAwayFromZeroAndZeroHasNoSign) {
+    // The desktop's own number formatting takes a value exactly halfway (binary 0.25, 0.125,
+    // 2.5) away from zero; a value a hair below half stays below.
+    const struct {
+        double value;
+        int decimals;
+        const char* text;
+    } cases[] = {
+        {0.25, 1, "0,3"},   {0.125, 2, "0,13"}, {2.5, 0, "3"},     {-0.25, 1, "-0,3"},
+        {0.35, 1, "0,3"},   {0.15, 1, "0,1"},   {9.995, 2, "9,99"}, {9.9999, 2, "10,00"},
+        {-0.0, 2, "0,00"},  {-0.001, 2, "0,00"}, {1234.5, 1, "1234,5"}, {7.0, 2, "7,00"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FixedText(c.value, c.decimals, ","), c.text) << c.value << " " << c.decimals;
+    EXPECT_EQ(FixedText(0.5, 1, "\u066B"), "0\u066B5"); // a separator that is not ASCII
 }

@@ -1,0 +1,58 @@
+#include "session/readout_text.h"
+
+#include "model/line_table.h"
+#include "model/sampling_grid.h"
+#include "plot/plot_bitmap.h"
+#include "session/number_text.h"
+
+#include <cmath>
+
+namespace {
+constexpr long double Micrometre = 1e-6L;
+constexpr long double Nanometre = 1e-9L;
+
+// The readouts format in double precision, as the desktop's number formatting takes them.
+std::string Fixed(long double value, int decimals, std::string_view separator) {
+    return FixedText(static_cast<double>(value), decimals, separator);
+}
+} // namespace
+
+std::string GratingEditText(long double g, std::string_view separator) {
+    return Fixed(g / Micrometre, 2, separator);
+}
+
+std::string SlitWidthEditText(long double b, std::string_view separator) {
+    return Fixed(b / Micrometre, 1, separator);
+}
+
+std::string WavelengthEditText(long double lambda, std::string_view separator) {
+    return GeneralText(static_cast<double>(lambda / Nanometre), separator);
+}
+
+std::string SlitCountLabelText(int n) {
+    return n == 1 ? "1 Spalt" : IntegerText(n) + " Spalte";
+}
+
+std::string GratingLabelText(long double g, std::string_view separator) {
+    return "g = " + Fixed(g / Micrometre, 1, separator);
+}
+
+std::string SlitWidthLabelText(long double b, std::string_view separator) {
+    return "b = " + Fixed(b / Micrometre, 1, separator);
+}
+
+SourceReadout SourceReadoutText(LightSource source, long double lambda, std::string_view separator) {
+    if (source == LightSource::Monochromatic)
+        return {"= " + WavelengthEditText(lambda, separator) + "  nm", "monochrom."};
+    if (source == LightSource::White)
+        return {": weiß", "390nm - 740nm"};
+    return {": Linien", LampName(LampNumber(source))};
+}
+
+std::string AngleReadoutText(int x, std::string_view separator) {
+    return Fixed(std::fabs(DegreesOfColumn(x)), 2, separator);
+}
+
+std::string IntensityReadoutText(int y, std::string_view separator) {
+    return Fixed(std::fabs((ZeroIntensityRow - y) / CurvePeakIntensity), 3, separator);
+}

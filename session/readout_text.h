@@ -1,0 +1,33 @@
+#pragma once
+
+#include "model/light_source.h"
+
+#include <string>
+#include <string_view>
+
+// The texts of the parameter readouts and the pointer readouts. Pure functions of the values
+// and of the decimal separator of the user's regional settings (a comma on German systems).
+// UTF-8.
+
+// Edit1: g in µm, two decimals. Edit2: b in µm, one decimal. Edit3: λ in nm, general.
+std::string GratingEditText(long double gratingConstant, std::string_view separator);
+std::string SlitWidthEditText(long double slitWidth, std::string_view separator);
+std::string WavelengthEditText(long double wavelength, std::string_view separator);
+
+// The summary box: "1 Spalt" / "N Spalte", "g = 7,0", "b = 1,0".
+std::string SlitCountLabelText(int slitCount);
+std::string GratingLabelText(long double gratingConstant, std::string_view separator);
+std::string SlitWidthLabelText(long double slitWidth, std::string_view separator);
+
+// What follows the λ in the summary box (Label11) and the source name under it (Label21).
+struct SourceReadout {
+    std::string afterLambda;
+    std::string sourceName;
+};
+SourceReadout SourceReadoutText(LightSource source, long double wavelength, std::string_view separator);
+
+// The angle under pointer column x, in degrees without sign, two decimals.
+std::string AngleReadoutText(int x, std::string_view separator);
+// The height of pointer row y above the zero-intensity row in units of I₀ = 360 pixels,
+// without sign, three decimals: 1,000 on row 9, 0,000 on row 369.
+std::string IntensityReadoutText(int y, std::string_view separator);

@@ -1,0 +1,178 @@
+// The handler rules as the session runs them, without any window: what becomes visible, what
+// the strip shows, and what a front end is asked to do at once, event by event.
+#include "model/wavelength_color.h"
+#include "tests/plot_fixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Started : testing::Test {
+    Session session{WhitePicture()};
+    RecordingObserver seen{session};
+    void SetUp() override {
+        session.setObserver(&seen);
+        session.FormActivate();
+        seen.log.clear();
+    }
+    const Visibility& visible() const { return session.visibility(); }
+};
+
+TEST(SessionStart, FirstActivationDrawsTheDefaultsAndLaterOnesNothing) {
+    Session session{WhitePicture()};
+    RecordingObserver seen{session};
+    session.setObserver(&seen);
+    EXPECT_EQ(session.stripState(), StripState::Black);
+    EXPECT_TRUE(session.visibility().Button1);
+    EXPECT_EQ(session.picture(), WhitePicture()); // the bare background until the first curve
+    session.FormActivate();
+    EXPECT_EQ(seen.log, (std::vector<std::string>{"readouts", "present", "paint"}));
+    EXPECT_EQ(session.stripState(), StripState::Pattern);
+    EXPECT_FALSE(session.visibility().Button1);
+    EXPECT_NE(session.picture(), WhitePicture());
+    const Readouts& r = session.readouts();
+    EXPECT_EQ(r.Edit1, "7,00");
+    EXPECT_EQ(r.Edit2, "1,0");
+    EXPECT_EQ(r.Edit3, "633");
+    EXPECT_EQ(r.Edit4, "2");
+    EXPECT_EQ(r.Label8, "2 Spalte");
+    EXPECT_EQ(r.Label11, "= 633  nm");
+    EXPECT_EQ(r.Label21, "monochrom.");
+    // The swatch shows 633 nm at monochromatic brightness.
+    const WaveColor c = WavelengthToColor(633e-9L, LightSource::Monochromatic);
+    EXPECT_EQ(session.swatchColor(), (Rgb8{c.WaveRed, c.WaveGreen, c.WaveBlue}));
+    EXPECT_NE(session.swatchColor(), (Rgb8{255, 255, 255}));
+    seen.log.clear();
+    session.FormActivate();
+    EXPECT_TRUE(seen.log.empty());
+}
+
+TEST_F(Started, WhiteLightDragWaitsForSpektrumBerechnen) {
+    session.sourceSelected(LightSource::White);
+    EXPECT_TRUE(visible().Panel5);
+    EXPECT_TRUE(visible().CheckBox1);
+    EXPECT_EQ(session.stripState(), StripState::Pattern); // computed on selection
+    seen.log.clear();
+    session.positionChanged(Parameter::SlitCount, 3); // a drag step: the curves follow
+    EXPECT_EQ(seen.log, (std::vector<std::string>{"clear", "readouts", "present"}));
+    EXPECT_EQ(session.stripState(), StripState::Black);
+    EXPECT_FALSE(visible().Button1);
+    session.scrollEnded(Parameter::SlitCount); // released: the slow strip is offered
+    EXPECT_TRUE(visible().Button1);
+    EXPECT_EQ(session.stripState(), StripState::AwaitingSpectrum);
+    seen.log.clear();
+    session.Button1Click();
+    EXPECT_FALSE(visible().Button1);
+    EXPECT_FALSE(visible().ProgressBar1);
+    ASSERT_EQ(seen.log.size(), 1003u); // shown, 1…1000, hidden, paint
+    EXPECT_EQ(seen.log.front(), "shown"); // the strip was black already: no clear
+    EXPECT_EQ(seen.log[1], "1");
+    EXPECT_EQ(seen.log[1000], "1000");
+    EXPECT_EQ(seen.log.back(), "paint");
+    EXPECT_EQ(session.stripState(), StripState::Pattern);
+}
+
+TEST_F(Started, ScrollEndsByBarAndSource) {
+    const struct {
+        LightSource source;
+        Parameter bar;
+        StripState after;
+        bool offer;
+        const char* why;
+    } cases[] = {
+        {LightSource::Monochromatic, Parameter::Wavelength, StripState::Pattern, false, "painted from the curve"},
+        {LightSource::Lamp2, Parameter::GratingConstant, StripState::Pattern, false, "lamp strip recomputed"},
+        {LightSource::Lamp2, Parameter::Wavelength, StripState::Pattern, false, "covered bar, lamp recomputed"},
+        {LightSource::White, Parameter::SlitWidth, StripState::AwaitingSpectrum, true, "white: offered"},
+        {LightSource::White, Parameter::Wavelength, StripState::Black, false, "covered bar never offers"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        session.sourceSelected(c.source);
+        session.Button2Click(); // a painted strip and no offer to start from
+        session.positionChanged(c.bar, session.position(c.bar) + 1);
+        EXPECT_EQ(session.stripState(), StripState::Black);
+        session.scrollEnded(c.bar);
+        EXPECT_EQ(session.stripState(), c.after);
+        EXPECT_EQ(visible().Button1, c.offer);
+    }
+}
+
+TEST_F(Started, AnEndedScrollThatMovedNothingStillOffersTheStrip) {
+    session.sourceSelected(LightSource::White);
+    session.scrollEnded(Parameter::GratingConstant); // an arrow clicked at a limit
+    EXPECT_TRUE(visible().Button1);
+    EXPECT_EQ(session.stripState(), StripState::Pattern); // the strip still matches
+}
+
+TEST_F(Started, LampsHideTheCheckBoxButKeepItsTick) {
+    session.singleSlitToggled(true);
+    EXPECT_EQ(seen.log, (std::vector<std::string>{"readouts", "present"})); // the strip stays
+    session.sourceSelected(LightSource::Lamp4);
+    EXPECT_FALSE(visible().CheckBox1);
+    EXPECT_TRUE(visible().Panel5);
+    EXPECT_EQ(session.readouts().Label21, "Cadmium");
+    session.sourceSelected(LightSource::Monochromatic);
+    EXPECT_TRUE(visible().CheckBox1);
+    EXPECT_FALSE(visible().Panel5);
+    EXPECT_TRUE(session.singleSlitTicked());
+    EXPECT_EQ(session.State.SlitCount, 1); // the single-slit curve was drawn last
+}
+
+TEST_F(Started, SelectingTheSelectedSourceChangesNothing) {
+    session.sourceSelected(LightSource::Monochromatic);
+    session.positionChanged(Parameter::SlitCount, 2);
+    EXPECT_TRUE(seen.log.empty());
+}
+
+TEST_F(Started, InfoAndZurueckRedrawEverything) {
+    session.sourceSelected(LightSource::White);
+    session.Button4Click();
+    EXPECT_TRUE(visible().Panel6);
+    seen.log.clear();
+    session.Button5Click();
+    EXPECT_FALSE(visible().Panel6);
+    ASSERT_GE(seen.log.size(), 4u);
+    EXPECT_EQ(seen.log[0], "clear");
+    EXPECT_EQ(seen.log[1], "readouts");
+    EXPECT_EQ(seen.log[2], "present");
+    EXPECT_EQ(seen.log[3], "shown"); // the white strip again, even though it was up to date
+    EXPECT_EQ(seen.log.back(), "paint");
+}
+
+TEST_F(Started, PointerReadoutsAndTheirVisibility) {
+    session.Image1MouseMove(618, 189);
+    EXPECT_EQ(session.angleReadout(), "5,00");
+    EXPECT_EQ(session.intensityReadout(), "0,500");
+    session.FormMouseMove();
+    EXPECT_FALSE(visible().Edit5);
+    EXPECT_FALSE(visible().Edit6);
+    session.PaintBox2MouseMove(0);
+    EXPECT_TRUE(visible().Edit5);
+    EXPECT_FALSE(visible().Edit6); // the strip has no intensity
+    EXPECT_EQ(session.angleReadout(), "21,20");
+    EXPECT_EQ(session.intensityReadout(), "0,500");
+}
+
+TEST_F(Started, ANewDecimalSeparatorRewritesTheReadoutsFromTheBars) {
+    session.singleSlitToggled(true); // leaves N = 1 in the working state
+    session.decimalSeparatorChanged(".");
+    EXPECT_EQ(session.readouts().Edit1, "7.00");
+    EXPECT_EQ(session.readouts().Label8, "2 Spalte");
+    EXPECT_EQ(session.accessibleDescriptions().scrollBars.grating, "7.00 µm");
+    EXPECT_EQ(session.stripState(), StripState::Pattern);
+}
+
+TEST_F(Started, DescriptionsFollowTheStrip) {
+    session.sourceSelected(LightSource::White);
+    session.positionChanged(Parameter::SlitCount, 5);
+    EXPECT_EQ(session.accessibleDescriptions().strip,
+              "Schirmbild schwarz: kein Interferenzmuster angezeigt");
+    session.scrollEnded(Parameter::SlitCount);
+    EXPECT_EQ(session.accessibleDescriptions().strip,
+              "Schirmbild schwarz: das Spektrum wird mit „Spektrum berechnen“ berechnet");
+    EXPECT_EQ(session.accessibleDescriptions().plot,
+              "Intensitätsverlauf I(θ) für weißes Licht, g = 7,00 µm, b = 1,0 µm, N = 5");
+}
+
+} // namespace
