@@ -2,19 +2,18 @@
 // scroll bar (each position of a dragged thumb), a strip at the end of each scroll action or,
 // for white light, on request. The straightforward extended-precision strips are measured
 // beside the program's, so the speed-up reads as a ratio from one run.
-#include "plot/lamp_curves.h"
-#include "pattern/lamp_pattern.h"
 #include "model/line_table.h"
+#include "model/scroll_parameters.h"
+#include "pattern/lamp_pattern.h"
+#include "pattern/white_pattern.h"
+#include "plot/lamp_curves.h"
 #include "plot/monochromatic_curve.h"
+#include "plot/white_curves.h"
+#include "session/session.h"
 #include "tests/reference/reference_curves.h"
 #include "tests/reference/reference_patterns.h"
-#include "model/scroll_parameters.h"
-#include "plot/white_curves.h"
-#include "pattern/white_pattern.h"
 
 #include <benchmark/benchmark.h>
-
-#include <QImage>
 
 namespace {
 
@@ -32,30 +31,27 @@ ScrollPositions Scene(int slitCount, bool heaviest) {
     return p;
 }
 
+// The program's routines as its session runs them, over a white picture; the straightforward
+// ones on a state of their own.
 struct Fixture {
+    Session session{PlotPicture(PlotWidth, PlotHeight, {255, 255, 255})};
     SimulationState state;
     MaximaTable maxima;
     ScreenColors colors{};
-    LineTable lines;
-    PlotBitmap plot{[] {
-        QImage white(PlotWidth, PlotHeight, QImage::Format_RGB32);
-        white.fill(Qt::white);
-        return white;
-    }()};
+    const LineTable& lines = session.Lines;
+    PlotBitmap plot{PlotPicture(PlotWidth, PlotHeight, {255, 255, 255})};
     ScrollPositions positions;
 
-    explicit Fixture(const ScrollPositions& p) : positions(p) { InitLineTable(lines); }
-    explicit Fixture(benchmark::State& bench)
-        : Fixture(Scene(static_cast<int>(bench.range(0)), bench.range(1) != 0)) {}
-    std::function<void(bool)> read() {
-        return [this](bool) { SetParametersFromScrollBars(state, positions); };
+    Fixture(const ScrollPositions& p, LightSource source, bool singleSlit) : positions(p) {
+        session.setControls(p, source, singleSlit);
     }
-    CurveCalls calls() {
-        return {read(), [] {}, [] {}};
-    }
-    WhitePatternCalls whiteCalls() {
-        return {read(), [](bool) {}, [](int position) { benchmark::DoNotOptimize(position); }};
-    }
+    Fixture(benchmark::State& bench, LightSource source, bool singleSlit = false)
+        : Fixture(Scene(static_cast<int>(bench.range(0)), bench.range(1) != 0), source, singleSlit) {}
+};
+
+// The progress observer of a front end that only takes the positions.
+struct Progress : SessionObserver {
+    void progressAdvanced(int position) override { benchmark::DoNotOptimize(position); }
 };
 
 void SceneArgs(benchmark::internal::Benchmark* b) {
@@ -69,75 +65,78 @@ void SceneArgs(benchmark::internal::Benchmark* b) {
 // --- drag steps: the full redraw of the curves, background copy included ---
 
 void MonochromaticCurve(benchmark::State& bench) {
-    Fixture f(bench);
+    Fixture f(bench, LightSource::Monochromatic);
     for (auto _ : bench)
-        DrawMonochromaticCurve(f.state, f.maxima, f.plot, f.colors, false, CurveVariant::Full, f.calls());
+        f.session.DrawMonochromaticCurve();
 }
 BENCHMARK(MonochromaticCurve)->Apply(SceneArgs);
 
 void WhiteCurvesWithSingleSlit(benchmark::State& bench) {
-    Fixture f(bench);
+    Fixture f(bench, LightSource::White, true);
     for (auto _ : bench)
-        DrawWhiteCurves(f.state, f.maxima, f.plot, true, CurveVariant::Full, f.calls());
+        f.session.DrawWhiteCurves();
 }
 BENCHMARK(WhiteCurvesWithSingleSlit)->Apply(SceneArgs);
 
 void HeliumCurves(benchmark::State& bench) {
-    Fixture f(bench);
+    Fixture f(bench, LampSource(Helium));
     for (auto _ : bench)
-        DrawLampCurves(Helium, f.lines, f.state, f.maxima, f.plot, f.calls());
+        f.session.DrawLampCurves(Helium);
 }
 BENCHMARK(HeliumCurves)->Apply(SceneArgs);
 
 void MonochromaticCurveReference(benchmark::State& bench) {
-    Fixture f(bench);
+    Fixture f(bench, LightSource::Monochromatic);
     for (auto _ : bench)
         ReferenceMonochromaticCurve(f.state, f.maxima, f.plot, f.colors, false, CurveVariant::Full,
-                                    f.calls());
+                                    f.positions);
 }
 BENCHMARK(MonochromaticCurveReference)->Apply(SceneArgs);
 
 void WhiteCurvesWithSingleSlitReference(benchmark::State& bench) {
-    Fixture f(bench);
+    Fixture f(bench, LightSource::White, true);
     for (auto _ : bench)
-        ReferenceWhiteCurves(f.state, f.maxima, f.plot, true, CurveVariant::Full, f.calls());
+        ReferenceWhiteCurves(f.state, f.maxima, f.plot, true, CurveVariant::Full, f.positions);
 }
 BENCHMARK(WhiteCurvesWithSingleSlitReference)->Apply(SceneArgs);
 
 void HeliumCurvesReference(benchmark::State& bench) {
-    Fixture f(bench);
+    Fixture f(bench, LampSource(Helium));
     for (auto _ : bench)
-        ReferenceLampCurves(Helium, f.lines, f.state, f.maxima, f.plot, f.calls());
+        ReferenceLampCurves(Helium, f.lines, f.state, f.maxima, f.plot, f.positions);
 }
 BENCHMARK(HeliumCurvesReference)->Apply(SceneArgs);
 
 // --- strips ---
 
 void WhitePattern(benchmark::State& bench) {
-    Fixture f(bench);
+    Fixture f(bench, LightSource::White);
+    Progress progress;
+    f.session.setObserver(&progress);
     for (auto _ : bench)
-        ComputeWhitePattern(f.state, f.colors, f.whiteCalls());
+        f.session.ComputeWhitePattern();
 }
 BENCHMARK(WhitePattern)->Apply(SceneArgs);
 
 void WhitePatternReference(benchmark::State& bench) {
-    Fixture f(bench);
+    Fixture f(bench, LightSource::White);
     for (auto _ : bench)
-        ReferenceWhitePattern(f.state, f.colors, f.whiteCalls());
+        ReferenceWhitePattern(f.state, f.colors, f.positions,
+                              [](int position) { benchmark::DoNotOptimize(position); });
 }
 BENCHMARK(WhitePatternReference)->Apply(SceneArgs);
 
 void HeliumPattern(benchmark::State& bench) {
-    Fixture f(bench);
+    Fixture f(bench, LampSource(Helium));
     for (auto _ : bench)
-        ComputeLampPattern(Helium, f.lines, f.state, f.colors, f.read());
+        f.session.ComputeLampPattern(Helium);
 }
 BENCHMARK(HeliumPattern)->Apply(SceneArgs);
 
 void HeliumPatternReference(benchmark::State& bench) {
-    Fixture f(bench);
+    Fixture f(bench, LampSource(Helium));
     for (auto _ : bench)
-        ReferenceLampPattern(Helium, f.lines, f.state, f.colors, f.read());
+        ReferenceLampPattern(Helium, f.lines, f.state, f.colors, f.positions);
 }
 BENCHMARK(HeliumPatternReference)->Apply(SceneArgs);
 

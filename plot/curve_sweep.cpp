@@ -1,8 +1,8 @@
 #include "plot/curve_sweep.h"
 
-#include "plot/curve_sample.h"
 #include "model/intensity.h"
 #include "model/sampling_grid.h"
+#include "plot/curve_sample.h"
 #include "plot/wu_line.h"
 
 CurvePoint OffPlotStartPoint(SimulationState& s) {

@@ -2,8 +2,8 @@
 
 #include "model/grid_samples.h"
 #include "model/maxima_table.h"
-#include "plot/plot_bitmap.h"
 #include "model/simulation_state.h"
+#include "plot/plot_bitmap.h"
 
 #include <cstdint>
 

@@ -1,8 +1,8 @@
 #include "plot/lamp_curves.h"
 
-#include "plot/curve_sweep.h"
 #include "model/rounding.h"
 #include "model/wavelength_color.h"
+#include "plot/curve_sweep.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include "model/line_table.h"
 #include "model/maxima_table.h"
-#include "plot/plot_bitmap.h"
 #include "model/simulation_state.h"
+#include "plot/plot_bitmap.h"
 
 // Spectral lamp k (1…6): one curve per emission line in table order, each in the colour of
 // its line and scaled by the line's weight, later lines blended over earlier ones. Each

@@ -15,8 +15,8 @@ constexpr CurvePoint MonochromaticStart{-100, AxisRow};
 
 } // namespace
 
-void DrawMonochromaticMainCurve(SimulationState& s, MaximaTable& maxima, PlotBitmap& plot, ScreenColors& colors,
-                                CurveVariant variant) {
+void DrawMonochromaticMainCurve(SimulationState& s, MaximaTable& maxima, PlotBitmap& plot,
+                                ScreenColors& colors, CurveVariant variant) {
     const bool full = variant == CurveVariant::Full;
     s.Angle = SampleStart;
     s.PeakIntensity = CurvePeakIntensity;

@@ -38,9 +38,9 @@ PlotBitmap::PlotBitmap(PlotPicture background)
 // it was, as drawing a picture onto another does.
 void PlotBitmap::DrawBackground() {
     const int rows = std::min(background_.height(), image_.height());
-    const auto bytes = static_cast<std::size_t>(std::min(background_.width(), image_.width())) *
-                       PlotPicture::BytesPerPixel;
+    const auto bytes =
+        static_cast<std::size_t>(std::min(background_.width(), image_.width())) * PlotPicture::BytesPerPixel;
     for (int y = 0; y < rows; ++y)
-        std::memcpy(image_.bits() + y * image_.bytesPerLine(), background_.bits() + y * background_.bytesPerLine(),
-                    bytes);
+        std::memcpy(image_.bits() + y * image_.bytesPerLine(),
+                    background_.bits() + y * background_.bytesPerLine(), bytes);
 }

@@ -1,8 +1,8 @@
 #include "plot/white_curves.h"
 
-#include "plot/curve_sweep.h"
 #include "model/sampling_grid.h"
 #include "model/wavelength_color.h"
+#include "plot/curve_sweep.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "model/maxima_table.h"
+#include "model/simulation_state.h"
 #include "plot/curve_variant.h"
 #include "plot/plot_bitmap.h"
-#include "model/simulation_state.h"
 
 // White light: the curves of the two ends of the visible range, 740 nm (red) and then
 // 390 nm (violet, drawn over the red one), which bound the continuous spectrum of the strip.

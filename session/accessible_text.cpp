@@ -76,19 +76,16 @@ const NamedControl Names[] = {
 // "λ = 633 nm, " for monochromatic light; the other sources do not use the wavelength bar.
 std::string SourcePhrase(const ShownSetting& setting, const SimulationState& s, std::string_view separator) {
     if (setting.source == LightSource::Monochromatic)
-        return "für monochromatisches Licht, λ = " +
-               WavelengthEditText(s.Wavelength, separator) + " nm";
+        return "für monochromatisches Licht, λ = " + WavelengthEditText(s.Wavelength, separator) + " nm";
     if (setting.source == LightSource::White)
         return "für weißes Licht";
-    return "für die Spektrallinien von " +
-           std::string(LampName(LampNumber(setting.source)));
+    return "für die Spektrallinien von " + std::string(LampName(LampNumber(setting.source)));
 }
 
 // "g = 7,00 µm, b = 1,0 µm, N = 2", with the precision of the edits beside the scroll bars.
 std::string ParameterPhrase(const SimulationState& s, std::string_view separator) {
-    return "g = " + GratingEditText(s.GratingConstant, separator) + " µm, b = " +
-           SlitWidthEditText(s.SlitWidth, separator) + " µm, N = " +
-           IntegerText(s.SlitCount);
+    return "g = " + GratingEditText(s.GratingConstant, separator) +
+           " µm, b = " + SlitWidthEditText(s.SlitWidth, separator) + " µm, N = " + IntegerText(s.SlitCount);
 }
 
 std::string SettingPhrase(const ShownSetting& setting, std::string_view separator) {
@@ -105,16 +102,14 @@ std::string AccessibleName(std::string_view controlName) {
     return {};
 }
 
-SummaryNames SummaryAccessibleNames(const SimulationState& s, LightSource source, std::string_view separator) {
+SummaryNames SummaryAccessibleNames(const SimulationState& s, LightSource source,
+                                    std::string_view separator) {
     SummaryNames names;
     names.slitCount = SlitCountLabelText(s.SlitCount);
-    names.grating = "Gitterkonstante " + GratingLabelText(s.GratingConstant, separator) +
-                    " µm";
-    names.slitWidth =
-        "Spaltbreite " + SlitWidthLabelText(s.SlitWidth, separator) + " µm";
+    names.grating = "Gitterkonstante " + GratingLabelText(s.GratingConstant, separator) + " µm";
+    names.slitWidth = "Spaltbreite " + SlitWidthLabelText(s.SlitWidth, separator) + " µm";
     if (source == LightSource::Monochromatic) {
-        names.light = "Wellenlänge λ = " + WavelengthEditText(s.Wavelength, separator) +
-                      " nm";
+        names.light = "Wellenlänge λ = " + WavelengthEditText(s.Wavelength, separator) + " nm";
         names.sourceName = "Lichtquelle monochromatisch";
     } else if (source == LightSource::White) {
         names.light = "Licht: weiß";
@@ -131,8 +126,7 @@ ScrollBarValues ScrollBarValueTexts(const ScrollPositions& positions, std::strin
     SetParametersFromScrollBars(s, positions);
     return {GratingEditText(s.GratingConstant, separator) + " µm",
             SlitWidthEditText(s.SlitWidth, separator) + " µm",
-            WavelengthEditText(s.Wavelength, separator) + " nm",
-            SlitCountLabelText(s.SlitCount)};
+            WavelengthEditText(s.Wavelength, separator) + " nm", SlitCountLabelText(s.SlitCount)};
 }
 
 std::string PlotDescription(const ShownSetting& setting, bool curvesDrawn, std::string_view separator) {

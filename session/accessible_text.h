@@ -26,7 +26,8 @@ struct SummaryNames {
     std::string light;      // Label11
     std::string sourceName; // Label21
 };
-SummaryNames SummaryAccessibleNames(const SimulationState& state, LightSource source, std::string_view separator);
+SummaryNames SummaryAccessibleNames(const SimulationState& state, LightSource source,
+                                    std::string_view separator);
 
 // A scroll bar tells a reader its raw position (700 for g = 7 µm); its description gives the
 // value it stands for, as the edit beside it shows it, with the unit: "7,00 µm", "633 nm".

@@ -6,9 +6,13 @@
 
 namespace {
 
-// Enough digits to write any finite double's binary value exactly: rounding can then look at
-// the true digits behind the last one kept, so a halfway value is known to be one.
-constexpr int ExactDecimals = 1100;
+// Enough decimals to write a double's binary value exactly, so that rounding can look at the
+// true digits behind the last one kept and a halfway value is known to be one. A double of
+// magnitude at least 2⁻¹⁷ has no bit below 2⁻⁶⁹, hence at most 69 decimals: every readout;
+// smaller ones may need up to 1074.
+constexpr int ReadoutDecimals = 70;
+constexpr int AnyDecimals = 1075;
+constexpr double SmallestReadout = 0x1p-17;
 
 std::string WithSeparator(std::string text, std::string_view separator) {
     if (const auto dot = text.find('.'); dot != std::string::npos)
@@ -21,8 +25,10 @@ std::string WithSeparator(std::string text, std::string_view separator) {
 std::string FixedText(double value, int decimals, std::string_view separator) {
     if (!std::isfinite(value))
         return WithSeparator(std::to_string(value), separator);
-    std::vector<char> exact(ExactDecimals + 320);
-    std::snprintf(exact.data(), exact.size(), "%.*f", ExactDecimals, std::fabs(value));
+    const double magnitude = std::fabs(value);
+    const int exactDecimals = magnitude == 0 || magnitude >= SmallestReadout ? ReadoutDecimals : AnyDecimals;
+    std::vector<char> exact(static_cast<std::size_t>(exactDecimals) + 320);
+    std::snprintf(exact.data(), exact.size(), "%.*f", exactDecimals, magnitude);
     std::string digits(exact.data());
     const std::size_t point = digits.find('.');
     // The kept digits without the point, then half away from zero on the first dropped digit.

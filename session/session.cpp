@@ -85,20 +85,20 @@ void Session::singleSlitToggled(bool ticked) {
 }
 
 void Session::Image1MouseMove(int x, int y) {
-    visible_.Edit5 = true;
-    visible_.Edit6 = true;
+    SetVisible(&Visibility::Edit5, &VisibilityWrites::Edit5, true);
+    SetVisible(&Visibility::Edit6, &VisibilityWrites::Edit6, true);
     angleReadout_ = AngleReadoutText(x, separator_);
     intensityReadout_ = IntensityReadoutText(y, separator_);
 }
 
 void Session::PaintBox2MouseMove(int x) {
-    visible_.Edit5 = true;
+    SetVisible(&Visibility::Edit5, &VisibilityWrites::Edit5, true);
     angleReadout_ = AngleReadoutText(x, separator_);
 }
 
 void Session::FormMouseMove() {
-    visible_.Edit5 = false;
-    visible_.Edit6 = false;
+    SetVisible(&Visibility::Edit5, &VisibilityWrites::Edit5, false);
+    SetVisible(&Visibility::Edit6, &VisibilityWrites::Edit6, false);
 }
 
 void Session::decimalSeparatorChanged(std::string separator) {
@@ -117,12 +117,12 @@ void Session::decimalSeparatorChanged(std::string separator) {
 // because the parameters it was for have changed.
 void Session::ScrollBar1Change() {
     RedrawCurve();
-    visible_.Button1 = false;
+    SetVisible(&Visibility::Button1, &VisibilityWrites::Button1, false);
 }
 
 void Session::ScrollBar2Change() {
     RedrawCurve();
-    visible_.Button1 = false;
+    SetVisible(&Visibility::Button1, &VisibilityWrites::Button1, false);
 }
 
 void Session::ScrollBar3Change() {
@@ -131,7 +131,7 @@ void Session::ScrollBar3Change() {
 
 void Session::ScrollBar4Change() {
     RedrawCurve();
-    visible_.Button1 = false;
+    SetVisible(&Visibility::Button1, &VisibilityWrites::Button1, false);
 }
 
 // At the end of a scroll action on g, b or N the strip is painted again, except for white
@@ -140,7 +140,7 @@ void Session::EndOfParameterScroll() {
     if (SelectedSource() != LightSource::White)
         ShowPattern();
     else
-        visible_.Button1 = true;
+        SetVisible(&Visibility::Button1, &VisibilityWrites::Button1, true);
 }
 
 void Session::ScrollBar1Scroll() {
@@ -165,23 +165,23 @@ void Session::ScrollBar3Scroll() {
 // --- light sources and the check box ---
 
 void Session::RadioButton1Click() {
-    visible_.Panel5 = false;
-    visible_.CheckBox1 = true;
+    SetVisible(&Visibility::Panel5, &VisibilityWrites::Panel5, false);
+    SetVisible(&Visibility::CheckBox1, &VisibilityWrites::CheckBox1, true);
     DrawMonochromaticCurve();
     ShowPattern();
 }
 
 void Session::RadioButton2Click() {
-    visible_.Panel5 = true;
-    visible_.CheckBox1 = true;
+    SetVisible(&Visibility::Panel5, &VisibilityWrites::Panel5, true);
+    SetVisible(&Visibility::CheckBox1, &VisibilityWrites::CheckBox1, true);
     DrawWhiteCurves();
     ShowPattern();
 }
 
 // Lamps have no single-slit curve: the check box goes (keeping its tick for later).
 void Session::LampButtonClick(int lamp) {
-    visible_.Panel5 = true;
-    visible_.CheckBox1 = false;
+    SetVisible(&Visibility::Panel5, &VisibilityWrites::Panel5, true);
+    SetVisible(&Visibility::CheckBox1, &VisibilityWrites::CheckBox1, false);
     DrawLampCurves(lamp);
     ShowPattern();
 }
@@ -206,16 +206,16 @@ void Session::Button2Click() {
 }
 
 void Session::Button4Click() {
-    visible_.Panel6 = true;
+    SetVisible(&Visibility::Panel6, &VisibilityWrites::Panel6, true);
 }
 
 // The full redraw, also the way back from the info page: curve and strip are recomputed
 // for the selected source, the white-light strip included. (The front end scrolls the info
 // page back to its top first.)
 void Session::Button5Click() {
-    visible_.Panel6 = false;
+    SetVisible(&Visibility::Panel6, &VisibilityWrites::Panel6, false);
     ReadParameters();
-    visible_.Button1 = false;
+    SetVisible(&Visibility::Button1, &VisibilityWrites::Button1, false);
     // Let the uncovered panels repaint before the computation blocks the window.
     observer_->pendingEventsDue();
     const LightSource source = SelectedSource();
@@ -268,7 +268,7 @@ void Session::RedrawCurve() {
 }
 
 void Session::ShowPattern() {
-    visible_.Button1 = false;
+    SetVisible(&Visibility::Button1, &VisibilityWrites::Button1, false);
     const LightSource source = SelectedSource();
     if (source == LightSource::White)
         ComputeWhitePattern();
@@ -321,11 +321,11 @@ void Session::DrawLampCurves(int lamp) {
 // The white-light strip blocks the window for 351 000 intensity evaluations; the progress bar
 // is the only feedback.
 void Session::ComputeWhitePattern() {
-    visible_.ProgressBar1 = true;
+    SetVisible(&Visibility::ProgressBar1, &VisibilityWrites::ProgressBar1, true);
     observer_->progressShown(true);
     ReadParameters(true);
     ::ComputeWhitePattern(State, Colors, [this](int position) { observer_->progressAdvanced(position); });
-    visible_.ProgressBar1 = false;
+    SetVisible(&Visibility::ProgressBar1, &VisibilityWrites::ProgressBar1, false);
     observer_->progressShown(false);
 }
 
@@ -343,6 +343,11 @@ void Session::PaintStrip() {
     painted_ = Colors;
     stripPainted_ = true;
     observer_->stripChanged();
+}
+
+void Session::SetVisible(bool Visibility::*control, int VisibilityWrites::*writes, bool visible) {
+    visible_.*control = visible;
+    ++(writes_.*writes);
 }
 
 // --- what a front end shows ---

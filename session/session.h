@@ -35,22 +35,27 @@ class SessionObserver {
     virtual void startupFocusDue() {}
 };
 
-// Which of the controls that come and go are showing.
+// Which of the controls that come and go are showing. A handler shows or hides a control as a
+// step of its own, also one that is showing already; VisibilityWrites counts those steps, so a
+// front end can carry out each one as the window's handlers did.
 struct Visibility {
-    bool Button1 = true;      // "Spektrum berechnen", over the strip
-    bool CheckBox1 = true;    // "Einzelspalt-Kurve"
-    bool Panel5 = false;      // the cover over the wavelength controls
-    bool Panel6 = false;      // the info page
+    bool Button1 = true;       // "Spektrum berechnen", over the strip
+    bool CheckBox1 = true;     // "Einzelspalt-Kurve"
+    bool Panel5 = false;       // the cover over the wavelength controls
+    bool Panel6 = false;       // the info page
     bool ProgressBar1 = false; // the white-light strip's progress
-    bool Edit5 = true;        // pointer readout: angle
-    bool Edit6 = true;        // pointer readout: relative intensity
+    bool Edit5 = true;         // pointer readout: angle
+    bool Edit6 = true;         // pointer readout: relative intensity
+};
+struct VisibilityWrites {
+    int Button1 = 0, CheckBox1 = 0, Panel5 = 0, Panel6 = 0, ProgressBar1 = 0, Edit5 = 0, Edit6 = 0;
 };
 
 // The parameter readouts beside the bars and in the summary box (Panel4), as UpdateReadouts
 // wrote them last. `generation` counts the writes: until the first, the design-time texts stand.
 struct Readouts {
     int generation = 0;
-    std::string Edit1, Edit2, Edit3, Edit4;           // g, b, λ, N beside the bars
+    std::string Edit1, Edit2, Edit3, Edit4;                // g, b, λ, N beside the bars
     std::string Label8, Label9, Label10, Label11, Label21; // the summary box
     SummaryNames names; // the summary labels' accessible names, with their readings
 };
@@ -154,6 +159,7 @@ class Session {
     const ScreenColors& stripColors() const { return painted_; }
     StripState stripState() const;
     const Visibility& visibility() const { return visible_; }
+    const VisibilityWrites& visibilityWrites() const { return writes_; }
     const Readouts& readouts() const { return readouts_; }
     const std::string& angleReadout() const { return angleReadout_; }         // Edit5
     const std::string& intensityReadout() const { return intensityReadout_; } // Edit6
@@ -166,6 +172,7 @@ class Session {
     void PresentPlot();
     void PaintStrip();
     void EndOfParameterScroll();
+    void SetVisible(bool Visibility::*control, int VisibilityWrites::*writes, bool visible);
 
     SessionObserver silent_;
     SessionObserver* observer_ = &silent_;
@@ -180,6 +187,7 @@ class Session {
     ScreenColors painted_{};
     bool stripPainted_ = false;
     Visibility visible_;
+    VisibilityWrites writes_;
     Readouts readouts_;
     std::string angleReadout_, intensityReadout_;
     Rgb8 swatch_{255, 255, 255};

@@ -2,13 +2,13 @@
 // pixel of the plot over the real background, the monochromatic strip colours and the working
 // fields, for every light source and both variants, over every slit count at the start-up
 // values, the corners of the bars and a seeded random sample of scroll positions.
-#include "plot/lamp_curves.h"
 #include "model/line_table.h"
-#include "plot/monochromatic_curve.h"
-#include "tools/pictures.h"
-#include "tests/reference/reference_curves.h"
 #include "model/scroll_parameters.h"
+#include "plot/lamp_curves.h"
+#include "plot/monochromatic_curve.h"
 #include "plot/white_curves.h"
+#include "tests/reference/reference_curves.h"
+#include "tests/test_pictures.h"
 
 #include <gtest/gtest.h>
 
@@ -18,71 +18,64 @@
 
 namespace {
 
+// The straightforward renderers' own single instances.
 struct Scene {
     SimulationState state;
     MaximaTable maxima;
     ScreenColors colors{};
-    PlotBitmap plot{BackgroundPicture()};
-    std::vector<int> log;
-
-    CurveCalls calls(const ScrollPositions& p) {
-        return {[this, p](bool clear) {
-                    SetParametersFromScrollBars(state, p);
-                    log.push_back(clear ? 1 : 2);
-                },
-                [this] { log.push_back(3); }, [this] { log.push_back(4); }};
-    }
+    PlotBitmap plot{BackgroundPlotPicture()};
 };
 
-void ExpectSameScene(const Scene& program, const Scene& reference, const char* what) {
+void ExpectSameScene(const Session& program, const Scene& reference, const char* what) {
     SCOPED_TRACE(what);
-    const QImage &a = program.plot.image(), &e = reference.plot.image();
+    const PlotPicture &a = program.Plot.image(), &e = reference.plot.image();
     for (int y = 0; y < PlotHeight; ++y)
-        ASSERT_EQ(std::memcmp(a.constScanLine(y), e.constScanLine(y), PlotWidth * 4), 0) << "row " << y;
+        ASSERT_EQ(
+            std::memcmp(a.bits() + y * a.bytesPerLine(), e.bits() + y * e.bytesPerLine(), a.bytesPerLine()),
+            0)
+            << "row " << y;
+    EXPECT_EQ(program.picture(), a); // and that is what the session presents
     for (int x = 0; x < ScreenColorCount; ++x) {
-        const TScreenColor &c = program.colors[x], &d = reference.colors[x];
+        const TScreenColor &c = program.Colors[x], &d = reference.colors[x];
         ASSERT_TRUE(c.R == d.R && c.G == d.G && c.B == d.B) << "strip column " << x;
     }
     for (int x = 0; x < MaximaTableSize; ++x)
-        ASSERT_TRUE(program.maxima[x].Marked == reference.maxima[x].Marked &&
-                    program.maxima[x].Angle == reference.maxima[x].Angle)
+        ASSERT_TRUE(program.Maxima[x].Marked == reference.maxima[x].Marked &&
+                    program.Maxima[x].Angle == reference.maxima[x].Angle)
             << "mark " << x;
-    const SimulationState &s = program.state, &r = reference.state;
+    const SimulationState &s = program.State, &r = reference.state;
     for (auto field :
          {&SimulationState::GratingConstant, &SimulationState::SlitWidth, &SimulationState::Wavelength,
           &SimulationState::Angle, &SimulationState::PeakIntensity, &SimulationState::SlitPhase,
           &SimulationState::GratingPhase, &SimulationState::Intensity})
         EXPECT_EQ(std::memcmp(&(s.*field), &(r.*field), 10), 0);
     EXPECT_EQ(s.SlitCount, r.SlitCount);
-    EXPECT_EQ(program.log, reference.log);
 }
 
 void ExpectSameCurves(const std::vector<ScrollPositions>& sets) {
-    LineTable lines;
-    InitLineTable(lines);
-    // One scene per renderer keeps what earlier drawings left (state, strip colours), as the
-    // window's single instances do.
-    Scene program, reference;
+    // The program's session and the reference scene each keep what earlier drawings left
+    // (state, strip colours), as the window's single instances do.
+    Session program{BackgroundPlotPicture()};
+    Scene reference;
     for (const ScrollPositions& p : sets) {
         SCOPED_TRACE(testing::Message() << "g = " << p.gratingConstant << ", b = " << p.slitWidth
                                         << ", λ = " << p.wavelength << ", N = " << p.slitCount);
         for (CurveVariant variant : {CurveVariant::Full, CurveVariant::CheckBox})
             for (bool single : {false, true}) {
-                DrawMonochromaticCurve(program.state, program.maxima, program.plot, program.colors, single,
-                                       variant, program.calls(p));
+                program.setControls(p, LightSource::Monochromatic, single);
+                program.DrawMonochromaticCurve(variant);
                 ReferenceMonochromaticCurve(reference.state, reference.maxima, reference.plot,
-                                            reference.colors, single, variant, reference.calls(p));
+                                            reference.colors, single, variant, p);
                 ExpectSameScene(program, reference, "monochromatic");
-                DrawWhiteCurves(program.state, program.maxima, program.plot, single, variant,
-                                program.calls(p));
-                ReferenceWhiteCurves(reference.state, reference.maxima, reference.plot, single, variant,
-                                     reference.calls(p));
+                program.setControls(p, LightSource::White, single);
+                program.DrawWhiteCurves(variant);
+                ReferenceWhiteCurves(reference.state, reference.maxima, reference.plot, single, variant, p);
                 ExpectSameScene(program, reference, "white light");
             }
         for (int lamp = 1; lamp <= LampCount; ++lamp) {
-            DrawLampCurves(lamp, lines, program.state, program.maxima, program.plot, program.calls(p));
-            ReferenceLampCurves(lamp, lines, reference.state, reference.maxima, reference.plot,
-                                reference.calls(p));
+            program.setControls(p, LampSource(lamp), false);
+            program.DrawLampCurves(lamp);
+            ReferenceLampCurves(lamp, program.Lines, reference.state, reference.maxima, reference.plot, p);
             ExpectSameScene(program, reference, LampName(lamp));
         }
         if (testing::Test::HasFailure())
@@ -101,7 +94,7 @@ ScrollPositions Positions(int g, int b, int lambda, int n) {
 
 TEST(CurveIdentity, EverySlitCountAtDefaults) {
     std::vector<ScrollPositions> sets;
-    for (int n = 1; n <= 100; n += 3)
+    for (int n = 1; n <= 100; ++n)
         sets.push_back(Positions(700, 10, 633, n));
     ExpectSameCurves(sets);
 }

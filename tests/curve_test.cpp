@@ -1,10 +1,10 @@
 #include "model/intensity.h"
-#include "plot/lamp_curves.h"
 #include "model/line_table.h"
-#include "plot/monochromatic_curve.h"
-#include "tests/plot_fixture.h"
 #include "model/sampling_grid.h"
+#include "plot/lamp_curves.h"
+#include "plot/monochromatic_curve.h"
 #include "plot/white_curves.h"
+#include "tests/plot_fixture.h"
 
 #include <gtest/gtest.h>
 

@@ -64,7 +64,7 @@ TEST_F(Started, WhiteLightDragWaitsForSpektrumBerechnen) {
     session.Button1Click();
     EXPECT_FALSE(visible().Button1);
     EXPECT_FALSE(visible().ProgressBar1);
-    ASSERT_EQ(seen.log.size(), 1003u); // shown, 1…1000, hidden, paint
+    ASSERT_EQ(seen.log.size(), 1003u);    // shown, 1…1000, hidden, paint
     EXPECT_EQ(seen.log.front(), "shown"); // the strip was black already: no clear
     EXPECT_EQ(seen.log[1], "1");
     EXPECT_EQ(seen.log[1000], "1000");
@@ -80,9 +80,11 @@ TEST_F(Started, ScrollEndsByBarAndSource) {
         bool offer;
         const char* why;
     } cases[] = {
-        {LightSource::Monochromatic, Parameter::Wavelength, StripState::Pattern, false, "painted from the curve"},
+        {LightSource::Monochromatic, Parameter::Wavelength, StripState::Pattern, false,
+         "painted from the curve"},
         {LightSource::Lamp2, Parameter::GratingConstant, StripState::Pattern, false, "lamp strip recomputed"},
-        {LightSource::Lamp2, Parameter::Wavelength, StripState::Pattern, false, "covered bar, lamp recomputed"},
+        {LightSource::Lamp2, Parameter::Wavelength, StripState::Pattern, false,
+         "covered bar, lamp recomputed"},
         {LightSource::White, Parameter::SlitWidth, StripState::AwaitingSpectrum, true, "white: offered"},
         {LightSource::White, Parameter::Wavelength, StripState::Black, false, "covered bar never offers"},
     };
@@ -166,8 +168,7 @@ TEST_F(Started, ANewDecimalSeparatorRewritesTheReadoutsFromTheBars) {
 TEST_F(Started, DescriptionsFollowTheStrip) {
     session.sourceSelected(LightSource::White);
     session.positionChanged(Parameter::SlitCount, 5);
-    EXPECT_EQ(session.accessibleDescriptions().strip,
-              "Schirmbild schwarz: kein Interferenzmuster angezeigt");
+    EXPECT_EQ(session.accessibleDescriptions().strip, "Schirmbild schwarz: kein Interferenzmuster angezeigt");
     session.scrollEnded(Parameter::SlitCount);
     EXPECT_EQ(session.accessibleDescriptions().strip,
               "Schirmbild schwarz: das Spektrum wird mit „Spektrum berechnen“ berechnet");

@@ -1,8 +1,8 @@
 #include "pattern/lamp_pattern.h"
-#include "plot/monochromatic_curve.h"
-#include "tests/plot_fixture.h"
 #include "pattern/strip_color.h"
 #include "pattern/white_pattern.h"
+#include "plot/monochromatic_curve.h"
+#include "tests/plot_fixture.h"
 
 #include <gtest/gtest.h>
 

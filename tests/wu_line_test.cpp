@@ -1,6 +1,6 @@
-#include "tests/plot_fixture.h"
 #include "model/rounding.h"
 #include "plot/wu_line.h"
+#include "tests/plot_fixture.h"
 
 #include <gtest/gtest.h>
 

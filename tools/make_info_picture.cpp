@@ -8,9 +8,9 @@
 // Compression (tools/jfif_writer) uses libjpeg's classic API with fixed settings and no timestamp
 // anywhere, so the same fonts and libraries give the same bytes.
 
+#include "model/line_table.h"
 #include "tools/info_picture_layout.h"
 #include "tools/jfif_writer.h"
-#include "model/line_table.h"
 
 #include <QFile>
 #include <QGuiApplication>

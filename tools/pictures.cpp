@@ -1,8 +1,8 @@
 #include "tools/pictures.h"
 
-#include "tools/pixel_font.h"
-#include "plot/plot_bitmap.h"
 #include "model/sampling_grid.h"
+#include "plot/plot_bitmap.h"
+#include "tools/pixel_font.h"
 
 #include <string>
 

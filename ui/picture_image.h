@@ -18,6 +18,7 @@ inline PlotPicture PictureFromImage(const QImage& image) {
     const QImage rgbx = image.convertToFormat(QImage::Format_RGBX8888);
     PlotPicture picture(rgbx.width(), rgbx.height(), {255, 255, 255});
     for (int y = 0; y < rgbx.height(); ++y)
-        std::copy_n(rgbx.constScanLine(y), picture.bytesPerLine(), picture.bits() + y * picture.bytesPerLine());
+        std::copy_n(rgbx.constScanLine(y), picture.bytesPerLine(),
+                    picture.bits() + y * picture.bytesPerLine());
     return picture;
 }

@@ -102,21 +102,37 @@ void TForm1::ShowSession() {
 // program unasked. The info page and Button1 take the focus with them instead.
 void TForm1::ShowVisibility() {
     const Visibility& v = session_.visibility();
-    if (!v.Panel6 && !Panel6->isHidden())
-        HideLeavingNoFocus(Panel6);
-    else if (v.Panel6 && Panel6->isHidden()) {
-        Panel6->show();
-        Panel6->raise();
+    const VisibilityWrites& w = session_.visibilityWrites();
+    // Each control the session showed or hid since the last time, as the handler's step.
+    const auto due = [&](int VisibilityWrites::*writes) {
+        const bool changed = w.*writes != shownWrites_.*writes;
+        shownWrites_.*writes = w.*writes;
+        return changed;
+    };
+    if (due(&VisibilityWrites::Panel6)) {
+        if (!v.Panel6) {
+            HideLeavingNoFocus(Panel6);
+        } else {
+            Panel6->show();
+            Panel6->raise();
+        }
     }
-    Panel5->setVisible(v.Panel5);
-    CheckBox1->setVisible(v.CheckBox1);
-    if (!v.Button1 && !Button1->isHidden())
-        HideLeavingNoFocus(Button1);
-    else if (v.Button1 && Button1->isHidden())
-        Button1->show();
-    ProgressBar1->setVisible(v.ProgressBar1);
-    Edit5->setVisible(v.Edit5);
-    Edit6->setVisible(v.Edit6);
+    if (due(&VisibilityWrites::Panel5))
+        Panel5->setVisible(v.Panel5);
+    if (due(&VisibilityWrites::CheckBox1))
+        CheckBox1->setVisible(v.CheckBox1);
+    if (due(&VisibilityWrites::Button1)) {
+        if (!v.Button1)
+            HideLeavingNoFocus(Button1);
+        else
+            Button1->show();
+    }
+    if (due(&VisibilityWrites::ProgressBar1))
+        ProgressBar1->setVisible(v.ProgressBar1);
+    if (due(&VisibilityWrites::Edit5))
+        Edit5->setVisible(v.Edit5);
+    if (due(&VisibilityWrites::Edit6))
+        Edit6->setVisible(v.Edit6);
 }
 
 void TForm1::ShowReadouts() {
@@ -146,7 +162,8 @@ void TForm1::ShowReadouts() {
 void TForm1::ShowAccessibleTexts() {
     const AccessibleDescriptions d = session_.accessibleDescriptions();
     const auto describe = [](QWidget* w, const std::string& text) {
-        if (const QString description = QString::fromStdString(text); w->accessibleDescription() != description)
+        if (const QString description = QString::fromStdString(text);
+            w->accessibleDescription() != description)
             w->setAccessibleDescription(description);
     };
     describe(ScrollBar1, d.scrollBars.grating);

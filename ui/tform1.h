@@ -38,60 +38,60 @@ class TForm1 : public QWidget, private SessionObserver {
     ~TForm1() override;
 
     // --- controls, named as in the window definition ---
-    Panel* Panel1 = nullptr;           // the plot panel
-    PlotArea* PaintBox1 = nullptr;     // the plot area: the intensity curves I(θ)
-    QWidget* Image1 = nullptr;         // over the plot area, takes the pointer for the readouts
-    Panel* Panel4 = nullptr;           // the summary box at the plot's top right
-    QLabel* Label8 = nullptr;          // summary: number of slits ("2 Spalte")
-    QLabel* Label9 = nullptr;          // summary: "g = 7,0"
-    QLabel* Label10 = nullptr;         // summary: "b = 1,0"
-    QLabel* Label11 = nullptr;         // summary: what follows λ ("= 633  nm", ": weiß", ": Linien")
+    Panel* Panel1 = nullptr;       // the plot panel
+    PlotArea* PaintBox1 = nullptr; // the plot area: the intensity curves I(θ)
+    QWidget* Image1 = nullptr;     // over the plot area, takes the pointer for the readouts
+    Panel* Panel4 = nullptr;       // the summary box at the plot's top right
+    QLabel* Label8 = nullptr;      // summary: number of slits ("2 Spalte")
+    QLabel* Label9 = nullptr;      // summary: "g = 7,0"
+    QLabel* Label10 = nullptr;     // summary: "b = 1,0"
+    QLabel* Label11 = nullptr;     // summary: what follows λ ("= 633  nm", ": weiß", ": Linien")
     QLabel *Label12 = nullptr, *Label14 = nullptr; // summary: the µ of the two µm units
     QLabel *Label13 = nullptr, *Label15 = nullptr; // summary: the m of the two µm units
-    QLabel* Label16 = nullptr;         // summary: λ
-    QLabel* Label21 = nullptr;         // summary: the source ("monochrom.", a lamp's name)
-    QLineEdit* Edit5 = nullptr;        // pointer readout: angle in degrees
-    QLineEdit* Edit6 = nullptr;        // pointer readout: relative intensity
+    QLabel* Label16 = nullptr;                     // summary: λ
+    QLabel* Label21 = nullptr;                     // summary: the source ("monochrom.", a lamp's name)
+    QLineEdit* Edit5 = nullptr;                    // pointer readout: angle in degrees
+    QLineEdit* Edit6 = nullptr;                    // pointer readout: relative intensity
 
-    Panel* Panel2 = nullptr;           // the observation-screen panel
-    StripArea* PaintBox2 = nullptr;    // the strip: the pattern on the screen
+    Panel* Panel2 = nullptr;              // the observation-screen panel
+    StripArea* PaintBox2 = nullptr;       // the strip: the pattern on the screen
     QProgressBar* ProgressBar1 = nullptr; // progress of the white-light strip
-    QPushButton* Button1 = nullptr;    // "Spektrum berechnen": the white-light strip on request
+    QPushButton* Button1 = nullptr;       // "Spektrum berechnen": the white-light strip on request
 
-    Panel* Panel3 = nullptr;           // the control panel
-    QLabel* Label1 = nullptr;          // "Gitterkonstante g"
+    Panel* Panel3 = nullptr;                       // the control panel
+    QLabel* Label1 = nullptr;                      // "Gitterkonstante g"
     QLabel *Label5 = nullptr, *Label6 = nullptr;   // "( µ" "m )" of g
-    QLabel* Label2 = nullptr;          // "Spaltbreite b"
+    QLabel* Label2 = nullptr;                      // "Spaltbreite b"
     QLabel *Label17 = nullptr, *Label18 = nullptr; // "( µ" "m )" of b
-    QLabel* Label4 = nullptr;          // "Anzahl der Spalte"
-    QLabel* Label3 = nullptr;          // "Wellenlänge"
+    QLabel* Label4 = nullptr;                      // "Anzahl der Spalte"
+    QLabel* Label3 = nullptr;                      // "Wellenlänge"
     QLabel *Label19 = nullptr, *Label20 = nullptr; // "λ" "( nm )"
-    QLabel* Label7 = nullptr;          // "Lichtquelle", the heading of the sources
-    ScrollBar* ScrollBar1 = nullptr;   // grating constant g
-    ScrollBar* ScrollBar2 = nullptr;   // slit width b
-    ScrollBar* ScrollBar3 = nullptr;   // wavelength λ (monochromatic light only)
-    ScrollBar* ScrollBar4 = nullptr;   // number of slits N
-    QLineEdit* Edit1 = nullptr;        // g in µm
-    QLineEdit* Edit2 = nullptr;        // b in µm
-    QLineEdit* Edit3 = nullptr;        // λ in nm
-    QLineEdit* Edit4 = nullptr;        // N
-    Shape* Shape1 = nullptr;           // swatch of the wavelength's colour
+    QLabel* Label7 = nullptr;                      // "Lichtquelle", the heading of the sources
+    ScrollBar* ScrollBar1 = nullptr;               // grating constant g
+    ScrollBar* ScrollBar2 = nullptr;               // slit width b
+    ScrollBar* ScrollBar3 = nullptr;               // wavelength λ (monochromatic light only)
+    ScrollBar* ScrollBar4 = nullptr;               // number of slits N
+    QLineEdit* Edit1 = nullptr;                    // g in µm
+    QLineEdit* Edit2 = nullptr;                    // b in µm
+    QLineEdit* Edit3 = nullptr;                    // λ in nm
+    QLineEdit* Edit4 = nullptr;                    // N
+    Shape* Shape1 = nullptr;                       // swatch of the wavelength's colour
     Shape *Shape2 = nullptr, *Shape3 = nullptr;    // the white rules between the groups
-    Panel* Panel5 = nullptr;           // covers the wavelength controls for white light and lamps
-    QCheckBox* CheckBox1 = nullptr;    // "Einzelspalt-Kurve": the single-slit curve over the plot
-    QPushButton* Button2 = nullptr;    // "neu zeichnen": the full redraw
-    QPushButton* Button3 = nullptr;    // "Bilder --> Zwischenablage": the export
-    QPushButton* Button4 = nullptr;    // "Info": opens the info page
-    QPushButton* Ende = nullptr;       // "Ende": closes the program
-    QRadioButton* RadioButton1 = nullptr; // monochromatic light
-    QRadioButton* RadioButton2 = nullptr; // white light
-    QRadioButton* RadioButton5 = nullptr; // lamp 1, hydrogen
-    QRadioButton* RadioButton4 = nullptr; // lamp 2, helium
-    QRadioButton* RadioButton3 = nullptr; // lamp 3, mercury
-    QRadioButton* RadioButton6 = nullptr; // lamp 4, cadmium
-    QRadioButton* RadioButton7 = nullptr; // lamp 5, lithium
-    QRadioButton* RadioButton8 = nullptr; // lamp 6, sodium
-    QGroupBox* GroupBox1 = nullptr;    // "Spektralröhren", the frame behind the lamp buttons
+    Panel* Panel5 = nullptr;                       // covers the wavelength controls for white light and lamps
+    QCheckBox* CheckBox1 = nullptr;                // "Einzelspalt-Kurve": the single-slit curve over the plot
+    QPushButton* Button2 = nullptr;                // "neu zeichnen": the full redraw
+    QPushButton* Button3 = nullptr;                // "Bilder --> Zwischenablage": the export
+    QPushButton* Button4 = nullptr;                // "Info": opens the info page
+    QPushButton* Ende = nullptr;                   // "Ende": closes the program
+    QRadioButton* RadioButton1 = nullptr;          // monochromatic light
+    QRadioButton* RadioButton2 = nullptr;          // white light
+    QRadioButton* RadioButton5 = nullptr;          // lamp 1, hydrogen
+    QRadioButton* RadioButton4 = nullptr;          // lamp 2, helium
+    QRadioButton* RadioButton3 = nullptr;          // lamp 3, mercury
+    QRadioButton* RadioButton6 = nullptr;          // lamp 4, cadmium
+    QRadioButton* RadioButton7 = nullptr;          // lamp 5, lithium
+    QRadioButton* RadioButton8 = nullptr;          // lamp 6, sodium
+    QGroupBox* GroupBox1 = nullptr;                // "Spektralröhren", the frame behind the lamp buttons
 
     Panel* Panel6 = nullptr;           // the info page, over everything else while shown
     QScrollArea* ScrollBox1 = nullptr; // its scrolling box
@@ -175,9 +175,10 @@ class TForm1 : public QWidget, private SessionObserver {
     QLocale locale_;
     Session session_;
     std::array<QRadioButton*, 8> sourceButtons_{};
-    int readoutsShown_ = -1;         // generation of the readouts last put into the controls
-    bool progressShown_ = false;     // the bar has been painted since it was last shown
+    VisibilityWrites shownWrites_; // the session's show and hide steps carried out so far
+    int readoutsShown_ = -1;       // generation of the readouts last put into the controls
+    bool progressShown_ = false;   // the bar has been painted since it was last shown
     int progressRepaintInterval_ = 16;
-    QElapsedTimer progressPainted_;  // since the last repaint of the bar
+    QElapsedTimer progressPainted_; // since the last repaint of the bar
     bool infoPictureRead_ = false;
 };

@@ -2,8 +2,8 @@
 // session; here is only what a desktop window adds: focus, the clipboard, the info picture.
 #include "ui/tform1.h"
 
-#include "ui/jpeg_decoder.h"
 #include "ui/export_picture.h"
+#include "ui/jpeg_decoder.h"
 #include "ui/panel.h"
 #include "ui/plot_area.h"
 #include "ui/strip_area.h"

@@ -3,9 +3,9 @@
 // more of its background.
 #include "ui/tform1.h"
 
+#include "session/parameter_scales.h"
 #include "ui/panel.h"
 #include "ui/picture_image.h"
-#include "session/parameter_scales.h"
 #include "ui/plot_area.h"
 #include "ui/shape.h"
 #include "ui/strip_area.h"

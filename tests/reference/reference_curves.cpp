@@ -3,8 +3,8 @@
 #include "model/intensity.h"
 #include "model/rounding.h"
 #include "model/sampling_grid.h"
-#include "pattern/strip_color.h"
 #include "model/wavelength_color.h"
+#include "pattern/strip_color.h"
 
 #include <cmath>
 #include <utility>

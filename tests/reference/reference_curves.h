@@ -7,11 +7,11 @@
 // working fields.
 #include "model/line_table.h"
 #include "model/maxima_table.h"
-#include "plot/plot_bitmap.h"
 #include "model/screen_colors.h"
 #include "model/scroll_parameters.h"
 #include "model/simulation_state.h"
 #include "plot/curve_variant.h"
+#include "plot/plot_bitmap.h"
 
 void ReferenceDrawWuLine(PlotBitmap& plot, std::uint32_t colour, double x0, double y0, double x1, double y1);
 void ReferenceMonochromaticCurve(SimulationState& s, MaximaTable& maxima, PlotBitmap& plot,

@@ -2,9 +2,9 @@
 
 #include "model/intensity.h"
 #include "model/sampling_grid.h"
+#include "model/wavelength_color.h"
 #include "pattern/spectrum_colors.h"
 #include "pattern/strip_color.h"
-#include "model/wavelength_color.h"
 
 void ReferenceWhitePattern(SimulationState& s, ScreenColors& colors, const ScrollPositions& positions,
                            const std::function<void(int)>& progress) {

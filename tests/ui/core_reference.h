@@ -1,11 +1,9 @@
 #pragma once
-// The core run on its own, fresh working state for what the window is expected to show: the
-// plot picture drawn into a new PlotBitmap over the background, and the strip colours.
-// Results are kept, so a state seen before costs nothing the second time (the white-light
-// strip is the slow one).
-#include "tests/ui/expected_window.h"
-#include "model/line_table.h"
+// A session of its own for what the window is expected to show: the plot picture drawn over
+// the background and the strip colours, for the expected controls. Results are kept, so a
+// state seen before costs nothing the second time (the white-light strip is the slow one).
 #include "model/screen_colors.h"
+#include "tests/ui/expected_window.h"
 
 #include <QImage>
 #include <map>
@@ -13,8 +11,6 @@
 
 class CoreReference {
   public:
-    CoreReference();
-
     const QImage& Plot(const ExpectedWindow& w);
     const ScreenColors& Strip(const ExpectedWindow& w);
     int whiteStripsComputed() const { return whiteStrips_; }
@@ -25,8 +21,6 @@ class CoreReference {
     // source, g, b, λ, N; λ is zero except for monochromatic light.
     using StripKey = std::tuple<int, int, int, int, int>;
 
-    QImage background_;
-    LineTable lines_;
     PlotKey plotKey_{-1, 0, 0, 0, 0, false, 0};
     QImage plot_;
     std::map<StripKey, ScreenColors> strips_;

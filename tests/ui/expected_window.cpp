@@ -15,7 +15,7 @@ constexpr double PeakRows = 360;
 
 int ExpectedWindow::position(Parameter p) const {
     switch (p) {
-    case Parameter::Grating:
+    case Parameter::GratingConstant:
         return positions.gratingConstant;
     case Parameter::SlitWidth:
         return positions.slitWidth;
@@ -28,10 +28,10 @@ int ExpectedWindow::position(Parameter p) const {
 }
 
 void ExpectedWindow::MoveBar(Parameter p, int to) {
-    int& at = p == Parameter::Grating      ? positions.gratingConstant
-              : p == Parameter::SlitWidth  ? positions.slitWidth
-              : p == Parameter::Wavelength ? positions.wavelength
-                                           : positions.slitCount;
+    int& at = p == Parameter::GratingConstant ? positions.gratingConstant
+              : p == Parameter::SlitWidth     ? positions.slitWidth
+              : p == Parameter::Wavelength    ? positions.wavelength
+                                              : positions.slitCount;
     if (to == at)
         return;
     // A change: the curve is redrawn at once and the strip no longer matches. A pending offer

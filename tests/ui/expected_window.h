@@ -4,18 +4,14 @@
 // follows every parameter change at once; the strip is cleared by the change and painted
 // again only when the scroll action ends (for white light only on "Spektrum berechnen" or a
 // full redraw).
-#include "plot/curve_calls.h"
 #include "model/light_source.h"
 #include "model/scroll_parameters.h"
+#include "plot/curve_variant.h"
+#include "session/parameter_scales.h"
 
 #include <QLocale>
 #include <QString>
 #include <array>
-
-// The four parameter scroll bars, ScrollBar1…ScrollBar4.
-enum class Parameter { Grating, SlitWidth, Wavelength, SlitCount };
-inline constexpr std::array<Parameter, 4> AllParameters = {Parameter::Grating, Parameter::SlitWidth,
-                                                           Parameter::Wavelength, Parameter::SlitCount};
 
 struct ExpectedWindow {
     ScrollPositions positions;

@@ -1,9 +1,9 @@
 // "Bilder --> Zwischenablage": the export picture rebuilt from the parts the user sees (the
 // plot and strip pictures the areas keep, and each visible control over them), and the two
 // outcomes at the clipboard.
+#include "tests/ui/started_form.h"
 #include "ui/panel.h"
 #include "ui/plot_area.h"
-#include "tests/ui/started_form.h"
 #include "ui/strip_area.h"
 
 #include <QApplication>
@@ -140,14 +140,14 @@ TEST(ClipboardExport, AClipboardThatRefusesThePictureIsReported) {
     form->SetClipboardImage = [](const QImage&) {}; // the picture never arrives
     QClipboard* clipboard = QGuiApplication::clipboard();
     clipboard->setText(QStringLiteral("unverändert"));
-    const QImage plot = form->PaintBox1->picture();
+    const QImage plot = form->PaintBox1->picture().convertToFormat(QImage::Format_RGB32);
     const QImage strip = form->PaintBox2->picture();
 
     QTest::mouseClick(form->Button3, Qt::LeftButton);
     EXPECT_EQ(messages,
               QStringList{QStringLiteral("Das Bild konnte nicht in die Zwischenablage kopiert werden.")});
     EXPECT_EQ(clipboard->text(), QStringLiteral("unverändert"));
-    EXPECT_EQ(form->PaintBox1->picture(), plot);
+    EXPECT_EQ(form->PaintBox1->picture().convertToFormat(QImage::Format_RGB32), plot);
     EXPECT_EQ(form->PaintBox2->picture(), strip);
     EXPECT_FALSE(form->Panel6->isVisible());
     EXPECT_FALSE(form->Button1->isVisible());

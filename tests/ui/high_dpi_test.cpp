@@ -2,10 +2,10 @@
 // positions, text is drawn at the device resolution instead of being enlarged, and the plot
 // and the strip show each picture pixel as an exact 2 × 2 block of device pixels.
 #include "tests/ui/control_layout.h"
+#include "tests/ui/started_form.h"
 #include "ui/panel.h"
 #include "ui/plot_area.h"
 #include "ui/shape.h"
-#include "tests/ui/started_form.h"
 #include "ui/strip_area.h"
 
 #include <QLabel>
@@ -129,7 +129,7 @@ TEST(HighDpi, APictureIsShownPixelForPixel) {
 
 TEST(HighDpi, PlotStripAndExportAreSharp) {
     auto form = StartedForm();
-    const QImage plot = form->PaintBox1->picture();
+    const QImage plot = form->PaintBox1->picture().convertToFormat(QImage::Format_RGB32);
     const QImage plotShown = form->PaintBox1->grab().toImage().convertToFormat(QImage::Format_RGB32);
     EXPECT_EQ(BlockMismatches(plotShown, plot, plot.rect()), 0);
 

@@ -1,9 +1,9 @@
 // The info page: its picture decoded from the compiled-in stream at the first showing, the
 // scrolling that "Zurück" resets, and damaged streams that must not take the window with them.
+#include "tests/ui/started_form.h"
 #include "ui/jpeg_decoder.h"
 #include "ui/panel.h"
 #include "ui/plot_area.h"
-#include "tests/ui/started_form.h"
 #include "ui/strip_area.h"
 
 #include <QFile>
@@ -116,10 +116,10 @@ TEST(InfoPage, ADamagedPictureIsReportedAndTheWindowKeepsWorking) {
         Click(form->Button5);
 
         // The window works on: a finished scroll action redraws the curve and paints the strip.
-        const QImage before = form->PaintBox1->picture();
+        const QImage before = form->PaintBox1->picture().convertToFormat(QImage::Format_RGB32);
         QTest::keyClick(form->ScrollBar4, Qt::Key_Right);
         EXPECT_EQ(form->Label8->text(), "3 Spalte");
-        EXPECT_NE(form->PaintBox1->picture(), before);
+        EXPECT_NE(form->PaintBox1->picture().convertToFormat(QImage::Format_RGB32), before);
         EXPECT_NE(qAlpha(form->PaintBox2->picture().pixel(500, 40)), 0) << "strip painted";
     }
 }

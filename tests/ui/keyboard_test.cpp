@@ -1,9 +1,9 @@
 // The window used by keyboard alone: Tab walks the controls in the window's tab order, and every
 // control does with its keys what it does with the mouse. Every key goes to the widget that
 // holds the focus, as a keyboard would send it.
+#include "tests/ui/started_form.h"
 #include "ui/panel.h"
 #include "ui/plot_area.h"
-#include "tests/ui/started_form.h"
 #include "ui/strip_area.h"
 
 #include <QCheckBox>
@@ -149,13 +149,14 @@ TEST(Keyboard, ArrowsAndSpaceChooseTheLightSource) {
 TEST(Keyboard, SpaceTicksTheCheckBoxAndRedrawsTheCurve) {
     auto form = StartedForm();
     TabTo("CheckBox1");
-    const QImage plain = form->PaintBox1->picture();
+    const QImage plain = form->PaintBox1->picture().convertToFormat(QImage::Format_RGB32);
     Press(Qt::Key_Space);
     EXPECT_TRUE(form->CheckBox1->isChecked());
-    EXPECT_NE(form->PaintBox1->picture(), plain) << "the single-slit curve is drawn";
+    EXPECT_NE(form->PaintBox1->picture().convertToFormat(QImage::Format_RGB32), plain)
+        << "the single-slit curve is drawn";
     Press(Qt::Key_Space);
     EXPECT_FALSE(form->CheckBox1->isChecked());
-    EXPECT_EQ(form->PaintBox1->picture(), plain);
+    EXPECT_EQ(form->PaintBox1->picture().convertToFormat(QImage::Format_RGB32), plain);
 }
 
 // Space and Enter (Return and the keypad's Enter) press a focused button.
@@ -176,7 +177,8 @@ TEST(Keyboard, SpaceAndEnterPressTheButtons) {
         form->PaintBox1->present(Background()); // as if the curves had been lost
         TabTo("Button2");
         Press(key);
-        EXPECT_NE(form->PaintBox1->picture(), Background()) << "neu zeichnen";
+        EXPECT_NE(form->PaintBox1->picture().convertToFormat(QImage::Format_RGB32), Background())
+            << "neu zeichnen";
 
         TabTo("Button4");
         Press(key);

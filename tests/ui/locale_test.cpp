@@ -1,8 +1,8 @@
 // The window's numbers in different regional settings, at start and after the system announces
 // a change while the program runs: every readout and the screen-reader descriptions take the
 // decimal separator of the current settings, and the German words stay.
-#include "ui/plot_area.h"
 #include "tests/ui/started_form.h"
+#include "ui/plot_area.h"
 
 #include <QAccessible>
 #include <QLabel>

@@ -1,7 +1,7 @@
 // The parameter scroll bar: each scroll action reports itself first, then the position
 // change if there was one, and last the end of scroll, also when nothing moved.
-#include "ui/scroll_bar.h"
 #include "tests/ui/user_input.h"
+#include "ui/scroll_bar.h"
 
 #include <QApplication>
 #include <QMouseEvent>

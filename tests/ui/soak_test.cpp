@@ -6,17 +6,17 @@
 //
 // GITTER_SOAK_SEED and GITTER_SOAK_ACTIONS replace the seed and the number of actions; a
 // failure names the seed, the action's number and what it was, and the actions before it.
+#include "model/wavelength_color.h"
+#include "session/parameter_scales.h"
 #include "tests/ui/core_reference.h"
 #include "tests/ui/expected_window.h"
+#include "tests/ui/started_form.h"
+#include "tests/ui/user_input.h"
 #include "ui/panel.h"
-#include "session/parameter_scales.h"
 #include "ui/plot_area.h"
 #include "ui/shape.h"
-#include "tests/ui/started_form.h"
 #include "ui/strip_area.h"
 #include "ui/tform1.h"
-#include "tests/ui/user_input.h"
-#include "model/wavelength_color.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -107,7 +107,8 @@ struct Soak {
     Parameter mouseBar() {
         if (!expected.wavelengthCovered())
             return AllParameters[dice.below(4)];
-        const Parameter reachable[] = {Parameter::Grating, Parameter::SlitWidth, Parameter::SlitCount};
+        const Parameter reachable[] = {Parameter::GratingConstant, Parameter::SlitWidth,
+                                       Parameter::SlitCount};
         return reachable[dice.below(3)];
     }
     QRect inWindow(const QWidget* w) const { return {w->mapTo(&form, QPoint(0, 0)), w->size()}; }

@@ -1,19 +1,15 @@
 // The window's handlers, checked by what the user sees: which controls are visible, and what
 // the plot area and the strip show (grabbed from the widgets), compared with the core run on
 // its own state for the same scroll bar positions.
-#include "plot/lamp_curves.h"
-#include "pattern/lamp_pattern.h"
-#include "plot/monochromatic_curve.h"
-#include "ui/panel.h"
+#include "model/wavelength_color.h"
 #include "session/parameter_scales.h"
+#include "tests/test_pictures.h"
+#include "tests/ui/started_form.h"
+#include "ui/panel.h"
 #include "ui/plot_area.h"
 #include "ui/shape.h"
-#include "tests/ui/started_form.h"
 #include "ui/strip_area.h"
 #include "ui/tform1.h"
-#include "model/wavelength_color.h"
-#include "plot/white_curves.h"
-#include "pattern/white_pattern.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -36,42 +32,40 @@ const QLocale German(QLocale::German, QLocale::Germany);
 const QLocale English(QLocale::English, QLocale::UnitedStates);
 
 QImage Background() {
-    return QImage(QStringLiteral(":/background.png")).convertToFormat(QImage::Format_RGB32);
+    return ScreenImage(BackgroundPlotPicture());
 }
 
-// The core on a state of its own, fed with the window's current scroll bar positions.
+// A session of its own (tests/test_pictures.h), fed with the window's current scroll bar
+// positions, running the renderers and strip routines the window's handlers run.
 struct Reference {
-    SimulationState state;
-    MaximaTable maxima{};
-    ScreenColors colors{};
-    LineTable lines;
-    PlotBitmap plot{Background()};
-    int g, b, lambda, n;
+    std::unique_ptr<Session> session;
+    const ScreenColors& colors;
 
     explicit Reference(const TForm1& form)
-        : g(form.ScrollBar1->value()), b(form.ScrollBar2->value()), lambda(form.ScrollBar3->value()),
-          n(form.ScrollBar4->value()) {
-        InitLineTable(lines);
-    }
-    void read() { SetParametersFromScrollBars(state, {g, b, lambda, n}); }
-    CurveCalls calls() {
-        return {[this](bool) { read(); }, [] {}, [] {}};
-    }
+        : session(SceneSession({form.ScrollBar1->value(), form.ScrollBar2->value(), form.ScrollBar3->value(),
+                                form.ScrollBar4->value()},
+                               LightSource::Monochromatic)),
+          colors(session->Colors) {}
+    QImage plotImage() const { return ScreenImage(session->picture()); }
     Reference& monochromatic(bool singleSlit, CurveVariant variant = CurveVariant::Full) {
-        DrawMonochromaticCurve(state, maxima, plot, colors, singleSlit, variant, calls());
+        session->setControls(session->positions(), LightSource::Monochromatic, singleSlit);
+        session->DrawMonochromaticCurve(variant);
         return *this;
     }
     Reference& whiteCurves(bool singleSlit) {
-        DrawWhiteCurves(state, maxima, plot, singleSlit, CurveVariant::Full, calls());
+        session->setControls(session->positions(), LightSource::White, singleSlit);
+        session->DrawWhiteCurves();
         return *this;
     }
     Reference& whitePattern() {
-        ComputeWhitePattern(state, colors, {[this](bool) { read(); }, [](bool) {}, [](int) {}});
+        session->setControls(session->positions(), LightSource::White, session->singleSlitTicked());
+        session->ComputeWhitePattern();
         return *this;
     }
     Reference& lamp(int k) {
-        DrawLampCurves(k, lines, state, maxima, plot, calls());
-        ComputeLampPattern(k, lines, state, colors, [this](bool) { read(); });
+        session->setControls(session->positions(), LampSource(k), false);
+        session->DrawLampCurves(k);
+        session->ComputeLampPattern(k);
         return *this;
     }
 };
@@ -138,7 +132,7 @@ TEST(WindowStartUp, ShowsTheMonochromaticDefaults) {
 
     Reference ref(*form);
     ref.monochromatic(false);
-    EXPECT_EQ(PlotOnScreen(*form), ref.plot.image());
+    EXPECT_EQ(PlotOnScreen(*form), ref.plotImage());
     EXPECT_EQ(StripMismatches(*form, ref.colors), 0);
     const QImage strip = StripOnScreen(*form);
     EXPECT_EQ(strip.pixel(500, 40), qRgb(255, 93, 0)); // the bright centre fringe
@@ -152,7 +146,7 @@ TEST(WindowStartUp, ShowsTheMonochromaticDefaults) {
 TEST(WindowStartUp, ActivationWorkRunsOnlyOnce) {
     TForm1 unshown([] { return German; });
     EXPECT_EQ(unshown.Label8->text(), "Label8") << "nothing is computed before the first activation";
-    EXPECT_EQ(unshown.PaintBox1->picture(), Background());
+    EXPECT_EQ(unshown.PaintBox1->picture().convertToFormat(QImage::Format_RGB32), Background());
 
     auto form = StartedForm();
     // Wipe what the first activation showed; a second run would bring it back.
@@ -178,7 +172,7 @@ TEST(WindowRepaint, PlotAndStripKeepTheirPicture) {
     }
     form->repaint();
     QCoreApplication::processEvents();
-    EXPECT_EQ(PlotOnScreen(*form), ref.plot.image());
+    EXPECT_EQ(PlotOnScreen(*form), ref.plotImage());
     EXPECT_EQ(StripMismatches(*form, ref.colors), 0);
 
     // A parameter change clears the strip, and a repaint must not bring old colours back.
@@ -188,7 +182,7 @@ TEST(WindowRepaint, PlotAndStripKeepTheirPicture) {
     EXPECT_TRUE(StripIsBlack(*form));
     Reference three(*form);
     three.monochromatic(false);
-    EXPECT_EQ(PlotOnScreen(*form), three.plot.image());
+    EXPECT_EQ(PlotOnScreen(*form), three.plotImage());
 }
 
 TEST(WindowHandlers, EndOfScrollPaintsTheStripEvenWhenNothingMoved) {
@@ -216,7 +210,7 @@ TEST(WindowHandlers, WhiteLightStripOnlyOnRequest) {
     {
         Reference ref(*form);
         ref.whiteCurves(false).whitePattern();
-        EXPECT_EQ(PlotOnScreen(*form), ref.plot.image());
+        EXPECT_EQ(PlotOnScreen(*form), ref.plotImage());
         EXPECT_EQ(StripMismatches(*form, ref.colors), 0);
         EXPECT_EQ(StripOnScreen(*form).pixel(500, 40), qRgb(255, 255, 255));
     }
@@ -296,7 +290,7 @@ TEST(WindowHandlers, LampsHideTheCheckBoxAndComputeTheirStrip) {
         EXPECT_EQ(form->Label21->text(), QString::fromUtf8(l.name));
         Reference ref(*form);
         ref.lamp(l.lamp);
-        EXPECT_EQ(PlotOnScreen(*form), ref.plot.image());
+        EXPECT_EQ(PlotOnScreen(*form), ref.plotImage());
         EXPECT_EQ(StripMismatches(*form, ref.colors), 0);
     }
     QTest::mouseClick(form->RadioButton5, Qt::LeftButton, {}, QPoint(8, 8));
@@ -316,7 +310,7 @@ TEST(WindowHandlers, CheckBoxRedrawsOnlyTheCurve) {
     {
         Reference ref(*form);
         ref.monochromatic(true, CurveVariant::CheckBox);
-        EXPECT_EQ(PlotOnScreen(*form), ref.plot.image());
+        EXPECT_EQ(PlotOnScreen(*form), ref.plotImage());
         Reference stripRef(*form);
         stripRef.monochromatic(false);
         EXPECT_EQ(StripMismatches(*form, stripRef.colors), 0) << "the strip stays as it was";
@@ -330,7 +324,7 @@ TEST(WindowHandlers, CheckBoxRedrawsOnlyTheCurve) {
     EXPECT_FALSE(form->Panel5->isVisible());
     Reference ref(*form);
     ref.monochromatic(true);
-    EXPECT_EQ(PlotOnScreen(*form), ref.plot.image());
+    EXPECT_EQ(PlotOnScreen(*form), ref.plotImage());
     EXPECT_EQ(StripMismatches(*form, ref.colors), 0);
 }
 
@@ -345,7 +339,7 @@ TEST(WindowHandlers, InfoPageAndFullRedraw) {
     EXPECT_EQ(form->ScrollBox1->verticalScrollBar()->value(), 0);
     Reference ref(*form);
     ref.monochromatic(false);
-    EXPECT_EQ(PlotOnScreen(*form), ref.plot.image());
+    EXPECT_EQ(PlotOnScreen(*form), ref.plotImage());
 
     // "neu zeichnen" in white light recomputes the white strip at once, with the progress bar.
     QTest::mouseClick(form->RadioButton2, Qt::LeftButton, {}, QPoint(8, 8));
@@ -358,7 +352,7 @@ TEST(WindowHandlers, InfoPageAndFullRedraw) {
     EXPECT_FALSE(form->Button1->isVisible());
     Reference white(*form);
     white.whiteCurves(false).whitePattern();
-    EXPECT_EQ(PlotOnScreen(*form), white.plot.image());
+    EXPECT_EQ(PlotOnScreen(*form), white.plotImage());
     EXPECT_EQ(StripMismatches(*form, white.colors), 0);
 }
 

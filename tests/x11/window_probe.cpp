@@ -11,14 +11,10 @@
 //       "R,G,B" of each strip column x (source: mono, white, lamp1 … lamp6)
 //   window_probe plot <source> <g> <b> <lambda> <n> <singleSlit 0|1> <variant full|box> <x,y>...
 //       "R,G,B" of each plot pixel
-#include "plot/lamp_curves.h"
-#include "pattern/lamp_pattern.h"
-#include "plot/monochromatic_curve.h"
 #include "session/parameter_scales.h"
+#include "tests/test_pictures.h"
 #include "ui/scroll_bar.h"
 #include "ui/tform1.h"
-#include "plot/white_curves.h"
-#include "pattern/white_pattern.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -97,36 +93,27 @@ int Layout() {
     return 0;
 }
 
+// A session of its own over the real background, for the scroll positions of the arguments.
 struct Core {
-    SimulationState state;
-    MaximaTable maxima{};
-    ScreenColors colors{};
-    LineTable lines;
-    PlotBitmap plot{QImage(QStringLiteral(":/background.png")).convertToFormat(QImage::Format_RGB32)};
-    int g, b, lambda, n;
+    std::unique_ptr<Session> session;
 
-    Core(char** args) : g(atoi(args[0])), b(atoi(args[1])), lambda(atoi(args[2])), n(atoi(args[3])) {
-        InitLineTable(lines);
-    }
-    void read() { SetParametersFromScrollBars(state, {g, b, lambda, n}); }
-    CurveCalls calls() {
-        return {[this](bool) { read(); }, [] {}, [] {}};
+    explicit Core(char** args)
+        : session(SceneSession({atoi(args[0]), atoi(args[1]), atoi(args[2]), atoi(args[3])},
+                               LightSource::Monochromatic)) {}
+    static LightSource SourceOf(const QString& name) {
+        if (name == "mono")
+            return LightSource::Monochromatic;
+        if (name == "white")
+            return LightSource::White;
+        return LampSource(name.mid(4).toInt());
     }
     void curves(const QString& source, bool singleSlit, CurveVariant variant) {
-        if (source == "mono")
-            DrawMonochromaticCurve(state, maxima, plot, colors, singleSlit, variant, calls());
-        else if (source == "white")
-            DrawWhiteCurves(state, maxima, plot, singleSlit, variant, calls());
-        else
-            DrawLampCurves(source.mid(4).toInt(), lines, state, maxima, plot, calls());
+        session->setControls(session->positions(), SourceOf(source), singleSlit);
+        DrawSceneCurves(*session, variant);
     }
     void strip(const QString& source) {
-        if (source == "mono")
-            DrawMonochromaticCurve(state, maxima, plot, colors, false, CurveVariant::Full, calls());
-        else if (source == "white")
-            ComputeWhitePattern(state, colors, {[this](bool) { read(); }, [](bool) {}, [](int) {}});
-        else
-            ComputeLampPattern(source.mid(4).toInt(), lines, state, colors, [this](bool) { read(); });
+        session->setControls(session->positions(), SourceOf(source), false);
+        ComputeSceneStrip(*session);
     }
 };
 
@@ -150,7 +137,7 @@ int main(int argc, char** argv) {
         Core core(argv + 3);
         core.strip(QString::fromLatin1(argv[2]));
         for (int i = 7; i < argc; ++i) {
-            const TScreenColor& c = core.colors[atoi(argv[i])];
+            const TScreenColor& c = core.session->Colors[atoi(argv[i])];
             std::printf("%d,%d,%d%c", c.R & 0xFF, c.G & 0xFF, c.B & 0xFF, i + 1 < argc ? ' ' : '\n');
         }
         return 0;
@@ -161,7 +148,7 @@ int main(int argc, char** argv) {
                     QString::fromLatin1(argv[8]) == "box" ? CurveVariant::CheckBox : CurveVariant::Full);
         for (int i = 9; i < argc; ++i) {
             const QStringList xy = QString::fromLatin1(argv[i]).split(',');
-            const Rgb8 p = core.plot.pixel(xy[0].toInt(), xy[1].toInt());
+            const Rgb8 p = core.session->picture().pixel(xy[0].toInt(), xy[1].toInt());
             std::printf("%d,%d,%d%c", p.r, p.g, p.b, i + 1 < argc ? ' ' : '\n');
         }
         return 0;

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "model/extended_format.h"
+
+#include <cstddef>
+#include <cstring>
+#include <limits>
+
+// Whether two long doubles hold the same value bits, to the last one: +0 and −0 differ and a
+// NaN matches a NaN of the same bits, where == says the opposite of both. The x87 format keeps its 80 bits
+// in the first 10 bytes of a 12- or 16-byte object; the bytes behind them are padding that a
+// store may leave as it finds them, so only the 10 are compared. Other formats have no padding
+// and are compared whole.
+#if GITTER_X87_EXTENDED
+inline constexpr std::size_t LongDoubleValueBytes = 10;
+#else
+static_assert(std::numeric_limits<long double>::digits != 64,
+              "a 64-bit significand outside x86: find where its padding lies before comparing bytes");
+inline constexpr std::size_t LongDoubleValueBytes = sizeof(long double);
+#endif
+
+inline bool SameBits(long double a, long double b) {
+    return std::memcmp(&a, &b, LongDoubleValueBytes) == 0;
+}
