@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Configures and builds everything (program, tests, benchmarks) in build/.
+# Configures and builds everything (program, tests, benchmarks) in build/ (CMake preset "default").
 set -euo pipefail
 cd "$(dirname "$0")/.."
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j "$(nproc)"
+cmake --preset default >/dev/null
+cmake --build --preset default -j "$(nproc)"

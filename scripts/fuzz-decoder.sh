@@ -34,7 +34,7 @@ mkdir -p "$out/corpus" "$out/findings"
 # shellcheck disable=SC2046 # pkg-config prints several words on purpose
 nice -n 10 "$CXX" -std=c++20 -g -O1 -fPIC -fno-omit-frame-pointer \
     -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all \
-    -Iui $(pkg-config --cflags Qt6Gui libjpeg) \
+    -I. $(pkg-config --cflags Qt6Gui libjpeg) \
     tests/fuzz/jpeg_decoder_fuzzer.cpp ui/jpeg_decoder.cpp \
     $(pkg-config --libs Qt6Gui libjpeg) -o "$out/jpeg_decoder_fuzzer"
 

@@ -9,7 +9,9 @@ inline constexpr int Pt8Pixels = 11;
 inline constexpr int Pt10Pixels = 13;
 inline constexpr int Symbol12Pixels = 16;
 
-// The window's sans-serif face (the nearest free match of the original system font).
+// Liberation Sans: its letters have the widths of Arial, the sans-serif face the fixed layout
+// was measured with, so every caption fits its control; it ships with Debian (fonts-liberation).
 QFont SansFont(int pixels, bool bold = false);
-// Serif face: the relative-intensity readout and the Greek letters µ and λ.
+// Liberation Serif, with the widths of Times New Roman: the relative-intensity readout and the
+// Greek letters µ and λ.
 QFont SerifFont(int pixels, bool bold = false);

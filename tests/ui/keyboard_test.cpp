@@ -16,6 +16,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
+#include <vector>
 
 namespace {
 QImage Background() {
@@ -105,12 +106,18 @@ TEST(Keyboard, ScrollBarKeysRunTheScrollHandlers) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
         TabTo(c.bar);
-        form->PaintBox2->clear(); // so that a painted strip shows the end of the scroll ran
-        Press(c.key);
         auto* bar = form->findChild<QScrollBar*>(QLatin1String(c.bar));
+        ASSERT_FALSE(form->PaintBox2->blank()) << "the strip of the last scroll is painted";
+        // Connected after the window's own handler: what the change left, before the scroll ended.
+        std::vector<bool> blankAfterChange;
+        const auto watch = QObject::connect(bar, &QScrollBar::valueChanged,
+                                            [&] { blankAfterChange.push_back(form->PaintBox2->blank()); });
+        Press(c.key);
+        QObject::disconnect(watch);
         EXPECT_EQ(bar->value(), c.position);
         EXPECT_EQ(c.edit->text(), QString::fromUtf8(c.editText));
-        EXPECT_FALSE(form->PaintBox2->blank());
+        EXPECT_EQ(blankAfterChange, std::vector<bool>{true}) << "the change clears the strip";
+        EXPECT_FALSE(form->PaintBox2->blank()) << "the end of the scroll paints it again";
     }
 }
 
