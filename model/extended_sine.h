@@ -14,6 +14,9 @@
 // in the last place (2 measured over millions of arguments), the library's within 1, so the two
 // differ by less than 2⁻⁶¹ relative. Arguments beyond the exact range give nothing: the caller
 // uses sinl.
+//
+// All of this is cut to the x87 format's 64-bit significand (extended_format.h). Where long
+// double is another format the value is sinl's own, with bound 0, over the same range.
 struct BoundedSine {
     long double value;
     long double error; // bound on |value − sinl(x)|

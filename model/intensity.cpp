@@ -4,6 +4,7 @@
 #include "model/sampling_grid.h"
 
 #include <cmath>
+#include <limits>
 
 void ComputePhases(SimulationState& s) {
     ComputePhasesFromSine(s, std::sin(s.Angle));
@@ -50,8 +51,9 @@ std::optional<BoundedIntensity> FastIntensityFromPhases(const SimulationState& s
     // First-order propagation of the three sines' errors, plus a few units in the last place
     // for each operation rounding differently on the two sides; doubled for safety. With one
     // slit, sin(N·γ) and sin γ are the same sine of the same argument on either side, so its
-    // error cancels in the quotient; its square stays as a guard where sin γ vanishes.
-    constexpr long double Ulp = 0x1p-63L;
+    // error cancels in the quotient; its square stays as a guard where sin γ vanishes. A unit
+    // is the format's epsilon: 2⁻⁶³ for the x87 format, and a bound that holds for any other.
+    constexpr long double Ulp = std::numeric_limits<long double>::epsilon();
     const bool sameSine = s.SlitCount == 1;
     const long double gammaError = sinGamma->error;
     const long double numeratorError = (sameSine ? 0 : std::fabs(sinBeta->value) * sinNGamma->error) +

@@ -1,17 +1,22 @@
 #pragma once
 
+#include "model/extended_format.h"
+
 #include <cmath>
 #include <cstdint>
 
 // The program's integer conversions. Round goes to the nearest integer with halves to
-// even, which is what the floating-point unit does in its default mode; several worked
-// values (the 500 nm colour, F = 96 for lamps at N = 5) sit exactly on such a tie.
+// even, which is what the floating-point unit does in its default mode. Several worked values
+// sit exactly on such a tie and go to the even neighbour: the lamp brightness factor at N = 5
+// (0.02·25 + 5 + 91 = 96.5 → 96), the blue of 504 nm (255·6/20 = 76.5 → 76) and every 1.9-fold
+// full component (1.9 · 255 = 484.5 → 484). The 500 nm blue is no tie: 500 · 10⁻⁹ · 10⁹ lands
+// just below 500 in extended precision, which makes it 127.50000000000000035 → 128.
 //
-// On x86 the conversion is the unit's own store-as-integer instruction, exactly what the
-// library's llrint does, without the call: the curves round a few hundred thousand times per
-// drawing.
+// With the x87 format the conversion is the unit's own store-as-integer instruction, exactly
+// what the library's llrintl does, without the call: the curves round a few hundred thousand
+// times per drawing. Every other format takes llrintl, which rounds in the same default mode.
 inline std::int64_t Round(long double v) {
-#if defined(__x86_64__) || defined(__i386__)
+#if GITTER_X87_EXTENDED
     std::int64_t r;
     __asm__("fistpll %0" : "=m"(r) : "t"(v) : "st");
     return r;

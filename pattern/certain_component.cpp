@@ -7,6 +7,9 @@
 
 namespace {
 
+// Relative, against the rounding of the ends in double precision and the distance of pow from
+// powl: both are a few units in the 16th digit or less, whatever the format of long double (it
+// is never less precise than double), so the slack needs no adjustment to the format.
 constexpr double Slack = 1e-13;
 
 } // namespace

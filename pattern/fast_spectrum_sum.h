@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstddef>
+#include <limits>
 
 // The spectrum sum of one strip column in double precision, with a bound on how far it can
 // lie from the same sum evaluated in extended precision.
@@ -32,11 +33,15 @@ struct FastSums {
     double error = 0; // bound on |S_double − S_extended| common to the three components
 };
 
-inline constexpr double DoubleUnit = 0x1p-53; // unit roundoff of double; extended adds 2⁻⁶⁴
+// The unit roundoffs of the two evaluations; u below counts both. The extended one is half the
+// format's epsilon: 2⁻⁶⁴ for the x87 format, smaller for binary128, 2⁻⁵³ where long double is
+// double, so the bound holds for every format.
+inline constexpr double DoubleUnit = 0x1p-53;
+inline constexpr double ExtendedUnit = static_cast<double>(std::numeric_limits<long double>::epsilon() / 2);
 
 inline FastSums FastSpectrumSums(double sinTheta, double slitCount, const FastLine* lines,
                                  std::size_t count) {
-    constexpr double u = 2 * (DoubleUnit + 0x1p-64);
+    constexpr double u = 2 * (DoubleUnit + ExtendedUnit);
     FastSums sums;
     for (std::size_t j = 0; j < count; ++j) {
         const FastLine& line = lines[j];

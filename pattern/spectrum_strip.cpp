@@ -1,15 +1,18 @@
 #include "pattern/spectrum_strip.h"
 
-#include "pattern/certain_component.h"
-#include "pattern/fast_spectrum_sum.h"
 #include "model/grid_samples.h"
 #include "model/intensity.h"
 #include "model/sampling_grid.h"
+#include "pattern/certain_component.h"
+#include "pattern/fast_spectrum_sum.h"
 
 #include <algorithm>
 #include <array>
 #include <atomic>
 #include <cmath>
+#include <exception>
+#include <stop_token>
+#include <system_error>
 #include <thread>
 
 namespace {
@@ -106,21 +109,32 @@ int ComputeSpectrumStrip(SimulationState& s, const std::vector<StripLine>& lines
             progress(++reported);
     };
 
-    std::thread helper;
-    if (std::thread::hardware_concurrency() > 1) {
-        try {
-            helper = std::thread([&job] {
-                while (job.RunChunk()) {
-                }
-            });
-        } catch (const std::system_error&) {
-            // No second thread to be had: this thread does all the work.
+    // The helper works on the job on this stack frame, so it must never outlive the frame: as a
+    // jthread it is asked to stop after its chunk and joined on every way out of the block,
+    // including an exception thrown by progress. Its own failure is carried over and rethrown
+    // here; a thread cannot throw into another.
+    std::exception_ptr helperFailure;
+    {
+        std::jthread helper;
+        if (std::thread::hardware_concurrency() > 1) {
+            try {
+                helper = std::jthread([&job, &helperFailure](std::stop_token stop) {
+                    try {
+                        while (!stop.stop_requested() && job.RunChunk()) {
+                        }
+                    } catch (...) {
+                        helperFailure = std::current_exception();
+                    }
+                });
+            } catch (const std::system_error&) {
+                // No second thread to be had: this thread does all the work.
+            }
         }
+        while (job.RunChunk())
+            report(job.done());
     }
-    while (job.RunChunk())
-        report(job.done());
-    if (helper.joinable())
-        helper.join();
+    if (helperFailure)
+        std::rethrow_exception(helperFailure);
     report(SampleCount);
 
     const auto& samples = GridSamples();

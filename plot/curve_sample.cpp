@@ -1,18 +1,20 @@
 #include "plot/curve_sample.h"
 
 #include "model/intensity.h"
-#include "plot/plot_bitmap.h"
 #include "pattern/strip_color.h"
+#include "plot/plot_bitmap.h"
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 namespace {
 
 // The ends of the bracket are themselves rounded in extended precision; rows and
-// intensities lie below 2⁹, where that rounding is at most 2⁻⁵⁶.
-constexpr long double RowRounding = 0x1p-53L;
+// intensities lie below 2⁹, where that rounding is at most 2⁷ · epsilon (2⁻⁵⁶ for the x87
+// format's 2⁻⁶³); eight times that is allowed.
+constexpr long double RowRounding = 0x1p10L * std::numeric_limits<long double>::epsilon();
 
 bool SameColor(const TScreenColor& a, const TScreenColor& b) {
     return a.R == b.R && a.G == b.G && a.B == b.B;

@@ -1,17 +1,20 @@
 // The two pieces that let the strip sums run in double precision without changing a colour:
 // the error bound of the double sum, and the decision whether a component is settled.
-#include "pattern/certain_component.h"
-#include "pattern/fast_spectrum_sum.h"
 #include "model/intensity.h"
 #include "model/line_table.h"
 #include "model/sampling_grid.h"
 #include "model/scroll_parameters.h"
+#include "pattern/certain_component.h"
+#include "pattern/fast_spectrum_sum.h"
 #include "pattern/spectrum_strip.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numeric>
 #include <random>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -84,20 +87,70 @@ TEST(FastSpectrumSums, BoundHoldsNearPrincipalMaximaAndElsewhere) {
     EXPECT_GT(nearMaximum, 500);
 }
 
+// The lines of a lamp as the strip sums them.
+std::vector<StripLine> LampLines(int lamp) {
+    LineTable table;
+    InitLineTable(table);
+    std::vector<StripLine> lines;
+    for (int j = 1; j <= table.lineCount(lamp); ++j) {
+        const TSpectralLine& l = table.at(lamp, j);
+        lines.push_back({l.Wavelength, l.Weight, WavelengthToColor(l.Wavelength, LightSource::Lamp1)});
+    }
+    return lines;
+}
+
+SimulationState StartUpState() {
+    SimulationState s;
+    SetParametersFromScrollBars(s, ScrollPositions{});
+    s.PeakIntensity = 1;
+    return s;
+}
+
+// The strip is shared with a helper thread, but progress is reported on the calling thread,
+// once for every sample and in order.
+TEST(SpectrumStrip, ProgressRunsOnTheCallingThreadInOrder) {
+    SimulationState s = StartUpState();
+    ScreenColors colors{};
+    std::vector<int> reported;
+    bool otherThread = false;
+    const std::thread::id caller = std::this_thread::get_id();
+    ComputeSpectrumStrip(s, LampLines(3), LampStripRule(s.SlitCount), colors, [&](int k) {
+        reported.push_back(k);
+        otherThread |= std::this_thread::get_id() != caller;
+    });
+    std::vector<int> expected(SampleCount);
+    std::iota(expected.begin(), expected.end(), 1);
+    EXPECT_EQ(reported, expected);
+    EXPECT_FALSE(otherThread);
+}
+
+// An exception from the progress callback leaves the strip computation like any other, with
+// the helper thread stopped and joined: a thread still running at that point would end the
+// program.
+TEST(SpectrumStrip, ExceptionFromProgressReachesTheCaller) {
+    struct Cancelled {};
+    for (int cancelAt : {1, 500, SampleCount}) {
+        SimulationState s = StartUpState();
+        ScreenColors colors{};
+        int calls = 0;
+        auto progress = [&](int k) {
+            ++calls;
+            if (k == cancelAt)
+                throw Cancelled{};
+        };
+        EXPECT_THROW(ComputeSpectrumStrip(s, LampLines(2), LampStripRule(s.SlitCount), colors, progress),
+                     Cancelled)
+            << "cancelled at " << cancelAt;
+        EXPECT_EQ(calls, cancelAt);
+    }
+}
+
 // A column whose component lies on a rounding boundary (placed there by the choice of the
 // divisor) cannot be settled in double precision: it is evaluated in extended precision and
 // gets the exact component.
 TEST(SpectrumStrip, ColumnOnARoundingBoundaryIsEvaluatedInExtendedPrecision) {
-    LineTable table;
-    InitLineTable(table);
-    std::vector<StripLine> lines;
-    for (int j = 1; j <= table.lineCount(2); ++j) {
-        const TSpectralLine& l = table.at(2, j);
-        lines.push_back({l.Wavelength, l.Weight, WavelengthToColor(l.Wavelength, LightSource::Lamp1)});
-    }
-    SimulationState s;
-    SetParametersFromScrollBars(s, ScrollPositions{});
-    s.PeakIntensity = 1;
+    const std::vector<StripLine> lines = LampLines(2);
+    SimulationState s = StartUpState();
 
     // The red sum of column 500 (sample 500), in extended precision.
     SimulationState probe = s;

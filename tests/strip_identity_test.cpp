@@ -3,17 +3,21 @@
 // slit width and slit count, and a seeded random sample of scroll positions; white light and
 // all six lamps. The fast sums settle most columns in double precision, so a bound that is
 // too tight, or a column settled on the wrong side of a rounding boundary, shows up here.
-#include "pattern/lamp_pattern.h"
 #include "model/line_table.h"
-#include "tests/reference/reference_patterns.h"
 #include "model/scroll_parameters.h"
+#include "pattern/lamp_pattern.h"
 #include "pattern/spectrum_colors.h"
 #include "pattern/white_pattern.h"
 #include "session/session.h"
+#include "tests/reference/reference_patterns.h"
+#include "tests/same_bits.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
+#include <ios>
+#include <limits>
 #include <random>
 #include <vector>
 
@@ -82,7 +86,7 @@ void ExpectSameStrip(const Session& program, const Strips& reference, const Scro
     for (auto field :
          {&SimulationState::Angle, &SimulationState::Wavelength, &SimulationState::PeakIntensity,
           &SimulationState::SlitPhase, &SimulationState::GratingPhase, &SimulationState::Intensity})
-        EXPECT_EQ(std::memcmp(&(a.*field), &(e.*field), 10), 0);
+        EXPECT_TRUE(SameBits(a.*field, e.*field)) << std::hexfloat << a.*field << " instead of " << e.*field;
 }
 
 // The program's strips as its session computes them, against the straightforward evaluation.
@@ -129,6 +133,36 @@ TEST(StripIdentity, RandomShard2) {
 }
 TEST(StripIdentity, RandomShard3) {
     ExpectSameStrips(RandomSets(3));
+}
+
+// The comparison of the working fields above: every value bit counts, the padding behind the
+// x87 format's ten bytes does not.
+TEST(SameBits, ComparesEveryValueBitAndNoPadding) {
+    const long double one = 1, nextAfterOne = std::nextafter(one, 2.0L);
+    const long double nan = std::numeric_limits<long double>::quiet_NaN();
+    const struct {
+        long double a, b;
+        bool same;
+        const char* why;
+    } cases[] = {
+        {one, 1.0L, true, "the same value"},
+        {one, nextAfterOne, false, "one unit in the last place apart"},
+        {0.0L, -0.0L, false, "the signs of zero differ, == holds"},
+        {nan, nan, true, "the same NaN, == fails"},
+        {nan, -nan, false, "NaNs of opposite sign"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SameBits(c.a, c.b), c.same) << c.why;
+
+    // The same value in two objects whose bytes behind the value differ.
+    alignas(long double) unsigned char zeros[sizeof(long double)] = {}, ones[sizeof(long double)];
+    std::memset(ones, 0xff, sizeof ones);
+    std::memcpy(zeros, &nextAfterOne, LongDoubleValueBytes);
+    std::memcpy(ones, &nextAfterOne, LongDoubleValueBytes);
+    long double x, y;
+    std::memcpy(&x, zeros, sizeof x);
+    std::memcpy(&y, ones, sizeof y);
+    EXPECT_TRUE(SameBits(x, y));
 }
 
 // The reference takes the white-light colours from the program's table; the table must be the
