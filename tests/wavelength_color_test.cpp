@@ -1,6 +1,10 @@
+#include "model/rounding.h"
 #include "model/wavelength_color.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
 
 namespace {
 
@@ -40,10 +44,57 @@ TEST(WavelengthColor, WorkedValuesForBothMultipliers) {
     }
 }
 
-TEST(WavelengthColor, HalfwayTieRoundsToEven) {
-    // 500 nm: blue = Round(255 · 10 / 20) = Round(127.5) -> 128 in extended precision, where
-    // 500 · 1e-9 · 1e9 lands just below 500.
-    EXPECT_EQ(WavelengthToColor(500 * 1e-9L, LightSource::Monochromatic).WaveBlue, 128);
+// Round takes a half to the even neighbour, with either argument type. Half away from zero
+// would give 1, 3, −1, −3, 127, 485 and 97 on the rows whose even neighbour is the one nearer zero.
+TEST(Round, HalvesGoToTheEvenNeighbour) {
+    const struct {
+        long double value;
+        std::int64_t expected;
+        const char* why;
+    } cases[] = {
+        {0.5L, 0, "even below"},
+        {1.5L, 2, "even above"},
+        {2.5L, 2, "even below"},
+        {-0.5L, 0, "minus zero, an integer zero"},
+        {-1.5L, -2, "even above in magnitude"},
+        {-2.5L, -2, "even below in magnitude"},
+        {127.5L, 128, "even above"},
+        {126.5L, 126, "even below"},
+        {484.5L, 484, "1.9 · 255, a full spectrum component"},
+        {96.5L, 96, "the lamp brightness factor at N = 5"},
+        {std::nextafter(2.5L, 3.0L), 3, "one unit above a half: no tie"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Round(c.value), c.expected) << static_cast<double>(c.value) << ": " << c.why;
+        const auto d = static_cast<double>(c.value);
+        if (d == c.value) {
+            EXPECT_EQ(Round(d), c.expected) << d << " as double: " << c.why;
+        }
+    }
+}
+
+// Whole wavelengths whose component is exactly a half in extended precision, in the base ramp
+// (multiplier 1.0) or after the multiplier 1.9; 500 nm, just above its half, for contrast.
+TEST(WavelengthColor, HalfwayComponentsRoundToEven) {
+    const struct {
+        int nm;
+        LightSource source;
+        std::int32_t WaveColor::*component;
+        std::int32_t expected;
+        const char* why;
+    } cases[] = {
+        {504, LightSource::Monochromatic, &WaveColor::WaveBlue, 76, "255 · 6 / 20 = 76.5"},
+        {508, LightSource::Monochromatic, &WaveColor::WaveBlue, 26, "255 · 2 / 20 = 25.5, odd below"},
+        {545, LightSource::Monochromatic, &WaveColor::WaveRed, 128, "255 · 35 / 70 = 127.5, odd below"},
+        {501, LightSource::White, &WaveColor::WaveBlue, 218, "1.9 · Round(114.75) = 1.9 · 115 = 218.5"},
+        {514, LightSource::Lamp1, &WaveColor::WaveRed, 28, "1.9 · Round(14.57) = 1.9 · 15 = 28.5"},
+        {490, LightSource::White, &WaveColor::WaveGreen, 484, "1.9 · 255 = 484.5"},
+        {500, LightSource::Monochromatic, &WaveColor::WaveBlue, 128,
+         "no tie: 500 · 10⁻⁹ · 10⁹ lands just below 500, 255 · 10 / 20 just above 127.5"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(WavelengthToColor(c.nm * 1e-9L, c.source).*c.component, c.expected)
+            << c.nm << " nm: " << c.why;
 }
 
 TEST(WavelengthColor, PackedColorTakesLowEightBits) {
