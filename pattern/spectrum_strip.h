@@ -2,8 +2,8 @@
 
 #include "model/screen_colors.h"
 #include "model/simulation_state.h"
-#include "pattern/strip_color.h"
 #include "model/wavelength_color.h"
+#include "pattern/strip_color.h"
 
 #include <functional>
 #include <vector>

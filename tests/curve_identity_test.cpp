@@ -8,6 +8,7 @@
 #include "plot/monochromatic_curve.h"
 #include "plot/white_curves.h"
 #include "tests/reference/reference_curves.h"
+#include "tests/same_bits.h"
 #include "tests/test_pictures.h"
 
 #include <gtest/gtest.h>
@@ -48,7 +49,7 @@ void ExpectSameScene(const Session& program, const Scene& reference, const char*
          {&SimulationState::GratingConstant, &SimulationState::SlitWidth, &SimulationState::Wavelength,
           &SimulationState::Angle, &SimulationState::PeakIntensity, &SimulationState::SlitPhase,
           &SimulationState::GratingPhase, &SimulationState::Intensity})
-        EXPECT_EQ(std::memcmp(&(s.*field), &(r.*field), 10), 0);
+        EXPECT_TRUE(SameBits(s.*field, r.*field));
     EXPECT_EQ(s.SlitCount, r.SlitCount);
 }
 
