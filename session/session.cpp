@@ -11,6 +11,8 @@
 #include "plot/white_curves.h"
 #include "session/readout_text.h"
 
+#include <utility>
+
 Session::Session(PlotPicture background, std::string separator)
     : Plot(std::move(background)), separator_(std::move(separator)), presented_(Plot.image()) {
     InitLineTable(Lines);
@@ -85,20 +87,20 @@ void Session::singleSlitToggled(bool ticked) {
 }
 
 void Session::Image1MouseMove(int x, int y) {
-    SetVisible(&Visibility::Edit5, &VisibilityWrites::Edit5, true);
-    SetVisible(&Visibility::Edit6, &VisibilityWrites::Edit6, true);
+    Show(&Visibility::Edit5, true);
+    Show(&Visibility::Edit6, true);
     angleReadout_ = AngleReadoutText(x, separator_);
     intensityReadout_ = IntensityReadoutText(y, separator_);
 }
 
 void Session::PaintBox2MouseMove(int x) {
-    SetVisible(&Visibility::Edit5, &VisibilityWrites::Edit5, true);
+    Show(&Visibility::Edit5, true);
     angleReadout_ = AngleReadoutText(x, separator_);
 }
 
 void Session::FormMouseMove() {
-    SetVisible(&Visibility::Edit5, &VisibilityWrites::Edit5, false);
-    SetVisible(&Visibility::Edit6, &VisibilityWrites::Edit6, false);
+    Show(&Visibility::Edit5, false);
+    Show(&Visibility::Edit6, false);
 }
 
 void Session::decimalSeparatorChanged(std::string separator) {
@@ -117,12 +119,12 @@ void Session::decimalSeparatorChanged(std::string separator) {
 // because the parameters it was for have changed.
 void Session::ScrollBar1Change() {
     RedrawCurve();
-    SetVisible(&Visibility::Button1, &VisibilityWrites::Button1, false);
+    Show(&Visibility::Button1, false);
 }
 
 void Session::ScrollBar2Change() {
     RedrawCurve();
-    SetVisible(&Visibility::Button1, &VisibilityWrites::Button1, false);
+    Show(&Visibility::Button1, false);
 }
 
 void Session::ScrollBar3Change() {
@@ -131,7 +133,7 @@ void Session::ScrollBar3Change() {
 
 void Session::ScrollBar4Change() {
     RedrawCurve();
-    SetVisible(&Visibility::Button1, &VisibilityWrites::Button1, false);
+    Show(&Visibility::Button1, false);
 }
 
 // At the end of a scroll action on g, b or N the strip is painted again, except for white
@@ -140,7 +142,7 @@ void Session::EndOfParameterScroll() {
     if (SelectedSource() != LightSource::White)
         ShowPattern();
     else
-        SetVisible(&Visibility::Button1, &VisibilityWrites::Button1, true);
+        Show(&Visibility::Button1, true);
 }
 
 void Session::ScrollBar1Scroll() {
@@ -165,23 +167,23 @@ void Session::ScrollBar3Scroll() {
 // --- light sources and the check box ---
 
 void Session::RadioButton1Click() {
-    SetVisible(&Visibility::Panel5, &VisibilityWrites::Panel5, false);
-    SetVisible(&Visibility::CheckBox1, &VisibilityWrites::CheckBox1, true);
+    Show(&Visibility::Panel5, false);
+    Show(&Visibility::CheckBox1, true);
     DrawMonochromaticCurve();
     ShowPattern();
 }
 
 void Session::RadioButton2Click() {
-    SetVisible(&Visibility::Panel5, &VisibilityWrites::Panel5, true);
-    SetVisible(&Visibility::CheckBox1, &VisibilityWrites::CheckBox1, true);
+    Show(&Visibility::Panel5, true);
+    Show(&Visibility::CheckBox1, true);
     DrawWhiteCurves();
     ShowPattern();
 }
 
 // Lamps have no single-slit curve: the check box goes (keeping its tick for later).
 void Session::LampButtonClick(int lamp) {
-    SetVisible(&Visibility::Panel5, &VisibilityWrites::Panel5, true);
-    SetVisible(&Visibility::CheckBox1, &VisibilityWrites::CheckBox1, false);
+    Show(&Visibility::Panel5, true);
+    Show(&Visibility::CheckBox1, false);
     DrawLampCurves(lamp);
     ShowPattern();
 }
@@ -206,16 +208,16 @@ void Session::Button2Click() {
 }
 
 void Session::Button4Click() {
-    SetVisible(&Visibility::Panel6, &VisibilityWrites::Panel6, true);
+    Show(&Visibility::Panel6, true);
 }
 
 // The full redraw, also the way back from the info page: curve and strip are recomputed
 // for the selected source, the white-light strip included. (The front end scrolls the info
 // page back to its top first.)
 void Session::Button5Click() {
-    SetVisible(&Visibility::Panel6, &VisibilityWrites::Panel6, false);
+    Show(&Visibility::Panel6, false);
     ReadParameters();
-    SetVisible(&Visibility::Button1, &VisibilityWrites::Button1, false);
+    Show(&Visibility::Button1, false);
     // Let the uncovered panels repaint before the computation blocks the window.
     observer_->pendingEventsDue();
     const LightSource source = SelectedSource();
@@ -268,7 +270,7 @@ void Session::RedrawCurve() {
 }
 
 void Session::ShowPattern() {
-    SetVisible(&Visibility::Button1, &VisibilityWrites::Button1, false);
+    Show(&Visibility::Button1, false);
     const LightSource source = SelectedSource();
     if (source == LightSource::White)
         ComputeWhitePattern();
@@ -321,11 +323,11 @@ void Session::DrawLampCurves(int lamp) {
 // The white-light strip blocks the window for 351 000 intensity evaluations; the progress bar
 // is the only feedback.
 void Session::ComputeWhitePattern() {
-    SetVisible(&Visibility::ProgressBar1, &VisibilityWrites::ProgressBar1, true);
+    Show(&Visibility::ProgressBar1, true);
     observer_->progressShown(true);
     ReadParameters(true);
     ::ComputeWhitePattern(State, Colors, [this](int position) { observer_->progressAdvanced(position); });
-    SetVisible(&Visibility::ProgressBar1, &VisibilityWrites::ProgressBar1, false);
+    Show(&Visibility::ProgressBar1, false);
     observer_->progressShown(false);
 }
 
@@ -345,9 +347,20 @@ void Session::PaintStrip() {
     observer_->stripChanged();
 }
 
-void Session::SetVisible(bool Visibility::*control, int VisibilityWrites::*writes, bool visible) {
+// The write counts lie in VisibilityWrites in the order of the flags in Visibility.
+void Session::Show(bool Visibility::*control, bool visible) {
     visible_.*control = visible;
-    ++(writes_.*writes);
+    static constexpr std::pair<bool Visibility::*, int VisibilityWrites::*> Counts[] = {
+        {&Visibility::Button1, &VisibilityWrites::Button1},
+        {&Visibility::CheckBox1, &VisibilityWrites::CheckBox1},
+        {&Visibility::Panel5, &VisibilityWrites::Panel5},
+        {&Visibility::Panel6, &VisibilityWrites::Panel6},
+        {&Visibility::ProgressBar1, &VisibilityWrites::ProgressBar1},
+        {&Visibility::Edit5, &VisibilityWrites::Edit5},
+        {&Visibility::Edit6, &VisibilityWrites::Edit6}};
+    for (const auto& [flag, count] : Counts)
+        if (flag == control)
+            ++(writes_.*count);
 }
 
 // --- what a front end shows ---

@@ -172,7 +172,8 @@ class Session {
     void PresentPlot();
     void PaintStrip();
     void EndOfParameterScroll();
-    void SetVisible(bool Visibility::*control, int VisibilityWrites::*writes, bool visible);
+    // Shows or hides a control as a step of a handler, counted in writes_.
+    void Show(bool Visibility::*control, bool visible);
 
     SessionObserver silent_;
     SessionObserver* observer_ = &silent_;

@@ -14,24 +14,11 @@ constexpr double PeakRows = 360;
 } // namespace
 
 int ExpectedWindow::position(Parameter p) const {
-    switch (p) {
-    case Parameter::GratingConstant:
-        return positions.gratingConstant;
-    case Parameter::SlitWidth:
-        return positions.slitWidth;
-    case Parameter::Wavelength:
-        return positions.wavelength;
-    case Parameter::SlitCount:
-        return positions.slitCount;
-    }
-    return 0;
+    return PositionOf(positions, p);
 }
 
 void ExpectedWindow::MoveBar(Parameter p, int to) {
-    int& at = p == Parameter::GratingConstant ? positions.gratingConstant
-              : p == Parameter::SlitWidth     ? positions.slitWidth
-              : p == Parameter::Wavelength    ? positions.wavelength
-                                              : positions.slitCount;
+    int& at = PositionOf(positions, p);
     if (to == at)
         return;
     // A change: the curve is redrawn at once and the strip no longer matches. A pending offer
