@@ -9,6 +9,7 @@
 #include "plot/curve_variant.h"
 #include "plot/plot_bitmap.h"
 #include "session/accessible_text.h"
+#include "session/diffraction_orders.h"
 #include "session/parameter_scales.h"
 
 #include <string>
@@ -123,6 +124,9 @@ class Session {
     void FormMouseMove();
     // The user changed the regional settings: numbers take the new decimal separator.
     void decimalSeparatorChanged(std::string separator);
+    // "Ordnungen anzeigen": the marks of the diffraction orders over the plot, on or off. They
+    // lie over the picture and never enter it.
+    void ordersToggled() { ordersShown_ = !ordersShown_; }
 
     // --- the handlers of the window definition ---
     void ScrollBar1Change();
@@ -166,6 +170,9 @@ class Session {
     // Shape1, the swatch of the wavelength bar's colour (white until the first monochromatic curve).
     Rgb8 swatchColor() const { return swatch_; }
     AccessibleDescriptions accessibleDescriptions() const;
+    bool ordersShown() const { return ordersShown_; }
+    // The order marks for the controls as they are now (see diffraction_orders.h).
+    std::vector<OrderMark> orderMarks() const { return OrderMarksFor(positions_, source_, Lines); }
     const std::string& decimalSeparator() const { return separator_; }
 
   private:
@@ -183,6 +190,7 @@ class Session {
     LightSource source_ = LightSource::Monochromatic;
     bool singleSlit_ = false;
     bool activated_ = false;
+    bool ordersShown_ = false;
 
     PlotPicture presented_;
     ScreenColors painted_{};

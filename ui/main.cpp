@@ -1,18 +1,66 @@
+#include "ui/command_line.h"
+#include "ui/picture_file.h"
 #include "ui/tform1.h"
 
 #include <QApplication>
 #include <QIcon>
 #include <QStyle>
 #include <QStyleFactory>
+#include <cstdio>
+
+namespace {
+// The picture a user would export after the start-up and the preset's steps, written without a
+// window on screen; status 2 (and no file) if it cannot be written.
+int ExportPicture(const StartOptions& options) {
+    TForm1 form;
+    form.setStartPreset(options.preset);
+    form.show();
+    form.FormActivate();
+    if (const QString reason = WritePng(form.ExportPicture(), options.exportFile); !reason.isEmpty()) {
+        std::fprintf(
+            stderr, "gitterbeugung: --export: %s\n",
+            qPrintable(QCoreApplication::translate("CommandLine", "„%1“ kann nicht geschrieben werden: %2")
+                           .arg(options.exportFile, reason)));
+        return 2;
+    }
+    return 0;
+}
+} // namespace
+
+// In a run that only writes a picture, Qt's own notes about the desktop it does not use
+// (no runtime folder, no display) would stand beside the one line the program promises.
+void Quiet(QtMsgType, const QMessageLogContext&, const QString&) {}
 
 int main(int argc, char** argv) {
+    // The arguments are read before any window system is asked for, so that help, the version
+    // and a refused value need no display.
+    CommandLine commandLine;
+    {
+        QCoreApplication reading(argc, argv);
+        QCoreApplication::setApplicationName(QStringLiteral("gitterbeugung"));
+        QCoreApplication::setApplicationVersion(QStringLiteral(GITTERBEUGUNG_VERSION));
+        commandLine = ReadCommandLine(QCoreApplication::arguments());
+    }
+    if (!commandLine.start)
+        return commandLine.exitStatus;
+    const bool exporting = !commandLine.start->exportFile.isEmpty();
+    // A picture needs no display: it is rendered on the offscreen platform, which also makes it
+    // independent of the desktop it was made on.
+    if (exporting) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        qInstallMessageHandler(Quiet);
+    }
     QApplication app(argc, argv);
     // One style and its own palette everywhere, so the fixed control positions and the
     // colours look the same on every desktop, whatever its theme.
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setPalette(QApplication::style()->standardPalette());
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icon.png")));
+    if (exporting)
+        return ExportPicture(*commandLine.start);
+
     TForm1 form;
+    form.setStartPreset(commandLine.start->preset);
     form.showMaximized();
     // Ask for the input focus at once: the first activation runs the first computation, and
     // without a window manager nobody else would hand the new window the focus.

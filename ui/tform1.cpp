@@ -54,6 +54,7 @@ TForm1::~TForm1() {
 // in their initial state. Nothing is computed before the window is first activated.
 void TForm1::FormCreate() {
     BuildControls();
+    BuildTeachingAids();
     sourceButtons_ = {RadioButton1, RadioButton2, RadioButton5, RadioButton4,
                       RadioButton3, RadioButton6, RadioButton7, RadioButton8};
     ConnectHandlers();
@@ -90,6 +91,8 @@ std::string TForm1::DecimalSeparator() const {
 
 void TForm1::ShowSession() {
     ShowVisibility();
+    if (session_.ordersShown())
+        ShowOrderMarks();
     ShowReadouts();
     const Rgb8 swatch = session_.swatchColor();
     if (const QColor c(swatch.r, swatch.g, swatch.b); Shape1->brushColor() != c)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "session/lesson_preset.h"
 #include "session/session.h"
 #include "ui/scroll_bar.h"
 
@@ -21,6 +22,7 @@ class QRadioButton;
 class QScrollArea;
 class Panel;
 class PlotArea;
+class OrderOverlay;
 class Shape;
 class StripArea;
 
@@ -122,12 +124,27 @@ class TForm1 : public QWidget, private SessionObserver {
     // afterwards; if not, the user is told and false returned.
     bool CopyToClipboard(const QImage& picture);
 
+    // Saves the export picture as PNG under a name the user picks (Ctrl+S, "Bild speichern…" in
+    // the plot's menu); the dialog opens in the folder used last. A failed write is reported and
+    // leaves no file under the name.
+    void SavePicture();
+    // "Ordnungen anzeigen" (key O, the plot's menu): the order marks over the plot, on or off.
+    void ToggleOrders();
+    bool ordersShown() const { return session_.ordersShown(); }
+    const OrderOverlay* orderOverlay() const { return orderOverlay_; }
+    // The setting to start from: after the first activation the window sets the bars in their
+    // order, then selects the source, then ticks the box, as a user would.
+    void setStartPreset(const LessonPreset& preset) { startPreset_ = preset; }
+    void ApplyPreset(const LessonPreset& preset);
+
     // Seams to the world outside the window, replaced by the tests: a message to the user (a
     // warning box that waits for "OK"), the JFIF stream of the info picture (read once, at the
-    // first showing of the page) and the hand-over of a picture to the system clipboard.
+    // first showing of the page), the hand-over of a picture to the system clipboard, and the
+    // file name chosen in the save dialog (empty if the user cancels) for a proposed one.
     std::function<void(const QString&)> ShowMessage;
     std::function<QByteArray()> InfoPictureBytes;
     std::function<void(const QImage&)> SetClipboardImage;
+    std::function<QString(const QString& proposed)> AskSaveFileName;
 
   public slots:
     void FormActivate();
@@ -154,6 +171,8 @@ class TForm1 : public QWidget, private SessionObserver {
     void ApplyAccessibleNames();
     void LoadInfoPicture();
     void HideLeavingNoFocus(QWidget* w);
+    void BuildTeachingAids();
+    void ShowOrderMarks();
 
     // Shows what the session holds: visibility, readouts, swatch, descriptions. Runs after
     // every event and at every point where the session asks for something at once.
@@ -181,4 +200,7 @@ class TForm1 : public QWidget, private SessionObserver {
     int progressRepaintInterval_ = 16;
     QElapsedTimer progressPainted_; // since the last repaint of the bar
     bool infoPictureRead_ = false;
+    OrderOverlay* orderOverlay_ = nullptr; // the order marks over the plot area
+    QString saveFolder_;                   // where the save dialog opens
+    LessonPreset startPreset_;
 };

@@ -71,8 +71,11 @@ void TForm1::SelectedSourceTakesTab() {
 // The first computation waits until the window is on screen (the session lets pending events
 // run first); later activations recompute nothing.
 void TForm1::FormActivate() {
+    if (session_.activationDone())
+        return;
     session_.FormActivate();
     ShowSession();
+    ApplyPreset(startPreset_);
 }
 
 void TForm1::Button1Click() {

@@ -1,0 +1,53 @@
+#include "session/diffraction_orders.h"
+
+#include "model/sampling_grid.h"
+#include "model/simulation_state.h"
+
+#include <algorithm>
+#include <cmath>
+
+std::vector<OrderMark> OrderMarks(long double gratingConstant, long double wavelength) {
+    const int nm = static_cast<int>(std::lround(static_cast<double>(wavelength * 1e9L)));
+    // Orders k ≥ 0 with their column offsets from the centre, up to the left edge (offset 500);
+    // the right edge ends one column earlier, at 999.
+    std::vector<OrderMark> right;
+    for (int k = 0;; ++k) {
+        const long double sine = k * wavelength / gratingConstant;
+        if (sine >= 1)
+            break;
+        // The angle as the maxima table takes it, so a mark sits on the column the curve peaks in.
+        const long double angle = std::atan2(sine, std::sqrt(1 - sine * sine));
+        const int offset = static_cast<int>(Round(angle * PixelsPerRadian));
+        if (offset > CenterColumn)
+            break;
+        right.push_back({k, CenterColumn + offset, nm, sine});
+    }
+    std::vector<OrderMark> marks;
+    for (auto m = right.rbegin(); m != right.rend(); ++m)
+        if (m->order > 0)
+            marks.push_back({-m->order, 2 * CenterColumn - m->column, nm, -m->sineOfAngle});
+    for (const OrderMark& m : right)
+        if (m.column < SampleCount)
+            marks.push_back(m);
+    return marks;
+}
+
+std::vector<OrderMark> OrderMarksFor(const ScrollPositions& positions, LightSource source,
+                                     const LineTable& lines) {
+    SimulationState s;
+    SetParametersFromScrollBars(s, positions);
+    if (source == LightSource::Monochromatic)
+        return OrderMarks(s.GratingConstant, s.Wavelength);
+    if (source == LightSource::White) {
+        std::vector<OrderMark> marks = OrderMarks(s.GratingConstant, 390e-9L);
+        const std::vector<OrderMark> red = OrderMarks(s.GratingConstant, 740e-9L);
+        marks.insert(marks.end(), red.begin(), red.end());
+        return marks;
+    }
+    const int lamp = LampNumber(source);
+    int strongest = 1;
+    for (int j = 2; j <= lines.lineCount(lamp); ++j)
+        if (lines.at(lamp, j).Weight > lines.at(lamp, strongest).Weight)
+            strongest = j;
+    return OrderMarks(s.GratingConstant, lines.at(lamp, strongest).Wavelength);
+}

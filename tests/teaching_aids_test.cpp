@@ -1,0 +1,148 @@
+// The order marks and the lesson presets, without any window: where the marks sit, and which
+// values a preset takes.
+#include "model/sampling_grid.h"
+#include "session/lesson_preset.h"
+#include "tests/plot_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+
+namespace {
+
+std::set<int> Columns(const std::vector<OrderMark>& marks, int nm = 0) {
+    std::set<int> columns;
+    for (const OrderMark& m : marks)
+        if (nm == 0 || m.wavelengthNm == nm)
+            columns.insert(m.column);
+    return columns;
+}
+
+// The columns the monochromatic curve reaches its principal maxima in: the marked columns of
+// the maxima table the curve was drawn with, and the centre. Column 0 is left out on both sides:
+// the table also parks an order just past the left edge there.
+std::set<int> PeakColumns(const Session& session) {
+    std::set<int> columns{CenterColumn};
+    for (int x = 1; x < SampleCount; ++x)
+        if (session.Maxima[x].Marked == 1)
+            columns.insert(x);
+    return columns;
+}
+
+TEST(OrderMarks, SitOnThePrincipalMaximaOfTheCurve) {
+    const struct {
+        ScrollPositions positions;
+        const char* why;
+    } cases[] = {
+        {{700, 10, 633, 2}, "start values: orders −3…3"},
+        {{200, 10, 390, 5}, "g = 2 µm: few, wide orders"},
+        {{2000, 10, 740, 100}, "g = 20 µm: many close orders"},
+        {{10, 2, 390, 3}, "g below λ: the centre alone"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        Session session{WhitePicture()};
+        session.setControls(c.positions, LightSource::Monochromatic, false);
+        session.DrawMonochromaticCurve();
+        const std::vector<OrderMark> marks = session.orderMarks();
+        std::set<int> columns = Columns(marks);
+        columns.erase(0);
+        EXPECT_EQ(columns, PeakColumns(session));
+        for (const OrderMark& m : marks) {
+            // The column mapping of the plot, from the grating equation directly.
+            const long double angle =
+                std::asin(m.order * c.positions.wavelength * 1e-9L / (c.positions.gratingConstant * 1e-8L));
+            EXPECT_EQ(m.column, ColumnOfAngle(angle)) << "order " << m.order;
+            EXPECT_EQ(m.wavelengthNm, c.positions.wavelength);
+        }
+    }
+}
+
+TEST(OrderMarks, StartValuesByHand) {
+    // sin θ₁ = 633 nm / 7 µm = 0.0904, θ₁ = 0.09055 rad, 122.4 columns right of the centre.
+    // θ₄ = 0.3700 rad is 500.04 columns out: on the left edge (column 0), past the right one.
+    Session session{WhitePicture()};
+    const std::vector<OrderMark> marks = session.orderMarks();
+    ASSERT_EQ(marks.size(), 8u);
+    EXPECT_EQ(marks.front().order, -4);
+    EXPECT_EQ(marks.front().column, 0);
+    EXPECT_EQ(marks[4].order, 0);
+    EXPECT_EQ(marks[4].column, 500);
+    EXPECT_EQ(marks[5].order, 1);
+    EXPECT_EQ(marks[5].column, 622);
+    EXPECT_EQ(marks[3].order, -1);
+    EXPECT_EQ(marks[3].column, 378);
+    EXPECT_EQ(marks.back().order, 3);
+}
+
+TEST(OrderMarks, WhiteLightShowsBothEndsAndALampItsStrongestLine) {
+    Session session{WhitePicture()};
+    session.setControls({}, LightSource::White, false);
+    const std::vector<OrderMark> white = session.orderMarks();
+    EXPECT_EQ(Columns(white, 390), Columns(OrderMarks(7e-6L, 390e-9L)));
+    EXPECT_EQ(Columns(white, 740), Columns(OrderMarks(7e-6L, 740e-9L)));
+    EXPECT_EQ(Columns(white).size(),
+              Columns(white, 390).size() + Columns(white, 740).size() - 1); // the centre
+    // Helium's strongest line is 587.56 nm (weight 1.0); sodium's is the D line at 589.60 nm.
+    session.setControls({}, LightSource::Lamp2, false);
+    EXPECT_EQ(session.orderMarks().front().wavelengthNm, 588);
+    session.setControls({}, LightSource::Lamp6, false);
+    EXPECT_EQ(session.orderMarks().front().wavelengthNm, 590);
+}
+
+TEST(OrderMarks, ShownOnlyWhenToggled) {
+    Session session{WhitePicture()};
+    EXPECT_FALSE(session.ordersShown());
+    session.ordersToggled();
+    EXPECT_TRUE(session.ordersShown());
+    session.ordersToggled();
+    EXPECT_FALSE(session.ordersShown());
+}
+
+TEST(LessonPreset, ValuesBecomePositionsExactlyOrNotAtAll) {
+    const struct {
+        Parameter p;
+        const char* text;
+        std::optional<int> position;
+        const char* why;
+    } cases[] = {
+        {Parameter::GratingConstant, "7", 700, "whole micrometres"},
+        {Parameter::GratingConstant, "0.29", 29, "no binary fraction in between"},
+        {Parameter::GratingConstant, "12,34", 1234, "a decimal comma"},
+        {Parameter::GratingConstant, "7.500", 750, "trailing zeros past the step"},
+        {Parameter::GratingConstant, "7.005", std::nullopt, "between two steps"},
+        {Parameter::GratingConstant, "0.09", std::nullopt, "below the range"},
+        {Parameter::GratingConstant, "20.01", std::nullopt, "above the range"},
+        {Parameter::SlitWidth, "0.2", 2, "the lower limit"},
+        {Parameter::SlitWidth, "1.25", std::nullopt, "between two steps"},
+        {Parameter::Wavelength, "633", 633, "nanometres"},
+        {Parameter::Wavelength, "633.5", std::nullopt, "whole nanometres only"},
+        {Parameter::Wavelength, "741", std::nullopt, "past the red end"},
+        {Parameter::SlitCount, "100", 100, "the upper limit"},
+        {Parameter::SlitCount, "0", std::nullopt, "no slit"},
+        {Parameter::SlitCount, "-3", std::nullopt, "a sign"},
+        {Parameter::SlitCount, "", std::nullopt, "nothing"},
+        {Parameter::SlitCount, "5x", std::nullopt, "not a number"},
+        {Parameter::SlitCount, "1.", 1, "a bare separator"},
+        {Parameter::SlitCount, "99999999999", std::nullopt, "far too many digits"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(PositionFromText(c.p, c.text), c.position) << c.why << ": " << c.text;
+}
+
+TEST(LessonPreset, SourceNamesAndRanges) {
+    for (int i = 0; i < 8; ++i) {
+        const auto source = static_cast<LightSource>(i);
+        EXPECT_EQ(SourceFromName(SourceName(source)), source);
+    }
+    EXPECT_EQ(SourceFromName("hydrogen"), LightSource::Lamp1);
+    EXPECT_EQ(SourceFromName("sodium"), LightSource::Lamp6);
+    EXPECT_EQ(SourceFromName("Mono"), std::nullopt);
+    const ValueRange g = AllowedValues(Parameter::GratingConstant);
+    EXPECT_EQ(g.minimum + " " + g.maximum + " " + g.step + " " + g.unit, "0.10 20.00 0.01 µm");
+    const ValueRange n = AllowedValues(Parameter::SlitCount);
+    EXPECT_EQ(n.minimum + " " + n.maximum + " " + n.unit, "1 100 ");
+}
+
+} // namespace

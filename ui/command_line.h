@@ -1,0 +1,27 @@
+#pragma once
+
+#include "session/lesson_preset.h"
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+// What the command line asks for: a lesson preset to start from, and with `exportFile` a
+// picture written without showing the window.
+struct StartOptions {
+    LessonPreset preset;
+    QString exportFile;
+};
+
+// The outcome of reading the arguments: start (with the options), or end at once with a
+// status after printing help, the version or an error.
+struct CommandLine {
+    std::optional<StartOptions> start;
+    int exitStatus = 0;
+};
+
+// Reads the arguments (argv[0] first). --help and --version print to standard output and end
+// with status 0; a value that is not allowed prints one line naming the option and what it
+// takes to standard error and ends with status 2. Needs an application object (any kind) for
+// the language of its texts.
+CommandLine ReadCommandLine(const QStringList& arguments);

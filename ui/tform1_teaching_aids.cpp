@@ -1,0 +1,89 @@
+// What the window offers beyond the classic controls: the order marks over the plot, saving
+// the picture, the keyboard shortcuts, and a lesson's start setting from the command line.
+// None of it changes the window until it is asked for.
+#include "ui/order_overlay.h"
+#include "ui/picture_file.h"
+#include "ui/plot_area.h"
+#include "ui/tform1.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMenu>
+#include <QRadioButton>
+#include <QShortcut>
+#include <QStandardPaths>
+
+void TForm1::BuildTeachingAids() {
+    // Over the picture of the plot area, under the pointer's layer and the summary box.
+    orderOverlay_ = new OrderOverlay(PaintBox1->parentWidget(), PaintBox1->geometry());
+    orderOverlay_->stackUnder(Image1);
+
+    Image1->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(Image1, &QWidget::customContextMenuRequested, this, [this](QPoint at) {
+        QMenu menu(this);
+        QAction* save = menu.addAction(tr("Bild speichern…"), this, &TForm1::SavePicture);
+        save->setShortcut(QKeySequence::Save);
+        QAction* orders = menu.addAction(tr("Ordnungen anzeigen"), this, &TForm1::ToggleOrders);
+        orders->setCheckable(true);
+        orders->setChecked(session_.ordersShown());
+        orders->setShortcut(Qt::Key_O);
+        menu.exec(Image1->mapToGlobal(at));
+    });
+    connect(new QShortcut(QKeySequence::Save, this), &QShortcut::activated, this, &TForm1::SavePicture);
+    connect(new QShortcut(QKeySequence::Copy, this), &QShortcut::activated, this, &TForm1::Button3Click);
+    connect(new QShortcut(Qt::Key_O, this), &QShortcut::activated, this, &TForm1::ToggleOrders);
+
+    saveFolder_ = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    if (saveFolder_.isEmpty() || !QDir(saveFolder_).exists())
+        saveFolder_ = QDir::homePath();
+    AskSaveFileName = [this](const QString& proposed) {
+        return QFileDialog::getSaveFileName(this, tr("Bild speichern"), proposed, tr("PNG-Bilder (*.png)"));
+    };
+}
+
+void TForm1::ToggleOrders() {
+    session_.ordersToggled();
+    ShowOrderMarks();
+}
+
+// The marks follow the setting: called after every event while they are shown.
+void TForm1::ShowOrderMarks() {
+    if (!session_.ordersShown()) {
+        orderOverlay_->hide();
+        return;
+    }
+    orderOverlay_->setMarks(session_.orderMarks());
+    orderOverlay_->show();
+}
+
+void TForm1::SavePicture() {
+    QString path = AskSaveFileName(QDir(saveFolder_).filePath(QStringLiteral("gitter.png")));
+    if (path.isEmpty())
+        return;
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QStringLiteral(".png");
+    saveFolder_ = QFileInfo(path).absolutePath();
+    if (const QString reason = WritePng(ExportPicture(), path); !reason.isEmpty())
+        ShowMessage(tr("Das Bild konnte nicht als „%1“ gespeichert werden: %2").arg(path, reason));
+}
+
+// As a user would: each given bar set and released, in the order of the bars; then the source;
+// then the tick, which a lamp hides but keeps.
+void TForm1::ApplyPreset(const LessonPreset& preset) {
+    for (Parameter p : AllParameters) {
+        if (const auto& position = preset.positions[static_cast<std::size_t>(p)]) {
+            bar(p)->setValue(*position);
+            session_.scrollEnded(p);
+            ShowSession();
+        }
+    }
+    if (preset.source)
+        sourceButton(*preset.source)->setChecked(true);
+    if (preset.singleSlit && !CheckBox1->isChecked()) {
+        CheckBox1->setChecked(true);
+        session_.singleSlitToggled(true);
+        ShowSession();
+    }
+}
