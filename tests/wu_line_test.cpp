@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 constexpr std::uint32_t Black = 0;
@@ -11,7 +13,7 @@ constexpr std::uint32_t Black = 0;
 TEST(WuLine, HorizontalSegment) {
     PlotBitmap plot = WhitePlot();
     DrawWuLine(plot, Black, 10.0, 100.0, 20.0, 100.0);
-    // End pixels get the end gap 0.5: 255 · 0.5 = 127.5 rounds to even.
+    // End pixels get the end gap 0.5: 255 · 0.5 = 127.5, which goes to 128 by either rule.
     EXPECT_EQ(plot.pixel(10, 100).r, 128);
     EXPECT_EQ(plot.pixel(20, 100).r, 128);
     for (int x = 11; x <= 19; ++x)
@@ -64,6 +66,29 @@ TEST(WuLine, BlendMixesTowardsTheLineColour) {
     EXPECT_EQ(plot.image(), before);
     PlotBlended(plot, 2, 2, 0, 1.5L); // overshooting weight wraps to low 8 bits
     EXPECT_EQ(plot.pixel(2, 2).r, static_cast<int>(Round(-0.5L * 255)) & 0xFF);
+}
+
+// A blend exactly halfway goes to the even neighbour: 253 half-way to black is 126.5 → 126
+// (away from zero would give 127).
+TEST(WuLine, HalfwayBlendRoundsToEven) {
+    PlotBitmap plot = WhitePlot();
+    plot.setPixel(7, 7, {253, 253, 253});
+    PlotBlended(plot, 7, 7, 0, 0.5L);
+    EXPECT_EQ(plot.pixel(7, 7), (Rgb8{126, 126, 126}));
+}
+
+// A weight a hair above ½ that only extended precision holds: the double blend sees the tie
+// 127.5 and would round it to 128, the exact blend lies below the half and gives 127. The
+// blend must notice the tie and take the exact value.
+TEST(WuLine, NearTieBlendTakesTheExtendedValue) {
+    if constexpr (std::numeric_limits<long double>::digits <= std::numeric_limits<double>::digits)
+        GTEST_SKIP() << "long double is no wider than double here";
+    const long double weight = 0.5L + 4 * std::numeric_limits<long double>::epsilon();
+    ASSERT_EQ(static_cast<double>(weight), 0.5);
+    PlotBitmap plot = WhitePlot();
+    PlotBlended(plot, 3, 3, 0, weight);
+    EXPECT_EQ(plot.pixel(3, 3).r, static_cast<int>(Round((1 - weight) * 255)));
+    EXPECT_EQ(plot.pixel(3, 3).r, 127);
 }
 
 } // namespace
