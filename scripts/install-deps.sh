@@ -10,7 +10,7 @@ packages=(
   clang-14 libclang-rt-14-dev
   fonts-liberation fonts-dejavu-core
   xvfb xauth xdotool xclip imagemagick x11-utils
-  dpkg-dev desktop-file-utils file clang-format git
+  dpkg-dev desktop-file-utils appstream file clang-format git
 )
 
 missing=()
