@@ -55,8 +55,6 @@ TForm1::~TForm1() {
 void TForm1::FormCreate() {
     BuildControls();
     BuildTeachingAids();
-    sourceButtons_ = {RadioButton1, RadioButton2, RadioButton5, RadioButton4,
-                      RadioButton3, RadioButton6, RadioButton7, RadioButton8};
     ConnectHandlers();
     SetTabOrder();
     SelectedSourceTakesTab();

@@ -244,9 +244,12 @@ void TForm1::BuildControls() {
     RadioButton4 = MakeRadio(Panel3, "RadioButton4", {880, 96, 65, 17}, QStringLiteral("Helium"));
     RadioButton6 = MakeRadio(Panel3, "RadioButton6", {880, 120, 81, 17}, QStringLiteral("Cadmium"));
     RadioButton8 = MakeRadio(Panel3, "RadioButton8", {880, 144, 73, 17}, QStringLiteral("Natrium"));
-    for (QRadioButton* lamp :
-         {RadioButton5, RadioButton3, RadioButton7, RadioButton4, RadioButton6, RadioButton8})
-        lamp->setFont(sans10);
+    // The sources in the order of LightSource: lamps 1…6 are hydrogen, helium, mercury,
+    // cadmium, lithium and sodium.
+    sourceButtons_ = {RadioButton1, RadioButton2, RadioButton5, RadioButton4,
+                      RadioButton3, RadioButton6, RadioButton7, RadioButton8};
+    for (int lamp = 1; lamp <= LampCount; ++lamp)
+        sourceButton(LampSource(lamp))->setFont(sans10);
 
     // --- Panel6: the info page, over everything else while shown ---
     Panel6 = new Panel(this, "Panel6", {8, 6, 1001, 707}, ControlGrey);
