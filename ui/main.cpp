@@ -1,3 +1,4 @@
+#include "ui/language.h"
 #include "ui/tform1.h"
 
 #include <QApplication>
@@ -7,6 +8,8 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    if (!SetUpLanguage(argc, argv, QLocale::system()))
+        return 2;
     // One style and its own palette everywhere, so the fixed control positions and the
     // colours look the same on every desktop, whatever its theme.
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
