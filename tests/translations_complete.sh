@@ -11,7 +11,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 cp "$committed" "$work/current.ts"
-"$lupdate" -silent -I "$include" -source-language de -target-language en -locations none -no-obsolete \
+"$lupdate" -silent -I "$include" -source-language de -locations none -no-obsolete \
     "$@" -ts "$work/current.ts"
 if ! cmp -s "$committed" "$work/current.ts"; then
     echo "FAIL: $committed is not up to date with the sources; run the target update_translations" >&2
