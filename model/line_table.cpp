@@ -1,5 +1,7 @@
 #include "model/line_table.h"
 
+#include "model/translatable.h"
+
 #include <initializer_list>
 
 namespace {
@@ -33,8 +35,11 @@ const std::initializer_list<LineData> Lamps[LampCount] = {
     {{616.08, 0.05}, {615.42, 0.05}, {589.60, 1.0}, {589.00, 0.6}},
 };
 
-const char* const Names[LampCount] = {"Wasserstoff", "Helium",  "Quecksilber",
-                                      "Cadmium",     "Lithium", "Natrium"};
+// German; a front end translates them in the context "LampName".
+const char* const Names[LampCount] = {
+    QT_TRANSLATE_NOOP("LampName", "Wasserstoff"), QT_TRANSLATE_NOOP("LampName", "Helium"),
+    QT_TRANSLATE_NOOP("LampName", "Quecksilber"), QT_TRANSLATE_NOOP("LampName", "Cadmium"),
+    QT_TRANSLATE_NOOP("LampName", "Lithium"),     QT_TRANSLATE_NOOP("LampName", "Natrium")};
 
 } // namespace
 

@@ -30,5 +30,6 @@ class LineTable {
 // Fills the six lamps: 1 hydrogen, 2 helium, 3 mercury, 4 cadmium, 5 lithium, 6 sodium.
 void InitLineTable(LineTable& table);
 
-// German lamp name as shown in the readouts and on the radio buttons.
+// German lamp name as shown in the readouts and on the radio buttons; a front end in another
+// language looks it up in the translation context "LampName".
 const char* LampName(int lamp);

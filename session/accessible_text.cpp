@@ -13,73 +13,90 @@ struct NamedControl {
 // The unit µm is drawn in two labels, the µ in a Greek font and the m in the text font; each
 // piece is named for the whole unit it belongs to.
 const NamedControl Names[] = {
-    {"Panel1", "Intensitätsdiagramm"},
-    {"PaintBox1", "Intensitätsverlauf"},
-    {"Image1", "Intensitätsverlauf über dem Beugungswinkel"},
-    {"Panel4", "Übersicht der Einstellungen"},
-    {"Label14", "Einheit Mikrometer"},
-    {"Label15", "Einheit Mikrometer"},
-    {"Label12", "Einheit Mikrometer"},
-    {"Label13", "Einheit Mikrometer"},
-    {"Label16", "Lambda"},
-    {"Edit5", "Winkel unter dem Mauszeiger in Grad"},
-    {"Edit6", "Relative Intensität unter dem Mauszeiger"},
-    {"Panel2", "Beobachtungsschirm"},
-    {"PaintBox2", "Schirmbild"},
-    {"ProgressBar1", "Fortschritt der Spektrumsberechnung"},
-    {"Button1", "Spektrum berechnen"},
-    {"Panel3", "Einstellungen"},
-    {"Label1", "Gitterkonstante g"},
-    {"Label5", "Einheit Mikrometer"},
-    {"Label6", "Einheit Mikrometer"},
-    {"ScrollBar1", "Gitterkonstante g"},
-    {"Edit1", "Gitterkonstante in µm"},
-    {"Label2", "Spaltbreite b"},
-    {"Label17", "Einheit Mikrometer"},
-    {"Label18", "Einheit Mikrometer"},
-    {"ScrollBar2", "Spaltbreite b"},
-    {"Edit2", "Spaltbreite in µm"},
-    {"Label4", "Anzahl der Spalte"},
-    {"ScrollBar4", "Anzahl der Spalte N"},
-    {"Edit4", "Anzahl der Spalte"},
-    {"Label3", "Wellenlänge"},
-    {"Label19", "Lambda"},
-    {"Label20", "Einheit Nanometer"},
-    {"Shape1", "Farbe der Wellenlänge"},
-    {"ScrollBar3", "Wellenlänge λ"},
-    {"Edit3", "Wellenlänge in nm"},
-    {"Panel5", "Abdeckung: die Wellenlänge gilt nur für monochromatisches Licht"},
-    {"Shape2", "Trennlinie"},
-    {"Shape3", "Trennlinie"},
-    {"CheckBox1", "Einzelspalt-Kurve"},
-    {"Button4", "Info"},
-    {"Button2", "neu zeichnen"},
-    {"Button3", "Bilder in die Zwischenablage kopieren"},
-    {"Ende", "Ende"},
-    {"Label7", "Lichtquelle"},
-    {"RadioButton1", "monochromatisches Licht"},
-    {"RadioButton2", "weißes Licht"},
-    {"GroupBox1", "Spektralröhren"},
-    {"RadioButton5", "Spektralröhre Wasserstoff"},
-    {"RadioButton3", "Spektralröhre Quecksilber"},
-    {"RadioButton7", "Spektralröhre Lithium"},
-    {"RadioButton4", "Spektralröhre Helium"},
-    {"RadioButton6", "Spektralröhre Cadmium"},
-    {"RadioButton8", "Spektralröhre Natrium"},
-    {"Panel6", "Infoseite"},
-    {"ScrollBox1", "Infoseite, mit den Pfeiltasten rollbar"},
-    {"Image2", "Erklärung der Intensitätsformel und Tabellen der Spektrallinien"},
-    {"Button5", "Zurück"},
-    {"Label23", "Lehrprogramm Gitterbeugung"},
+    {"Panel1", QT_TRANSLATE_NOOP("AccessibleText", "Intensitätsdiagramm")},
+    {"PaintBox1", QT_TRANSLATE_NOOP("AccessibleText", "Intensitätsverlauf")},
+    {"Image1", QT_TRANSLATE_NOOP("AccessibleText", "Intensitätsverlauf über dem Beugungswinkel")},
+    {"Panel4", QT_TRANSLATE_NOOP("AccessibleText", "Übersicht der Einstellungen")},
+    {"Label14", QT_TRANSLATE_NOOP("AccessibleText", "Einheit Mikrometer")},
+    {"Label15", QT_TRANSLATE_NOOP("AccessibleText", "Einheit Mikrometer")},
+    {"Label12", QT_TRANSLATE_NOOP("AccessibleText", "Einheit Mikrometer")},
+    {"Label13", QT_TRANSLATE_NOOP("AccessibleText", "Einheit Mikrometer")},
+    {"Label16", QT_TRANSLATE_NOOP("AccessibleText", "Lambda")},
+    {"Edit5", QT_TRANSLATE_NOOP("AccessibleText", "Winkel unter dem Mauszeiger in Grad")},
+    {"Edit6", QT_TRANSLATE_NOOP("AccessibleText", "Relative Intensität unter dem Mauszeiger")},
+    {"Panel2", QT_TRANSLATE_NOOP("AccessibleText", "Beobachtungsschirm")},
+    {"PaintBox2", QT_TRANSLATE_NOOP("AccessibleText", "Schirmbild")},
+    {"ProgressBar1", QT_TRANSLATE_NOOP("AccessibleText", "Fortschritt der Spektrumsberechnung")},
+    {"Button1", QT_TRANSLATE_NOOP("AccessibleText", "Spektrum berechnen")},
+    {"Panel3", QT_TRANSLATE_NOOP("AccessibleText", "Einstellungen")},
+    {"Label1", QT_TRANSLATE_NOOP("AccessibleText", "Gitterkonstante g")},
+    {"Label5", QT_TRANSLATE_NOOP("AccessibleText", "Einheit Mikrometer")},
+    {"Label6", QT_TRANSLATE_NOOP("AccessibleText", "Einheit Mikrometer")},
+    {"ScrollBar1", QT_TRANSLATE_NOOP("AccessibleText", "Gitterkonstante g")},
+    {"Edit1", QT_TRANSLATE_NOOP("AccessibleText", "Gitterkonstante in µm")},
+    {"Label2", QT_TRANSLATE_NOOP("AccessibleText", "Spaltbreite b")},
+    {"Label17", QT_TRANSLATE_NOOP("AccessibleText", "Einheit Mikrometer")},
+    {"Label18", QT_TRANSLATE_NOOP("AccessibleText", "Einheit Mikrometer")},
+    {"ScrollBar2", QT_TRANSLATE_NOOP("AccessibleText", "Spaltbreite b")},
+    {"Edit2", QT_TRANSLATE_NOOP("AccessibleText", "Spaltbreite in µm")},
+    {"Label4", QT_TRANSLATE_NOOP("AccessibleText", "Anzahl der Spalte")},
+    {"ScrollBar4", QT_TRANSLATE_NOOP("AccessibleText", "Anzahl der Spalte N")},
+    {"Edit4", QT_TRANSLATE_NOOP("AccessibleText", "Anzahl der Spalte")},
+    {"Label3", QT_TRANSLATE_NOOP("AccessibleText", "Wellenlänge")},
+    {"Label19", QT_TRANSLATE_NOOP("AccessibleText", "Lambda")},
+    {"Label20", QT_TRANSLATE_NOOP("AccessibleText", "Einheit Nanometer")},
+    {"Shape1", QT_TRANSLATE_NOOP("AccessibleText", "Farbe der Wellenlänge")},
+    {"ScrollBar3", QT_TRANSLATE_NOOP("AccessibleText", "Wellenlänge λ")},
+    {"Edit3", QT_TRANSLATE_NOOP("AccessibleText", "Wellenlänge in nm")},
+    {"Panel5",
+     QT_TRANSLATE_NOOP("AccessibleText", "Abdeckung: die Wellenlänge gilt nur für monochromatisches Licht")},
+    {"Shape2", QT_TRANSLATE_NOOP("AccessibleText", "Trennlinie")},
+    {"Shape3", QT_TRANSLATE_NOOP("AccessibleText", "Trennlinie")},
+    {"CheckBox1", QT_TRANSLATE_NOOP("AccessibleText", "Einzelspalt-Kurve")},
+    {"Button4", QT_TRANSLATE_NOOP("AccessibleText", "Info")},
+    {"Button2", QT_TRANSLATE_NOOP("AccessibleText", "neu zeichnen")},
+    {"Button3", QT_TRANSLATE_NOOP("AccessibleText", "Bilder in die Zwischenablage kopieren")},
+    {"Ende", QT_TRANSLATE_NOOP("AccessibleText", "Ende")},
+    {"Label7", QT_TRANSLATE_NOOP("AccessibleText", "Lichtquelle")},
+    {"RadioButton1", QT_TRANSLATE_NOOP("AccessibleText", "monochromatisches Licht")},
+    {"RadioButton2", QT_TRANSLATE_NOOP("AccessibleText", "weißes Licht")},
+    {"GroupBox1", QT_TRANSLATE_NOOP("AccessibleText", "Spektralröhren")},
+    {"RadioButton5", QT_TRANSLATE_NOOP("AccessibleText", "Spektralröhre Wasserstoff")},
+    {"RadioButton3", QT_TRANSLATE_NOOP("AccessibleText", "Spektralröhre Quecksilber")},
+    {"RadioButton7", QT_TRANSLATE_NOOP("AccessibleText", "Spektralröhre Lithium")},
+    {"RadioButton4", QT_TRANSLATE_NOOP("AccessibleText", "Spektralröhre Helium")},
+    {"RadioButton6", QT_TRANSLATE_NOOP("AccessibleText", "Spektralröhre Cadmium")},
+    {"RadioButton8", QT_TRANSLATE_NOOP("AccessibleText", "Spektralröhre Natrium")},
+    {"Panel6", QT_TRANSLATE_NOOP("AccessibleText", "Infoseite")},
+    {"ScrollBox1", QT_TRANSLATE_NOOP("AccessibleText", "Infoseite, mit den Pfeiltasten rollbar")},
+    {"Image2",
+     QT_TRANSLATE_NOOP("AccessibleText", "Erklärung der Intensitätsformel und Tabellen der Spektrallinien")},
+    {"Button5", QT_TRANSLATE_NOOP("AccessibleText", "Zurück")},
+    {"Label23", QT_TRANSLATE_NOOP("AccessibleText", "Lehrprogramm Gitterbeugung")},
 };
 
+// The context of the texts here; lupdate takes it from each QT_TRANSLATE_NOOP, so they repeat it.
+constexpr const char* Context = "AccessibleText";
+
+std::string Tr(const TextTranslator& translate, const char* german) {
+    return Translated(translate, Context, german);
+}
+
+std::string Lamp(const TextTranslator& translate, LightSource source) {
+    return Translated(translate, "LampName", LampName(LampNumber(source)));
+}
+
 // "λ = 633 nm, " for monochromatic light; the other sources do not use the wavelength bar.
-std::string SourcePhrase(const ShownSetting& setting, const SimulationState& s, std::string_view separator) {
+std::string SourcePhrase(const ShownSetting& setting, const SimulationState& s, std::string_view separator,
+                         const TextTranslator& translate) {
     if (setting.source == LightSource::Monochromatic)
-        return "für monochromatisches Licht, λ = " + WavelengthEditText(s.Wavelength, separator) + " nm";
+        return WithValue(
+            Tr(translate, QT_TRANSLATE_NOOP("AccessibleText", "für monochromatisches Licht, λ = %1 nm")),
+            WavelengthEditText(s.Wavelength, separator));
     if (setting.source == LightSource::White)
-        return "für weißes Licht";
-    return "für die Spektrallinien von " + std::string(LampName(LampNumber(setting.source)));
+        return Tr(translate, QT_TRANSLATE_NOOP("AccessibleText", "für weißes Licht"));
+    return WithValue(Tr(translate, QT_TRANSLATE_NOOP("AccessibleText", "für die Spektrallinien von %1")),
+                     Lamp(translate, setting.source));
 }
 
 // "g = 7,00 µm, b = 1,0 µm, N = 2", with the precision of the edits beside the scroll bars.
@@ -88,65 +105,82 @@ std::string ParameterPhrase(const SimulationState& s, std::string_view separator
            " µm, b = " + SlitWidthEditText(s.SlitWidth, separator) + " µm, N = " + IntegerText(s.SlitCount);
 }
 
-std::string SettingPhrase(const ShownSetting& setting, std::string_view separator) {
+std::string SettingPhrase(const ShownSetting& setting, std::string_view separator,
+                          const TextTranslator& translate) {
     SimulationState s;
     SetParametersFromScrollBars(s, setting.positions);
-    return SourcePhrase(setting, s, separator) + ", " + ParameterPhrase(s, separator);
+    return SourcePhrase(setting, s, separator, translate) + ", " + ParameterPhrase(s, separator);
 }
 } // namespace
 
-std::string AccessibleName(std::string_view controlName) {
+std::string AccessibleName(std::string_view controlName, const TextTranslator& translate) {
     for (const NamedControl& c : Names)
         if (controlName == c.control)
-            return c.name;
+            return Tr(translate, c.name);
     return {};
 }
 
-SummaryNames SummaryAccessibleNames(const SimulationState& s, LightSource source,
-                                    std::string_view separator) {
+SummaryNames SummaryAccessibleNames(const SimulationState& s, LightSource source, std::string_view separator,
+                                    const TextTranslator& translate) {
     SummaryNames names;
-    names.slitCount = SlitCountLabelText(s.SlitCount);
-    names.grating = "Gitterkonstante " + GratingLabelText(s.GratingConstant, separator) + " µm";
-    names.slitWidth = "Spaltbreite " + SlitWidthLabelText(s.SlitWidth, separator) + " µm";
+    names.slitCount = SlitCountLabelText(s.SlitCount, translate);
+    names.grating = WithValue(Tr(translate, QT_TRANSLATE_NOOP("AccessibleText", "Gitterkonstante %1 µm")),
+                              GratingLabelText(s.GratingConstant, separator));
+    names.slitWidth = WithValue(Tr(translate, QT_TRANSLATE_NOOP("AccessibleText", "Spaltbreite %1 µm")),
+                                SlitWidthLabelText(s.SlitWidth, separator));
     if (source == LightSource::Monochromatic) {
-        names.light = "Wellenlänge λ = " + WavelengthEditText(s.Wavelength, separator) + " nm";
-        names.sourceName = "Lichtquelle monochromatisch";
+        names.light = WithValue(Tr(translate, QT_TRANSLATE_NOOP("AccessibleText", "Wellenlänge λ = %1 nm")),
+                                WavelengthEditText(s.Wavelength, separator));
+        names.sourceName = Tr(translate, QT_TRANSLATE_NOOP("AccessibleText", "Lichtquelle monochromatisch"));
     } else if (source == LightSource::White) {
-        names.light = "Licht: weiß";
-        names.sourceName = "Lichtquelle weiß, von 390 nm bis 740 nm";
+        names.light = Tr(translate, QT_TRANSLATE_NOOP("AccessibleText", "Licht: weiß"));
+        names.sourceName =
+            Tr(translate, QT_TRANSLATE_NOOP("AccessibleText", "Lichtquelle weiß, von 390 nm bis 740 nm"));
     } else {
-        names.light = "Licht: Linienspektrum";
-        names.sourceName = "Lichtquelle " + std::string(LampName(LampNumber(source)));
+        names.light = Tr(translate, QT_TRANSLATE_NOOP("AccessibleText", "Licht: Linienspektrum"));
+        names.sourceName = WithValue(Tr(translate, QT_TRANSLATE_NOOP("AccessibleText", "Lichtquelle %1")),
+                                     Lamp(translate, source));
     }
     return names;
 }
 
-ScrollBarValues ScrollBarValueTexts(const ScrollPositions& positions, std::string_view separator) {
+ScrollBarValues ScrollBarValueTexts(const ScrollPositions& positions, std::string_view separator,
+                                    const TextTranslator& translate) {
     SimulationState s;
     SetParametersFromScrollBars(s, positions);
     return {GratingEditText(s.GratingConstant, separator) + " µm",
             SlitWidthEditText(s.SlitWidth, separator) + " µm",
-            WavelengthEditText(s.Wavelength, separator) + " nm", SlitCountLabelText(s.SlitCount)};
+            WavelengthEditText(s.Wavelength, separator) + " nm", SlitCountLabelText(s.SlitCount, translate)};
 }
 
-std::string PlotDescription(const ShownSetting& setting, bool curvesDrawn, std::string_view separator) {
+std::string PlotDescription(const ShownSetting& setting, bool curvesDrawn, std::string_view separator,
+                            const TextTranslator& translate) {
     if (!curvesDrawn)
-        return "Intensitätsverlauf I(θ): noch keine Kurve gezeichnet";
-    std::string text = "Intensitätsverlauf I(θ) " + SettingPhrase(setting, separator);
+        return Tr(translate, QT_TRANSLATE_NOOP("AccessibleText",
+                                               "Intensitätsverlauf I(θ): noch keine Kurve gezeichnet"));
+    std::string text =
+        WithValue(Tr(translate, QT_TRANSLATE_NOOP("AccessibleText", "Intensitätsverlauf I(θ) %1")),
+                  SettingPhrase(setting, separator, translate));
     // Lamps have no single-slit curve, whatever the hidden check box holds.
     if (setting.singleSlitCurve && !IsLamp(setting.source))
-        text += ", mit Einzelspalt-Kurve";
+        text += Tr(translate, QT_TRANSLATE_NOOP("AccessibleText", ", mit Einzelspalt-Kurve"));
     return text;
 }
 
-std::string StripDescription(StripState state, const ShownSetting& setting, std::string_view separator) {
+std::string StripDescription(StripState state, const ShownSetting& setting, std::string_view separator,
+                             const TextTranslator& translate) {
     switch (state) {
     case StripState::Pattern:
-        return "Schirmbild des Interferenzmusters " + SettingPhrase(setting, separator);
+        return WithValue(
+            Tr(translate, QT_TRANSLATE_NOOP("AccessibleText", "Schirmbild des Interferenzmusters %1")),
+            SettingPhrase(setting, separator, translate));
     case StripState::AwaitingSpectrum:
-        return "Schirmbild schwarz: das Spektrum wird mit „Spektrum berechnen“ berechnet";
+        return Tr(translate, QT_TRANSLATE_NOOP(
+                                 "AccessibleText",
+                                 "Schirmbild schwarz: das Spektrum wird mit „Spektrum berechnen“ berechnet"));
     case StripState::Black:
         break;
     }
-    return "Schirmbild schwarz: kein Interferenzmuster angezeigt";
+    return Tr(translate,
+              QT_TRANSLATE_NOOP("AccessibleText", "Schirmbild schwarz: kein Interferenzmuster angezeigt"));
 }

@@ -29,8 +29,11 @@ std::string WavelengthEditText(long double lambda, std::string_view separator) {
     return GeneralText(static_cast<double>(lambda / Nanometre), separator);
 }
 
-std::string SlitCountLabelText(int n) {
-    return n == 1 ? "1 Spalt" : IntegerText(n) + " Spalte";
+std::string SlitCountLabelText(int n, const TextTranslator& translate) {
+    if (n == 1)
+        return Translated(translate, "Readout", QT_TRANSLATE_NOOP("Readout", "1 Spalt"));
+    return WithValue(Translated(translate, "Readout", QT_TRANSLATE_NOOP("Readout", "%1 Spalte")),
+                     IntegerText(n));
 }
 
 std::string GratingLabelText(long double g, std::string_view separator) {
@@ -41,12 +44,16 @@ std::string SlitWidthLabelText(long double b, std::string_view separator) {
     return "b = " + Fixed(b / Micrometre, 1, separator);
 }
 
-SourceReadout SourceReadoutText(LightSource source, long double lambda, std::string_view separator) {
+SourceReadout SourceReadoutText(LightSource source, long double lambda, std::string_view separator,
+                                const TextTranslator& translate) {
+    const auto word = [&](const char* german) { return Translated(translate, "Readout", german); };
     if (source == LightSource::Monochromatic)
-        return {"= " + WavelengthEditText(lambda, separator) + "  nm", "monochrom."};
+        return {"= " + WavelengthEditText(lambda, separator) + "  nm",
+                word(QT_TRANSLATE_NOOP("Readout", "monochrom."))};
     if (source == LightSource::White)
-        return {": weiß", "390nm - 740nm"};
-    return {": Linien", LampName(LampNumber(source))};
+        return {word(QT_TRANSLATE_NOOP("Readout", ": weiß")), "390nm - 740nm"};
+    return {word(QT_TRANSLATE_NOOP("Readout", ": Linien")),
+            Translated(translate, "LampName", LampName(LampNumber(source)))};
 }
 
 std::string AngleReadoutText(int x, std::string_view separator) {

@@ -1,13 +1,15 @@
 #pragma once
 
 #include "model/light_source.h"
+#include "model/translatable.h"
 
 #include <string>
 #include <string_view>
 
 // The texts of the parameter readouts and the pointer readouts. Pure functions of the values
 // and of the decimal separator of the user's regional settings (a comma on German systems).
-// UTF-8.
+// UTF-8. The words are German unless a translator is given (context "Readout"; lamp names in
+// "LampName").
 
 // Edit1: g in µm, two decimals. Edit2: b in µm, one decimal. Edit3: λ in nm, general.
 std::string GratingEditText(long double gratingConstant, std::string_view separator);
@@ -15,7 +17,7 @@ std::string SlitWidthEditText(long double slitWidth, std::string_view separator)
 std::string WavelengthEditText(long double wavelength, std::string_view separator);
 
 // The summary box: "1 Spalt" / "N Spalte", "g = 7,0", "b = 1,0".
-std::string SlitCountLabelText(int slitCount);
+std::string SlitCountLabelText(int slitCount, const TextTranslator& translate = {});
 std::string GratingLabelText(long double gratingConstant, std::string_view separator);
 std::string SlitWidthLabelText(long double slitWidth, std::string_view separator);
 
@@ -24,7 +26,8 @@ struct SourceReadout {
     std::string afterLambda;
     std::string sourceName;
 };
-SourceReadout SourceReadoutText(LightSource source, long double wavelength, std::string_view separator);
+SourceReadout SourceReadoutText(LightSource source, long double wavelength, std::string_view separator,
+                                const TextTranslator& translate = {});
 
 // The angle under pointer column x, in degrees without sign, two decimals.
 std::string AngleReadoutText(int x, std::string_view separator);

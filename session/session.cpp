@@ -249,13 +249,13 @@ void Session::UpdateReadouts() {
     readouts_.Edit2 = SlitWidthEditText(State.SlitWidth, separator_);
     readouts_.Edit3 = WavelengthEditText(State.Wavelength, separator_);
     readouts_.Edit4 = std::to_string(positions_.slitCount);
-    readouts_.Label8 = SlitCountLabelText(State.SlitCount);
+    readouts_.Label8 = SlitCountLabelText(State.SlitCount, translate);
     readouts_.Label9 = GratingLabelText(State.GratingConstant, separator_);
     readouts_.Label10 = SlitWidthLabelText(State.SlitWidth, separator_);
-    SourceReadout source = SourceReadoutText(SelectedSource(), State.Wavelength, separator_);
+    SourceReadout source = SourceReadoutText(SelectedSource(), State.Wavelength, separator_, translate);
     readouts_.Label11 = std::move(source.afterLambda);
     readouts_.Label21 = std::move(source.sourceName);
-    readouts_.names = SummaryAccessibleNames(State, SelectedSource(), separator_);
+    readouts_.names = SummaryAccessibleNames(State, SelectedSource(), separator_, translate);
 }
 
 void Session::RedrawCurve() {
@@ -373,6 +373,7 @@ StripState Session::stripState() const {
 
 AccessibleDescriptions Session::accessibleDescriptions() const {
     const ShownSetting setting{source_, positions_, singleSlit_};
-    return {ScrollBarValueTexts(positions_, separator_), PlotDescription(setting, activated_, separator_),
-            StripDescription(stripState(), setting, separator_)};
+    return {ScrollBarValueTexts(positions_, separator_, translate),
+            PlotDescription(setting, activated_, separator_, translate),
+            StripDescription(stripState(), setting, separator_, translate)};
 }

@@ -90,6 +90,8 @@ class Session {
     PlotBitmap Plot;
 
     void setObserver(SessionObserver* observer) { observer_ = observer ? observer : &silent_; }
+    // The words of the readouts and descriptions in the user's language; empty keeps German.
+    TextTranslator translate;
 
     // --- what the controls hold ---
     const ScrollPositions& positions() const { return positions_; }

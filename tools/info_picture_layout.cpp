@@ -2,6 +2,7 @@
 
 #include "model/line_table.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontMetricsF>
@@ -62,6 +63,12 @@ constexpr double PhraseGap = 24;        // between "mit", u = …, "und" and v =
 constexpr double StrongFrom = 0.75;
 constexpr double MediumFrom = 0.45;
 constexpr double WeakFrom = 0.25;
+
+// The page's words are German as written, each marked for lupdate; the generator installs a
+// translator for another language's twin of the page.
+QString Tr(const char* german) {
+    return QCoreApplication::translate("InfoPage", german);
+}
 
 QFont PageFont(const char* family, int pixelSize, bool bold = false, bool italic = false) {
     QFont font(QString::fromLatin1(family));
@@ -283,9 +290,12 @@ int DrawLegend(QPainter& painter, int left, int top, int width) {
     const QFont symbolFont = PageFont(SerifFamily, LegendPixelSize, false, true);
     const QFont textFont = PageFont(SerifFamily, LegendPixelSize);
     const std::pair<const char*, const char*> entries[] = {
-        {"I", "Intensität"},  {"N", "Anzahl der Spalte"},
-        {"b", "Spaltbreite"}, {"g", "Spaltabstand (Gitterkonstante)"},
-        {"λ", "Wellenlänge"}, {"φ", "Winkel zum Punkt auf dem Beobachtungsschirm"},
+        {"I", QT_TRANSLATE_NOOP("InfoPage", "Intensität")},
+        {"N", QT_TRANSLATE_NOOP("InfoPage", "Anzahl der Spalte")},
+        {"b", QT_TRANSLATE_NOOP("InfoPage", "Spaltbreite")},
+        {"g", QT_TRANSLATE_NOOP("InfoPage", "Spaltabstand (Gitterkonstante)")},
+        {"λ", QT_TRANSLATE_NOOP("InfoPage", "Wellenlänge")},
+        {"φ", QT_TRANSLATE_NOOP("InfoPage", "Winkel zum Punkt auf dem Beobachtungsschirm")},
     };
     constexpr int PerColumn = 3;
     constexpr int SymbolWidth = 22;
@@ -297,7 +307,7 @@ int DrawLegend(QPainter& painter, int left, int top, int width) {
         painter.setFont(symbolFont);
         painter.drawText(QPoint(x, baseline), QString::fromUtf8(entries[i].first));
         painter.setFont(textFont);
-        painter.drawText(QPoint(x + SymbolWidth, baseline), QString::fromUtf8(entries[i].second));
+        painter.drawText(QPoint(x + SymbolWidth, baseline), Tr(entries[i].second));
     }
     return top + PerColumn * LegendLineHeight;
 }
@@ -309,8 +319,8 @@ int DrawFormulaBox(QPainter& painter, int top) {
     const BoxPtr u = PhaseFormula(m, "u", "g");
     const BoxPtr v = PhaseFormula(m, "v", "b");
     const QFont conjunction = PageFont(SerifFamily, BodyPixelSize);
-    const QString with = QStringLiteral("mit");
-    const QString andWord = QStringLiteral("und");
+    const QString with = Tr(QT_TRANSLATE_NOOP("InfoPage", "mit"));
+    const QString andWord = Tr(QT_TRANSLATE_NOOP("InfoPage", "und"));
     const QFontMetricsF cm(conjunction);
 
     const int left = InfoPage::Margin;
@@ -346,6 +356,9 @@ int DrawFormulaBox(QPainter& painter, int top) {
 
 // One lamp: its name, then a framed two-column table of its lines.
 void DrawLampTable(QPainter& painter, const LineTable& lamps, int lamp, int left, int top, int width) {
+    const QChar separator =
+        QCoreApplication::translate("InfoPage", ",", "decimal separator of the wavelengths in the tables")
+            .at(0);
     const QFont titleFont = PageFont(SansFamily, TableTitlePixelSize, true);
     const QFont headFont = PageFont(SansFamily, TablePixelSize, true);
     const QFont cellFont = PageFont(SansFamily, TablePixelSize);
@@ -353,7 +366,8 @@ void DrawLampTable(QPainter& painter, const LineTable& lamps, int lamp, int left
     const int splitX = left + width * 11 / 20; // wavelength column a little wider than the word column
 
     painter.setFont(titleFont);
-    painter.drawText(QPoint(left, top + QFontMetrics(titleFont).ascent()), QString::fromUtf8(LampName(lamp)));
+    painter.drawText(QPoint(left, top + QFontMetrics(titleFont).ascent()),
+                     QCoreApplication::translate("LampName", LampName(lamp)));
 
     const int gridTop = top + TableTitleHeight;
     const int lines = lamps.lineCount(lamp);
@@ -371,12 +385,14 @@ void DrawLampTable(QPainter& painter, const LineTable& lamps, int lamp, int left
                                TableRowHeight),
                          Qt::AlignLeft | Qt::AlignVCenter, second);
     };
-    rowText(0, headFont, QStringLiteral("Wellenlänge (nm)"), QStringLiteral("Intensität"), Qt::AlignHCenter);
+    rowText(0, headFont, Tr(QT_TRANSLATE_NOOP("InfoPage", "Wellenlänge (nm)")),
+            Tr(QT_TRANSLATE_NOOP("InfoPage", "Intensität")), Qt::AlignHCenter);
     for (int j = 1; j <= lines; ++j) {
         const TSpectralLine& line = lamps.at(lamp, j);
         // Every wavelength has three digits before the comma and the digits are tabular, so centred
         // numbers keep their commas under each other.
-        rowText(j, cellFont, FormatNanometres(line.Wavelength), StrengthWord(line.Weight), Qt::AlignHCenter);
+        rowText(j, cellFont, FormatNanometres(line.Wavelength, separator), StrengthWord(line.Weight),
+                Qt::AlignHCenter);
     }
 
     painter.setPen(QPen(Qt::black, 1));
@@ -394,16 +410,16 @@ int LampTableHeight(const LineTable& lamps, int lamp) {
 
 QString StrengthWord(double weight) {
     if (weight >= StrongFrom)
-        return QStringLiteral("stark");
+        return Tr(QT_TRANSLATE_NOOP("InfoPage", "stark"));
     if (weight >= MediumFrom)
-        return QStringLiteral("mittel");
+        return Tr(QT_TRANSLATE_NOOP("InfoPage", "mittel"));
     if (weight >= WeakFrom)
-        return QStringLiteral("schwach");
-    return QStringLiteral("sehr schwach");
+        return Tr(QT_TRANSLATE_NOOP("InfoPage", "schwach"));
+    return Tr(QT_TRANSLATE_NOOP("InfoPage", "sehr schwach"));
 }
 
-QString FormatNanometres(double metres) {
-    return QString::number(metres * 1e9, 'f', 2).replace(QLatin1Char('.'), QLatin1Char(','));
+QString FormatNanometres(double metres, QChar separator) {
+    return QString::number(metres * 1e9, 'f', 2).replace(QLatin1Char('.'), separator);
 }
 
 void LoadPageFonts() {
@@ -423,18 +439,20 @@ QImage RenderInfoPage(const LineTable& lamps) {
 
     // 1. Title over a thin rule.
     const QFont titleFont = PageFont(SansFamily, InfoPage::TitlePixelSize, true);
-    const QString title = QStringLiteral("Beugung und Interferenz am Doppelspalt und am Gitter");
+    const QString title =
+        Tr(QT_TRANSLATE_NOOP("InfoPage", "Beugung und Interferenz am Doppelspalt und am Gitter"));
     painter.setFont(titleFont);
     const double titleWidth = QFontMetricsF(titleFont).horizontalAdvance(title);
     painter.drawText(QPointF((InfoPage::Width - titleWidth) / 2, InfoPage::TitleBaseline), title);
     painter.fillRect(InfoPage::Margin, InfoPage::RuleY, InfoPage::Width - 2 * InfoPage::Margin, 1, Qt::black);
 
     // 2. Introduction.
-    int y =
-        DrawParagraph(painter, InfoPage::RuleY + GapAfterRule,
-                      QStringLiteral("Das Programm berechnet die Intensitätsverteilung des Lichts in einiger "
-                                     "Entfernung hinter einem Mehrfachspalt (Gitter aus N gleichen Spalten) "
-                                     "mit den folgenden Formeln:"));
+    int y = DrawParagraph(
+        painter, InfoPage::RuleY + GapAfterRule,
+        Tr(QT_TRANSLATE_NOOP("InfoPage",
+                             "Das Programm berechnet die Intensitätsverteilung des Lichts in einiger "
+                             "Entfernung hinter einem Mehrfachspalt (Gitter aus N gleichen Spalten) "
+                             "mit den folgenden Formeln:")));
 
     // 3. The formula box.
     y = DrawFormulaBox(painter, y + GapAroundBox);
@@ -442,9 +460,11 @@ QImage RenderInfoPage(const LineTable& lamps) {
     // 4. Curves, screen, white light, lamps and the literature reference.
     y = DrawParagraph(
         painter, y + GapAroundBox,
-        QStringLiteral(
+        Tr(QT_TRANSLATE_NOOP(
+            "InfoPage",
             "Die berechneten Intensitäten werden als Kurven gezeichnet; darunter wird die "
-            "Interferenz\u00ADfigur "
+            "Interferenz\u00AD" // lupdate reads \u with more than four digits
+            "figur "
             "auf dem Beobachtungs\u00ADschirm dargestellt. Bei weißem Licht werden die "
             "Intensitäts\u00ADkurven für "
             "Blau (390 nm) und Rot (740 nm) gezeichnet; sie begrenzen das kontinuierliche Spektrum, das für "
@@ -452,7 +472,7 @@ QImage RenderInfoPage(const LineTable& lamps) {
             "ganzen Schirm berechnet und angezeigt wird. Den Linienspektren der Spektral\u00ADlampen liegen "
             "die "
             "folgenden Tabellen zugrunde (Literatur: W. M. Haynes (Hrsg.), CRC Handbook of Chemistry and "
-            "Physics, 97. Aufl., CRC Press, Boca Raton 2016, „Line Spectra of the Elements“)."));
+            "Physics, 97. Aufl., CRC Press, Boca Raton 2016, „Line Spectra of the Elements“).")));
 
     // 5. The six lamp tables, three to a row, in lamp order.
     const int tableWidth =

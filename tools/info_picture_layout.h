@@ -22,13 +22,17 @@ inline constexpr int RuleInset = 0; // the rule spans the text width from margin
 
 } // namespace InfoPage
 
+// The page's words are German; with a translator installed (context "InfoPage", lamp names in
+// "LampName") the same layout carries another language's words.
+
 // Strength word of a lamp line from its relative weight (the table holds steps of 0.1, plus 0.05):
 //   weight ≥ 0.8  "stark",  0.5…0.7  "mittel",  0.3…0.4  "schwach",  ≤ 0.2  "sehr schwach".
 // The thresholds sit half-way between the steps so that 0.7 stored as a double lands safely.
 QString StrengthWord(double weight);
 
-// Wavelength in metres as shown on the page: nanometres with two decimals and a decimal comma.
-QString FormatNanometres(double metres);
+// Wavelength in metres as shown on the page: nanometres with two decimals and the page's decimal
+// separator (a comma on the German page).
+QString FormatNanometres(double metres, QChar separator = QLatin1Char(','));
 
 // Draws the whole page. Needs a QGuiApplication and the page fonts (LoadPageFonts) to be loaded.
 QImage RenderInfoPage(const LineTable& lamps);

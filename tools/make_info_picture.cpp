@@ -2,8 +2,11 @@
 // would write. The picture is drawn from the lamp table in model/, so the tables on the page cannot
 // drift from the data the program computes with.
 //
-//   make_info_picture <output.jpg>
-//   make_info_picture --check <stored.jpg>
+//   make_info_picture [--lang en] <output.jpg>
+//   make_info_picture [--lang en] --check <stored.jpg>
+//
+// With --lang en the English twin of the page (resources/info_en.jpg): the same layout with the
+// words of the program's English translation, compiled in from translations/gitterbeugung_en.ts.
 //
 // Compression (tools/jfif_writer) uses libjpeg's classic API with fixed settings and no timestamp
 // anywhere, so the same fonts and libraries give the same bytes.
@@ -14,16 +17,27 @@
 
 #include <QFile>
 #include <QGuiApplication>
+#include <QTranslator>
 
 #include <iostream>
 #include <stdexcept>
 
 namespace {
 
-int Run(const QStringList& args) {
+int Run(QStringList args) {
+    QTranslator english;
+    if (args.size() >= 3 && args[1] == QLatin1String("--lang") && args[2] == QLatin1String("en")) {
+        args.remove(1, 2);
+        if (!english.load(QStringLiteral("gitterbeugung_en"), QStringLiteral(":/i18n")) ||
+            !QCoreApplication::installTranslator(&english)) {
+            std::cerr << "Die englische Übersetzung fehlt im Programm.\n";
+            return 1;
+        }
+    }
     const bool check = args.size() == 3 && args[1] == QLatin1String("--check");
     if (!(args.size() == 2 && !args[1].startsWith(QLatin1Char('-'))) && !check) {
-        std::cerr << "Aufruf: make_info_picture <ausgabe.jpg> | --check <gespeichert.jpg>\n";
+        std::cerr << "Aufruf: make_info_picture [--lang en] <ausgabe.jpg> | [--lang en] --check "
+                     "<gespeichert.jpg>\n";
         return 2;
     }
     LoadPageFonts();

@@ -32,7 +32,6 @@ bool HasShortTick(int degrees) {
     return degrees == -5 || degrees == 0;
 }
 
-constexpr const char* Caption = "Winkel (Grad)";
 constexpr int CaptionLeft = 868;
 constexpr int CaptionTop = 377;
 
@@ -59,7 +58,7 @@ constexpr int SlitLastRow = 27;
 
 } // namespace
 
-QImage BackgroundPicture() {
+QImage BackgroundPicture(std::string_view caption) {
     QImage image(PlotWidth, PlotHeight, QImage::Format_RGB32);
     image.fill(White);
 
@@ -77,7 +76,7 @@ QImage BackgroundPicture() {
         DrawText(image, LabelFont, label, left, degrees == 0 ? ZeroLabelTop : LabelTop);
     }
 
-    DrawText(image, CaptionFont, Caption, CaptionLeft, CaptionTop);
+    DrawText(image, CaptionFont, caption, CaptionLeft, CaptionTop);
     return image;
 }
 

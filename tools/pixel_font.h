@@ -21,7 +21,8 @@ struct PixelFont {
 
 // Digits 7 × 12 and a minus, for the tick labels.
 extern const PixelFont LabelFont;
-// Letters, blank and parentheses of the axis caption: capitals 10 rows, small letters 7.
+// Letters, blank and parentheses of the axis captions "Winkel (Grad)" and "Angle (deg)":
+// capitals 10 rows, small letters 7, the descender of g 2 more.
 extern const PixelFont CaptionFont;
 
 // Columns from the first column of the first glyph to the last of the last one.

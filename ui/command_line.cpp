@@ -7,10 +7,6 @@
 
 namespace {
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("CommandLine", text);
-}
-
 void PrintError(const QString& line) {
     std::fprintf(stderr, "gitterbeugung: %s\n", qPrintable(line));
 }
@@ -25,10 +21,10 @@ QString RangeText(Parameter p) {
     const QString unit =
         range.unit.empty() ? QString() : QStringLiteral(" ") + QString::fromStdString(range.unit);
     if (p == Parameter::GratingConstant || p == Parameter::SlitWidth)
-        return Tr("%1 bis %2%3 in Schritten von %4")
+        return QCoreApplication::translate("CommandLine", "%1 bis %2%3 in Schritten von %4")
             .arg(QString::fromStdString(range.minimum), QString::fromStdString(range.maximum), unit,
                  QString::fromStdString(range.step));
-    return Tr("ganze Zahlen von %1 bis %2%3")
+    return QCoreApplication::translate("CommandLine", "ganze Zahlen von %1 bis %2%3")
         .arg(QString::fromStdString(range.minimum), QString::fromStdString(range.maximum), unit);
 }
 
@@ -36,29 +32,43 @@ QString RangeText(Parameter p) {
 
 CommandLine ReadCommandLine(const QStringList& arguments) {
     QCommandLineParser parser;
-    parser.setApplicationDescription(Tr("Beugung und Interferenz am Gitter"));
+    parser.setApplicationDescription(
+        QCoreApplication::translate("CommandLine", "Beugung und Interferenz am Gitter"));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
-    const QCommandLineOption source(
-        QStringLiteral("source"),
-        Tr("Lichtquelle: %1.").arg(QString::fromUtf8(SourceNames.data(), SourceNames.size())), Tr("Quelle"));
+    const QCommandLineOption source(QStringLiteral("source"),
+                                    QCoreApplication::translate("CommandLine", "Lichtquelle: %1.")
+                                        .arg(QString::fromUtf8(SourceNames.data(), SourceNames.size())),
+                                    QCoreApplication::translate("CommandLine", "Quelle"));
     QCommandLineOption bars[] = {
         {QString::fromUtf8(OptionName(Parameter::GratingConstant).data()),
-         Tr("Gitterkonstante g in µm, %1.").arg(RangeText(Parameter::GratingConstant)), QStringLiteral("µm")},
+         QCoreApplication::translate("CommandLine", "Gitterkonstante g in µm, %1.")
+             .arg(RangeText(Parameter::GratingConstant)),
+         QStringLiteral("µm")},
         {QString::fromUtf8(OptionName(Parameter::SlitWidth).data()),
-         Tr("Spaltbreite b in µm, %1.").arg(RangeText(Parameter::SlitWidth)), QStringLiteral("µm")},
+         QCoreApplication::translate("CommandLine", "Spaltbreite b in µm, %1.")
+             .arg(RangeText(Parameter::SlitWidth)),
+         QStringLiteral("µm")},
         {QString::fromUtf8(OptionName(Parameter::Wavelength).data()),
-         Tr("Wellenlänge λ in nm, %1.").arg(RangeText(Parameter::Wavelength)), QStringLiteral("nm")},
+         QCoreApplication::translate("CommandLine", "Wellenlänge λ in nm, %1.")
+             .arg(RangeText(Parameter::Wavelength)),
+         QStringLiteral("nm")},
         {QString::fromUtf8(OptionName(Parameter::SlitCount).data()),
-         Tr("Anzahl der Spalte N, %1.").arg(RangeText(Parameter::SlitCount)), QStringLiteral("N")},
+         QCoreApplication::translate("CommandLine", "Anzahl der Spalte N, %1.")
+             .arg(RangeText(Parameter::SlitCount)),
+         QStringLiteral("N")},
     };
-    const QCommandLineOption singleSlit(QStringLiteral("single-slit"),
-                                        Tr("Die Einzelspalt-Kurve einblenden."));
-    const QCommandLineOption exportFile(QStringLiteral("export"),
-                                        Tr("Das Bild (Diagramm und Schirmbild) als PNG schreiben, ohne "
-                                           "Fenster, und beenden."),
-                                        Tr("Datei"));
-    const QCommandLineOption language(QStringLiteral("lang"), Tr("Sprache: de oder en."),
+    const QCommandLineOption singleSlit(
+        QStringLiteral("single-slit"),
+        QCoreApplication::translate("CommandLine", "Die Einzelspalt-Kurve einblenden."));
+    const QCommandLineOption exportFile(
+        QStringLiteral("export"),
+        QCoreApplication::translate("CommandLine",
+                                    "Das Bild (Diagramm und Schirmbild) als PNG schreiben, ohne "
+                                    "Fenster, und beenden."),
+        QCoreApplication::translate("CommandLine", "Datei"));
+    const QCommandLineOption language(QStringLiteral("lang"),
+                                      QCoreApplication::translate("CommandLine", "Sprache: de oder en."),
                                       QStringLiteral("de|en"));
     parser.addOption(source);
     for (const QCommandLineOption& bar : bars)
@@ -82,14 +92,16 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
         return {std::nullopt, 0};
     }
     if (!parser.positionalArguments().isEmpty())
-        return Failure(Tr("Unerwartetes Argument „%1“.").arg(parser.positionalArguments().first()));
+        return Failure(QCoreApplication::translate("CommandLine", "Unerwartetes Argument „%1“.")
+                           .arg(parser.positionalArguments().first()));
 
     StartOptions options;
     if (parser.isSet(source)) {
         const QString name = parser.value(source);
         options.preset.source = SourceFromName(name.toStdString());
         if (!options.preset.source)
-            return Failure(Tr("--source: „%1“ ist keine Lichtquelle; erlaubt: %2.")
+            return Failure(QCoreApplication::translate("CommandLine",
+                                                       "--source: „%1“ ist keine Lichtquelle; erlaubt: %2.")
                                .arg(name, QString::fromUtf8(SourceNames.data(), SourceNames.size())));
     }
     for (Parameter p : AllParameters) {
@@ -100,19 +112,15 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
         auto& position = options.preset.positions[static_cast<std::size_t>(p)];
         position = PositionFromText(p, value.toStdString());
         if (!position)
-            return Failure(Tr("--%1: „%2“ ist nicht erlaubt; erlaubt: %3.")
-                               .arg(bar.names().first(), value, RangeText(p)));
+            return Failure(
+                QCoreApplication::translate("CommandLine", "--%1: „%2“ ist nicht erlaubt; erlaubt: %3.")
+                    .arg(bar.names().first(), value, RangeText(p)));
     }
     options.preset.singleSlit = parser.isSet(singleSlit);
-    if (parser.isSet(language)) {
-        const QString lang = parser.value(language);
-        if (lang != QLatin1String("de") && lang != QLatin1String("en"))
-            return Failure(Tr("--lang: „%1“ ist keine Sprache; erlaubt: de, en.").arg(lang));
-    }
     if (parser.isSet(exportFile)) {
         options.exportFile = parser.value(exportFile);
         if (options.exportFile.isEmpty())
-            return Failure(Tr("--export: ein Dateiname ist nötig."));
+            return Failure(QCoreApplication::translate("CommandLine", "--export: ein Dateiname ist nötig."));
     }
     return {options, 0};
 }

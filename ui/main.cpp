@@ -1,4 +1,5 @@
 #include "ui/command_line.h"
+#include "ui/language.h"
 #include "ui/picture_file.h"
 #include "ui/tform1.h"
 
@@ -39,6 +40,8 @@ int main(int argc, char** argv) {
         QCoreApplication reading(argc, argv);
         QCoreApplication::setApplicationName(QStringLiteral("gitterbeugung"));
         QCoreApplication::setApplicationVersion(QStringLiteral(GITTERBEUGUNG_VERSION));
+        if (!SetUpLanguage(argc, argv, QLocale::system()))
+            return 2;
         commandLine = ReadCommandLine(QCoreApplication::arguments());
     }
     if (!commandLine.start)
@@ -51,6 +54,8 @@ int main(int argc, char** argv) {
         qInstallMessageHandler(Quiet);
     }
     QApplication app(argc, argv);
+    if (!SetUpLanguage(argc, argv, QLocale::system()))
+        return 2;
     // One style and its own palette everywhere, so the fixed control positions and the
     // colours look the same on every desktop, whatever its theme.
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));

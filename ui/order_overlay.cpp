@@ -5,6 +5,7 @@
 #include "plot/plot_bitmap.h"
 #include "ui/window_fonts.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPen>
 #include <map>
@@ -26,7 +27,7 @@ QColor MarkColor(int nanometres, bool onlyWavelength) {
 } // namespace
 
 OrderOverlay::OrderOverlay(QWidget* parent, QRect geometry) : QWidget(parent) {
-    setAccessibleName(QStringLiteral("Beugungsordnungen"));
+    setAccessibleName(QCoreApplication::translate("OrderOverlay", "Beugungsordnungen"));
     setGeometry(geometry);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_NoSystemBackground);

@@ -24,21 +24,30 @@
 #include <QStyleOptionProgressBar>
 
 namespace {
+// The plot's background carries the axis caption drawn in: each language has its own picture.
 QImage Background() {
-    return QImage(QStringLiteral(":/background.png"));
+    return QImage(QCoreApplication::translate("TForm1", ":/background.png",
+                                              "resource path of the plot background in this language"));
 }
 
 std::string SeparatorOf(const QLocale& locale) {
     return locale.decimalPoint().toStdString();
+}
+
+// The session's words through the translators installed on the application (ui/language.h).
+std::string TranslatedText(const char* context, const char* german) {
+    return QCoreApplication::translate(context, german).toStdString();
 }
 } // namespace
 
 TForm1::TForm1(std::function<QLocale()> systemLocale)
     : systemLocale_(std::move(systemLocale)), locale_(systemLocale_()),
       session_(PictureFromImage(Background()), SeparatorOf(locale_)) {
+    session_.translate = TranslatedText;
     ShowMessage = [this](const QString& text) { QMessageBox::warning(this, windowTitle(), text); };
     InfoPictureBytes = [] {
-        QFile file(QStringLiteral(":/info.jpg"));
+        // The page is a picture with its words drawn in: each language has its own.
+        QFile file(tr(":/info.jpg", "resource path of the info page picture in this language"));
         // A missing resource reads as an empty stream, which the decoder reports like any other.
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     };
@@ -178,11 +187,12 @@ void TForm1::ShowAccessibleTexts() {
 
 void TForm1::ApplyAccessibleNames() {
     for (QWidget* w : findChildren<QWidget*>())
-        if (const std::string name = AccessibleName(w->objectName().toStdString()); !name.empty())
+        if (const std::string name = AccessibleName(w->objectName().toStdString(), session_.translate);
+            !name.empty())
             w->setAccessibleName(QString::fromStdString(name));
     // The summary labels are named with their reading; until the first one they show nothing.
     for (QLabel* label : {Label8, Label9, Label10, Label11, Label21})
-        label->setAccessibleName(QStringLiteral("Übersicht, noch leer"));
+        label->setAccessibleName(tr("Übersicht, noch leer"));
     ShowAccessibleTexts();
 }
 

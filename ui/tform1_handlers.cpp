@@ -105,7 +105,7 @@ bool TForm1::CopyToClipboard(const QImage& picture) {
     const QMimeData* content = QGuiApplication::clipboard()->mimeData();
     if (content && content->hasImage())
         return true;
-    ShowMessage(QStringLiteral("Das Bild konnte nicht in die Zwischenablage kopiert werden."));
+    ShowMessage(tr("Das Bild konnte nicht in die Zwischenablage kopiert werden."));
     return false;
 }
 
@@ -128,10 +128,10 @@ void TForm1::LoadInfoPicture() {
     try {
         Image2->setPixmap(QPixmap::fromImage(DecodeJpeg(InfoPictureBytes())));
     } catch (const JpegError& error) {
-        // libjpeg's own words are English; they go to the log, the user reads German.
+        // libjpeg's own words are English; they go to the log, the user reads the message in the
+        // window's language.
         qWarning("Infobild: %s", error.detail().c_str());
-        ShowMessage(QStringLiteral("Das Infobild konnte nicht gelesen werden. Die Infoseite wird ohne "
-                                   "Bild angezeigt."));
+        ShowMessage(tr("Das Infobild konnte nicht gelesen werden. Die Infoseite wird ohne Bild angezeigt."));
     }
 }
 

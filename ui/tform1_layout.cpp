@@ -108,7 +108,7 @@ QRadioButton* MakeRadio(QWidget* parent, const char* name, QRect geometry, const
 
 void TForm1::BuildControls() {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Beugung und Interferenz am Gitter"));
+    setWindowTitle(tr("Beugung und Interferenz am Gitter"));
     setWindowIcon(QIcon(QStringLiteral(":/icon.png")));
     resize(DesignSize);
     QPalette pal = palette();
@@ -168,7 +168,7 @@ void TForm1::BuildControls() {
     ProgressBar1->setValue(0);
     ProgressBar1->setTextVisible(false);
     ProgressBar1->hide();
-    Button1 = MakeButton(Panel2, "Button1", {392, 40, 193, 23}, QStringLiteral("Spektrum berechnen"));
+    Button1 = MakeButton(Panel2, "Button1", {392, 40, 193, 23}, tr("Spektrum berechnen"));
     Button1->setFont(sans10Bold);
 
     // --- Panel3: the controls ---
@@ -176,23 +176,23 @@ void TForm1::BuildControls() {
     Panel3->setFont(sans10Bold);
     SetTextColor(Panel3, Qt::white);
 
-    Label1 = MakeLabel(Panel3, "Label1", {24, 8}, QStringLiteral("Gitterkonstante g "));
+    Label1 = MakeLabel(Panel3, "Label1", {24, 8}, tr("Gitterkonstante g "));
     Label5 = MakeLabel(Panel3, "Label5", {152, 6}, QStringLiteral("( ") + mu, greek12Bold);
     Label6 = MakeLabel(Panel3, "Label6", {173, 8}, QStringLiteral("m )"));
     ScrollBar1 = MakeScrollBar(Panel3, "ScrollBar1", {24, 32, 241, 12}, GratingScale);
     Edit1 = MakeEdit(Panel3, "Edit1", {272, 26, 41, 22}, sans10Bold, QStringLiteral("Edit1"));
 
-    Label2 = MakeLabel(Panel3, "Label2", {24, 68}, QStringLiteral("Spaltbreite b"));
+    Label2 = MakeLabel(Panel3, "Label2", {24, 68}, tr("Spaltbreite b"));
     Label17 = MakeLabel(Panel3, "Label17", {120, 66}, QStringLiteral("( ") + mu, greek12Bold);
     Label18 = MakeLabel(Panel3, "Label18", {141, 68}, QStringLiteral("m )"));
     ScrollBar2 = MakeScrollBar(Panel3, "ScrollBar2", {24, 92, 241, 12}, SlitWidthScale);
     Edit2 = MakeEdit(Panel3, "Edit2", {272, 86, 41, 22}, sans10Bold, QStringLiteral("Edit2"));
 
-    Label4 = MakeLabel(Panel3, "Label4", {376, 8}, QStringLiteral("Anzahl der Spalte"));
+    Label4 = MakeLabel(Panel3, "Label4", {376, 8}, tr("Anzahl der Spalte"));
     ScrollBar4 = MakeScrollBar(Panel3, "ScrollBar4", {376, 32, 241, 12}, SlitCountScale);
     Edit4 = MakeEdit(Panel3, "Edit4", {624, 26, 41, 22}, sans10Bold, QStringLiteral("Edit4"));
 
-    Label3 = MakeLabel(Panel3, "Label3", {376, 68}, QStringLiteral("Wellenlänge"));
+    Label3 = MakeLabel(Panel3, "Label3", {376, 68}, tr("Wellenlänge"));
     Label19 = MakeLabel(Panel3, "Label19", {469, 65}, lambda, greek12Bold);
     Label20 = MakeLabel(Panel3, "Label20", {485, 68}, QStringLiteral("( nm )"));
     Shape1 = new Shape(Panel3, "Shape1", {536, 71, 81, 12}, Qt::white);
@@ -205,19 +205,18 @@ void TForm1::BuildControls() {
     Shape2 = new Shape(Panel3, "Shape2", {688, 0, 2, 177}, Qt::white);
     Shape3 = new Shape(Panel3, "Shape3", {0, 128, 689, 2}, Qt::white);
 
-    CheckBox1 = new QCheckBox(QStringLiteral("Einzelspalt-Kurve"), Panel3);
+    CheckBox1 = new QCheckBox(tr("Einzelspalt-Kurve"), Panel3);
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
     CheckBox1->setGeometry(24, 144, 153, 17);
     DarkIndicator(CheckBox1);
-    Button4 = MakeButton(Panel3, "Button4", {200, 140, 73, 25}, QStringLiteral("Info"));
-    Button2 = MakeButton(Panel3, "Button2", {280, 140, 105, 25}, QStringLiteral("neu zeichnen"));
-    Button3 = MakeButton(Panel3, "Button3", {392, 140, 209, 25}, QStringLiteral("Bilder --> Zwischenablage"));
-    Ende = MakeButton(Panel3, "Ende", {608, 140, 73, 25}, QStringLiteral("Ende"));
+    Button4 = MakeButton(Panel3, "Button4", {200, 140, 73, 25}, tr("Info"));
+    Button2 = MakeButton(Panel3, "Button2", {280, 140, 105, 25}, tr("neu zeichnen"));
+    Button3 = MakeButton(Panel3, "Button3", {392, 140, 209, 25}, tr("Bilder --> Zwischenablage"));
+    Ende = MakeButton(Panel3, "Ende", {608, 140, 73, 25}, tr("Ende"));
 
     // The heading is centred by the spaces around it within its fixed-width grey label.
-    Label7 = new QLabel(QString(22, QLatin1Char(' ')) + QStringLiteral("Lichtquelle") +
-                            QString(17, QLatin1Char(' ')),
-                        Panel3);
+    Label7 =
+        new QLabel(QString(22, QLatin1Char(' ')) + tr("Lichtquelle") + QString(17, QLatin1Char(' ')), Panel3);
     Label7->setObjectName(QStringLiteral("Label7"));
     Label7->setGeometry(728, 10, 232, 17);
     Label7->setAutoFillBackground(true);
@@ -225,25 +224,25 @@ void TForm1::BuildControls() {
     headingPalette.setColor(QPalette::Window, HeadingGrey);
     Label7->setPalette(headingPalette);
 
-    RadioButton1 = MakeRadio(Panel3, "RadioButton1", {728, 40, 145, 17}, QStringLiteral("monochromatisch"));
+    RadioButton1 = MakeRadio(Panel3, "RadioButton1", {728, 40, 145, 17}, tr("monochromatisch"));
     RadioButton1->setChecked(true);
-    RadioButton2 = MakeRadio(Panel3, "RadioButton2", {904, 40, 57, 17}, QStringLiteral("weiß"));
+    RadioButton2 = MakeRadio(Panel3, "RadioButton2", {904, 40, 57, 17}, tr("weiß"));
 
     // The frame lies behind the lamp buttons, which belong to Panel3 like the other two
     // sources, so all eight form one exclusive group.
-    GroupBox1 = new QGroupBox(QStringLiteral("Spektralröhren"), Panel3);
+    GroupBox1 = new QGroupBox(tr("Spektralröhren"), Panel3);
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
     GroupBox1->setGeometry(720, 72, 249, 97);
     QPalette groupPalette = GroupBox1->palette();
     groupPalette.setColor(QPalette::Window, ControlGrey);
     GroupBox1->setPalette(groupPalette);
 
-    RadioButton5 = MakeRadio(Panel3, "RadioButton5", {740, 96, 113, 17}, QStringLiteral("Wasserstoff"));
-    RadioButton3 = MakeRadio(Panel3, "RadioButton3", {740, 120, 97, 17}, QStringLiteral("Quecksilber"));
-    RadioButton7 = MakeRadio(Panel3, "RadioButton7", {740, 144, 73, 17}, QStringLiteral("Lithium"));
-    RadioButton4 = MakeRadio(Panel3, "RadioButton4", {880, 96, 65, 17}, QStringLiteral("Helium"));
-    RadioButton6 = MakeRadio(Panel3, "RadioButton6", {880, 120, 81, 17}, QStringLiteral("Cadmium"));
-    RadioButton8 = MakeRadio(Panel3, "RadioButton8", {880, 144, 73, 17}, QStringLiteral("Natrium"));
+    RadioButton5 = MakeRadio(Panel3, "RadioButton5", {740, 96, 113, 17}, tr("Wasserstoff"));
+    RadioButton3 = MakeRadio(Panel3, "RadioButton3", {740, 120, 97, 17}, tr("Quecksilber"));
+    RadioButton7 = MakeRadio(Panel3, "RadioButton7", {740, 144, 73, 17}, tr("Lithium"));
+    RadioButton4 = MakeRadio(Panel3, "RadioButton4", {880, 96, 65, 17}, tr("Helium"));
+    RadioButton6 = MakeRadio(Panel3, "RadioButton6", {880, 120, 81, 17}, tr("Cadmium"));
+    RadioButton8 = MakeRadio(Panel3, "RadioButton8", {880, 144, 73, 17}, tr("Natrium"));
     // The sources in the order of LightSource: lamps 1…6 are hydrogen, helium, mercury,
     // cadmium, lithium and sodium.
     sourceButtons_ = {RadioButton1, RadioButton2, RadioButton5, RadioButton4,
@@ -271,9 +270,9 @@ void TForm1::BuildControls() {
     Image2->setObjectName(QStringLiteral("Image2"));
     Image2->setFixedSize(839, 806);
     ScrollBox1->setWidget(Image2);
-    Button5 = MakeButton(Panel6, "Button5", {424, 664, 161, 25}, QStringLiteral("Zurück"));
+    Button5 = MakeButton(Panel6, "Button5", {424, 664, 161, 25}, tr("Zurück"));
     Button5->setFont(sans10Bold);
-    Label23 = MakeLabel(Panel6, "Label23", {832, 680}, QStringLiteral("Lehrprogramm Gitterbeugung"));
+    Label23 = MakeLabel(Panel6, "Label23", {832, 680}, tr("Lehrprogramm Gitterbeugung"));
     Label23->resize(158, 13);
     Panel6->hide();
 }

@@ -1,0 +1,31 @@
+#pragma once
+
+// The texts a user reads are written in German in the source; a front end may show them in
+// another language. The plain C++ core cannot ask Qt for a translation, so it marks each German
+// text with QT_TRANSLATE_NOOP, which Qt's lupdate collects for the translators (in the context
+// given, as in the Qt window), and lets the front end look the text up through a TextTranslator.
+//
+// Qt defines QT_TRANSLATE_NOOP in qglobal.h with exactly these tokens; the identical definition
+// here is allowed beside it, whichever header comes first.
+#ifndef QT_TRANSLATE_NOOP
+#define QT_TRANSLATE_NOOP(scope, x) x
+#endif
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+// The text shown for a German source text of a context, UTF-8. An empty translator keeps German.
+using TextTranslator = std::function<std::string(const char* context, const char* german)>;
+
+inline std::string Translated(const TextTranslator& translate, const char* context, const char* german) {
+    return translate ? translate(context, german) : std::string(german);
+}
+
+// The text with its %1 replaced by value: composed phrases are translated whole, so that a
+// language may put the value where its word order wants it.
+inline std::string WithValue(std::string text, std::string_view value) {
+    if (const std::size_t at = text.find("%1"); at != std::string::npos)
+        text.replace(at, 2, value);
+    return text;
+}

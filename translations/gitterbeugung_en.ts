@@ -1,0 +1,614 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="de">
+<context>
+    <name>AccessibleText</name>
+    <message>
+        <source>Intensitätsdiagramm</source>
+        <translation>Intensity diagram</translation>
+    </message>
+    <message>
+        <source>Intensitätsverlauf</source>
+        <translation>Intensity curve</translation>
+    </message>
+    <message>
+        <source>Intensitätsverlauf über dem Beugungswinkel</source>
+        <translation>Intensity curve over the diffraction angle</translation>
+    </message>
+    <message>
+        <source>Übersicht der Einstellungen</source>
+        <translation>Summary of the settings</translation>
+    </message>
+    <message>
+        <source>Einheit Mikrometer</source>
+        <translation>Unit micrometre</translation>
+    </message>
+    <message>
+        <source>Lambda</source>
+        <translation>Lambda</translation>
+    </message>
+    <message>
+        <source>Winkel unter dem Mauszeiger in Grad</source>
+        <translation>Angle under the mouse pointer in degrees</translation>
+    </message>
+    <message>
+        <source>Relative Intensität unter dem Mauszeiger</source>
+        <translation>Relative intensity under the mouse pointer</translation>
+    </message>
+    <message>
+        <source>Beobachtungsschirm</source>
+        <translation>Observation screen</translation>
+    </message>
+    <message>
+        <source>Schirmbild</source>
+        <translation>Screen pattern</translation>
+    </message>
+    <message>
+        <source>Fortschritt der Spektrumsberechnung</source>
+        <translation>Progress of the spectrum computation</translation>
+    </message>
+    <message>
+        <source>Spektrum berechnen</source>
+        <translation>Compute spectrum</translation>
+    </message>
+    <message>
+        <source>Einstellungen</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Gitterkonstante g</source>
+        <translation>Grating constant g</translation>
+    </message>
+    <message>
+        <source>Gitterkonstante in µm</source>
+        <translation>Grating constant in µm</translation>
+    </message>
+    <message>
+        <source>Spaltbreite b</source>
+        <translation>Slit width b</translation>
+    </message>
+    <message>
+        <source>Spaltbreite in µm</source>
+        <translation>Slit width in µm</translation>
+    </message>
+    <message>
+        <source>Anzahl der Spalte</source>
+        <translation>Number of slits</translation>
+    </message>
+    <message>
+        <source>Anzahl der Spalte N</source>
+        <translation>Number of slits N</translation>
+    </message>
+    <message>
+        <source>Wellenlänge</source>
+        <translation>Wavelength</translation>
+    </message>
+    <message>
+        <source>Einheit Nanometer</source>
+        <translation>Unit nanometre</translation>
+    </message>
+    <message>
+        <source>Farbe der Wellenlänge</source>
+        <translation>Colour of the wavelength</translation>
+    </message>
+    <message>
+        <source>Wellenlänge λ</source>
+        <translation>Wavelength λ</translation>
+    </message>
+    <message>
+        <source>Wellenlänge in nm</source>
+        <translation>Wavelength in nm</translation>
+    </message>
+    <message>
+        <source>Abdeckung: die Wellenlänge gilt nur für monochromatisches Licht</source>
+        <translation>Cover: the wavelength applies to monochromatic light only</translation>
+    </message>
+    <message>
+        <source>Trennlinie</source>
+        <translation>Dividing line</translation>
+    </message>
+    <message>
+        <source>Einzelspalt-Kurve</source>
+        <translation>Single-slit curve</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>neu zeichnen</source>
+        <translation>Redraw</translation>
+    </message>
+    <message>
+        <source>Bilder in die Zwischenablage kopieren</source>
+        <translation>Copy the pictures to the clipboard</translation>
+    </message>
+    <message>
+        <source>Ende</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Lichtquelle</source>
+        <translation>Light source</translation>
+    </message>
+    <message>
+        <source>monochromatisches Licht</source>
+        <translation>Monochromatic light</translation>
+    </message>
+    <message>
+        <source>weißes Licht</source>
+        <translation>White light</translation>
+    </message>
+    <message>
+        <source>Spektralröhren</source>
+        <translation>Spectral lamps</translation>
+    </message>
+    <message>
+        <source>Spektralröhre Wasserstoff</source>
+        <translation>Hydrogen spectral lamp</translation>
+    </message>
+    <message>
+        <source>Spektralröhre Quecksilber</source>
+        <translation>Mercury spectral lamp</translation>
+    </message>
+    <message>
+        <source>Spektralröhre Lithium</source>
+        <translation>Lithium spectral lamp</translation>
+    </message>
+    <message>
+        <source>Spektralröhre Helium</source>
+        <translation>Helium spectral lamp</translation>
+    </message>
+    <message>
+        <source>Spektralröhre Cadmium</source>
+        <translation>Cadmium spectral lamp</translation>
+    </message>
+    <message>
+        <source>Spektralröhre Natrium</source>
+        <translation>Sodium spectral lamp</translation>
+    </message>
+    <message>
+        <source>Infoseite</source>
+        <translation>Info page</translation>
+    </message>
+    <message>
+        <source>Infoseite, mit den Pfeiltasten rollbar</source>
+        <translation>Info page, scrolls with the arrow keys</translation>
+    </message>
+    <message>
+        <source>Erklärung der Intensitätsformel und Tabellen der Spektrallinien</source>
+        <translation>Explanation of the intensity formula and tables of the spectral lines</translation>
+    </message>
+    <message>
+        <source>Zurück</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Lehrprogramm Gitterbeugung</source>
+        <translation>Grating diffraction tutor</translation>
+    </message>
+    <message>
+        <source>für monochromatisches Licht, λ = %1 nm</source>
+        <translation>for monochromatic light, λ = %1 nm</translation>
+    </message>
+    <message>
+        <source>für weißes Licht</source>
+        <translation>for white light</translation>
+    </message>
+    <message>
+        <source>für die Spektrallinien von %1</source>
+        <translation>for the spectral lines of %1</translation>
+    </message>
+    <message>
+        <source>Gitterkonstante %1 µm</source>
+        <translation>Grating constant %1 µm</translation>
+    </message>
+    <message>
+        <source>Spaltbreite %1 µm</source>
+        <translation>Slit width %1 µm</translation>
+    </message>
+    <message>
+        <source>Wellenlänge λ = %1 nm</source>
+        <translation>Wavelength λ = %1 nm</translation>
+    </message>
+    <message>
+        <source>Lichtquelle monochromatisch</source>
+        <translation>Light source monochromatic</translation>
+    </message>
+    <message>
+        <source>Licht: weiß</source>
+        <translation>Light: white</translation>
+    </message>
+    <message>
+        <source>Lichtquelle weiß, von 390 nm bis 740 nm</source>
+        <translation>Light source white, from 390 nm to 740 nm</translation>
+    </message>
+    <message>
+        <source>Licht: Linienspektrum</source>
+        <translation>Light: line spectrum</translation>
+    </message>
+    <message>
+        <source>Lichtquelle %1</source>
+        <translation>Light source %1</translation>
+    </message>
+    <message>
+        <source>Intensitätsverlauf I(θ): noch keine Kurve gezeichnet</source>
+        <translation>Intensity curve I(θ): no curve drawn yet</translation>
+    </message>
+    <message>
+        <source>Intensitätsverlauf I(θ) %1</source>
+        <translation>Intensity curve I(θ) %1</translation>
+    </message>
+    <message>
+        <source>, mit Einzelspalt-Kurve</source>
+        <translation>, with single-slit curve</translation>
+    </message>
+    <message>
+        <source>Schirmbild des Interferenzmusters %1</source>
+        <translation>Interference pattern on the screen %1</translation>
+    </message>
+    <message>
+        <source>Schirmbild schwarz: das Spektrum wird mit „Spektrum berechnen“ berechnet</source>
+        <translation>Screen black: “Compute spectrum” computes the spectrum</translation>
+    </message>
+    <message>
+        <source>Schirmbild schwarz: kein Interferenzmuster angezeigt</source>
+        <translation>Screen black: no interference pattern shown</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>„%1“ kann nicht geschrieben werden: %2</source>
+        <translation>cannot write “%1”: %2</translation>
+    </message>
+    <message>
+        <source>%1 bis %2%3 in Schritten von %4</source>
+        <translation>%1 to %2%3 in steps of %4</translation>
+    </message>
+    <message>
+        <source>ganze Zahlen von %1 bis %2%3</source>
+        <translation>whole numbers from %1 to %2%3</translation>
+    </message>
+    <message>
+        <source>Beugung und Interferenz am Gitter</source>
+        <translation>Diffraction and Interference at a Grating</translation>
+    </message>
+    <message>
+        <source>Lichtquelle: %1.</source>
+        <translation>Light source: %1.</translation>
+    </message>
+    <message>
+        <source>Quelle</source>
+        <translation>source</translation>
+    </message>
+    <message>
+        <source>Gitterkonstante g in µm, %1.</source>
+        <translation>Grating constant g in µm, %1.</translation>
+    </message>
+    <message>
+        <source>Spaltbreite b in µm, %1.</source>
+        <translation>Slit width b in µm, %1.</translation>
+    </message>
+    <message>
+        <source>Wellenlänge λ in nm, %1.</source>
+        <translation>Wavelength λ in nm, %1.</translation>
+    </message>
+    <message>
+        <source>Anzahl der Spalte N, %1.</source>
+        <translation>Number of slits N, %1.</translation>
+    </message>
+    <message>
+        <source>Die Einzelspalt-Kurve einblenden.</source>
+        <translation>Show the single-slit curve.</translation>
+    </message>
+    <message>
+        <source>Das Bild (Diagramm und Schirmbild) als PNG schreiben, ohne Fenster, und beenden.</source>
+        <translation>Write the picture (plot and screen pattern) as PNG, without a window, and exit.</translation>
+    </message>
+    <message>
+        <source>Datei</source>
+        <translation>file</translation>
+    </message>
+    <message>
+        <source>Sprache: de oder en.</source>
+        <translation>Language: de or en.</translation>
+    </message>
+    <message>
+        <source>Unerwartetes Argument „%1“.</source>
+        <translation>Unexpected argument “%1”.</translation>
+    </message>
+    <message>
+        <source>--source: „%1“ ist keine Lichtquelle; erlaubt: %2.</source>
+        <translation>--source: “%1” is no light source; allowed: %2.</translation>
+    </message>
+    <message>
+        <source>--%1: „%2“ ist nicht erlaubt; erlaubt: %3.</source>
+        <translation>--%1: “%2” is not allowed; allowed: %3.</translation>
+    </message>
+    <message>
+        <source>--export: ein Dateiname ist nötig.</source>
+        <translation>--export: a file name is needed.</translation>
+    </message>
+</context>
+<context>
+    <name>InfoPage</name>
+    <message>
+        <source>Intensität</source>
+        <translation>Intensity</translation>
+    </message>
+    <message>
+        <source>Anzahl der Spalte</source>
+        <translation>Number of slits</translation>
+    </message>
+    <message>
+        <source>Spaltbreite</source>
+        <translation>Slit width</translation>
+    </message>
+    <message>
+        <source>Spaltabstand (Gitterkonstante)</source>
+        <translation>Slit spacing (grating constant)</translation>
+    </message>
+    <message>
+        <source>Wellenlänge</source>
+        <translation>Wavelength</translation>
+    </message>
+    <message>
+        <source>Winkel zum Punkt auf dem Beobachtungsschirm</source>
+        <translation>Angle to the point on the observation screen</translation>
+    </message>
+    <message>
+        <source>mit</source>
+        <translation>with</translation>
+    </message>
+    <message>
+        <source>und</source>
+        <translation>and</translation>
+    </message>
+    <message>
+        <source>,</source>
+        <comment>decimal separator of the wavelengths in the tables</comment>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source>Wellenlänge (nm)</source>
+        <translation>Wavelength (nm)</translation>
+    </message>
+    <message>
+        <source>stark</source>
+        <translation>strong</translation>
+    </message>
+    <message>
+        <source>mittel</source>
+        <translation>medium</translation>
+    </message>
+    <message>
+        <source>schwach</source>
+        <translation>weak</translation>
+    </message>
+    <message>
+        <source>sehr schwach</source>
+        <translation>very weak</translation>
+    </message>
+    <message>
+        <source>Beugung und Interferenz am Doppelspalt und am Gitter</source>
+        <translation>Diffraction and Interference at the Double Slit and the Grating</translation>
+    </message>
+    <message>
+        <source>Das Programm berechnet die Intensitätsverteilung des Lichts in einiger Entfernung hinter einem Mehrfachspalt (Gitter aus N gleichen Spalten) mit den folgenden Formeln:</source>
+        <translation>The program computes the intensity distribution of the light at some distance behind a multiple slit (a grating of N equal slits) with the following formulas:</translation>
+    </message>
+    <message>
+        <source>Die berechneten Intensitäten werden als Kurven gezeichnet; darunter wird die Interferenz­figur auf dem Beobachtungs­schirm dargestellt. Bei weißem Licht werden die Intensitäts­kurven für Blau (390 nm) und Rot (740 nm) gezeichnet; sie begrenzen das kontinuierliche Spektrum, das für den ganzen Schirm berechnet und angezeigt wird. Den Linienspektren der Spektral­lampen liegen die folgenden Tabellen zugrunde (Literatur: W. M. Haynes (Hrsg.), CRC Handbook of Chemistry and Physics, 97. Aufl., CRC Press, Boca Raton 2016, „Line Spectra of the Elements“).</source>
+        <translation>The computed intensities are drawn as curves; below them the interference pattern on the observation screen is shown. For white light the intensity curves for blue (390 nm) and red (740 nm) are drawn; they bound the continuous spectrum, which is computed and shown for the whole screen. The line spectra of the spectral lamps are taken from the following tables (reference: W. M. Haynes (ed.), CRC Handbook of Chemistry and Physics, 97th ed., CRC Press, Boca Raton 2016, “Line Spectra of the Elements”).</translation>
+    </message>
+</context>
+<context>
+    <name>LampName</name>
+    <message>
+        <source>Wasserstoff</source>
+        <translation>Hydrogen</translation>
+    </message>
+    <message>
+        <source>Helium</source>
+        <translation>Helium</translation>
+    </message>
+    <message>
+        <source>Quecksilber</source>
+        <translation>Mercury</translation>
+    </message>
+    <message>
+        <source>Cadmium</source>
+        <translation>Cadmium</translation>
+    </message>
+    <message>
+        <source>Lithium</source>
+        <translation>Lithium</translation>
+    </message>
+    <message>
+        <source>Natrium</source>
+        <translation>Sodium</translation>
+    </message>
+</context>
+<context>
+    <name>Language</name>
+    <message>
+        <source>%1: --lang erwartet „de“ oder „en“, nicht „%2“</source>
+        <translation>%1: --lang expects &quot;de&quot; or &quot;en&quot;, not &quot;%2&quot;</translation>
+    </message>
+</context>
+<context>
+    <name>OrderOverlay</name>
+    <message>
+        <source>Beugungsordnungen</source>
+        <translation>Diffraction orders</translation>
+    </message>
+</context>
+<context>
+    <name>PlotBackground</name>
+    <message>
+        <source>Winkel (Grad)</source>
+        <translation>Angle (deg)</translation>
+    </message>
+</context>
+<context>
+    <name>Readout</name>
+    <message>
+        <source>1 Spalt</source>
+        <translation>1 slit</translation>
+    </message>
+    <message>
+        <source>%1 Spalte</source>
+        <translation>%1 slits</translation>
+    </message>
+    <message>
+        <source>monochrom.</source>
+        <translation>monochromatic</translation>
+    </message>
+    <message>
+        <source>: weiß</source>
+        <translation>: white</translation>
+    </message>
+    <message>
+        <source>: Linien</source>
+        <translation>: lines</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>:/info.jpg</source>
+        <comment>resource path of the info page picture in this language</comment>
+        <translation>:/info_en.jpg</translation>
+    </message>
+    <message>
+        <source>Übersicht, noch leer</source>
+        <translation>Summary, still empty</translation>
+    </message>
+    <message>
+        <source>Beugung und Interferenz am Gitter</source>
+        <translation>Diffraction and Interference at a Grating</translation>
+    </message>
+    <message>
+        <source>Spektrum berechnen</source>
+        <translation>Compute spectrum</translation>
+    </message>
+    <message>
+        <source>Gitterkonstante g </source>
+        <translation>Grating constant g </translation>
+    </message>
+    <message>
+        <source>Spaltbreite b</source>
+        <translation>Slit width b</translation>
+    </message>
+    <message>
+        <source>Anzahl der Spalte</source>
+        <translation>Number of slits</translation>
+    </message>
+    <message>
+        <source>Wellenlänge</source>
+        <translation>Wavelength</translation>
+    </message>
+    <message>
+        <source>Einzelspalt-Kurve</source>
+        <translation>Single-slit curve</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>neu zeichnen</source>
+        <translation>Redraw</translation>
+    </message>
+    <message>
+        <source>Bilder --&gt; Zwischenablage</source>
+        <translation>Pictures --&gt; Clipboard</translation>
+    </message>
+    <message>
+        <source>Ende</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Lichtquelle</source>
+        <translation>Light source</translation>
+    </message>
+    <message>
+        <source>monochromatisch</source>
+        <translation>monochromatic</translation>
+    </message>
+    <message>
+        <source>weiß</source>
+        <translation>white</translation>
+    </message>
+    <message>
+        <source>Spektralröhren</source>
+        <translation>Spectral lamps</translation>
+    </message>
+    <message>
+        <source>Wasserstoff</source>
+        <translation>Hydrogen</translation>
+    </message>
+    <message>
+        <source>Quecksilber</source>
+        <translation>Mercury</translation>
+    </message>
+    <message>
+        <source>Lithium</source>
+        <translation>Lithium</translation>
+    </message>
+    <message>
+        <source>Helium</source>
+        <translation>Helium</translation>
+    </message>
+    <message>
+        <source>Cadmium</source>
+        <translation>Cadmium</translation>
+    </message>
+    <message>
+        <source>Natrium</source>
+        <translation>Sodium</translation>
+    </message>
+    <message>
+        <source>Zurück</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Lehrprogramm Gitterbeugung</source>
+        <translation>Grating diffraction tutor</translation>
+    </message>
+    <message>
+        <source>Das Bild konnte nicht in die Zwischenablage kopiert werden.</source>
+        <translation>The picture could not be copied to the clipboard.</translation>
+    </message>
+    <message>
+        <source>Das Infobild konnte nicht gelesen werden. Die Infoseite wird ohne Bild angezeigt.</source>
+        <translation>The info picture could not be read. The info page is shown without its picture.</translation>
+    </message>
+    <message>
+        <source>:/background.png</source>
+        <comment>resource path of the plot background in this language</comment>
+        <translation>:/background_en.png</translation>
+    </message>
+    <message>
+        <source>Bild speichern…</source>
+        <translation>Save picture…</translation>
+    </message>
+    <message>
+        <source>Ordnungen anzeigen</source>
+        <translation>Show orders</translation>
+    </message>
+    <message>
+        <source>Bild speichern</source>
+        <translation>Save picture</translation>
+    </message>
+    <message>
+        <source>PNG-Bilder (*.png)</source>
+        <translation>PNG pictures (*.png)</translation>
+    </message>
+    <message>
+        <source>Das Bild konnte nicht als „%1“ gespeichert werden: %2</source>
+        <translation>The picture could not be saved as “%1”: %2</translation>
+    </message>
+</context>
+</TS>
