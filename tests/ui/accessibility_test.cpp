@@ -15,14 +15,6 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-namespace {
-QString Spoken(QWidget* w, QAccessible::Text what) {
-    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(w);
-    return face ? face->text(what) : QStringLiteral("<no interface>");
-}
-
-} // namespace
-
 // Every control, as the reader names it. Labels that show a fixed text are named by what they
 // mean; edits by the quantity they show (the reader adds the value).
 TEST(Accessibility, EveryControlHasAGermanName) {

@@ -23,10 +23,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-QString Spoken(QWidget* w, QAccessible::Text what) {
-    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(w);
-    return face ? face->text(what) : QStringLiteral("<no interface>");
-}
 
 QByteArray Resource(const QString& path) {
     QFile file(path);

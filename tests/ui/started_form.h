@@ -2,6 +2,7 @@
 // The window as the user first meets it: shown, activated, its start-up computation done.
 #include "ui/tform1.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QMouseEvent>
@@ -25,4 +26,10 @@ inline std::unique_ptr<TForm1> StartedForm(std::function<QLocale()> locale = [] 
 inline void MoveMouse(QWidget* w, QPoint at) {
     QMouseEvent move(QEvent::MouseMove, at, w->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(w, &move);
+}
+
+// What a screen reader gets from w through Qt's accessibility interface.
+inline QString Spoken(QWidget* w, QAccessible::Text what) {
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(w);
+    return face ? face->text(what) : QStringLiteral("<no interface>");
 }
