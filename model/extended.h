@@ -43,9 +43,6 @@ inline bool IsFinite(Extended x) {
 
 using Extended = SoftExtended;
 
-Extended Sin(Extended x);
-Extended Pow(Extended x, Extended y);
-Extended Atan2(Extended y, Extended x);
 inline Extended Abs(Extended x) {
     return x.negative() ? -x : x;
 }

@@ -371,3 +371,9 @@ constexpr std::int64_t SoftExtended::ToInteger(bool nearest) const {
     const auto value = static_cast<std::int64_t>(magnitude);
     return negative() ? -value : value;
 }
+
+// The functions the core calls, correctly rounded to the 64-bit significand
+// (soft_extended_math.cpp).
+SoftExtended Sin(SoftExtended x);
+SoftExtended Pow(SoftExtended x, SoftExtended y);
+SoftExtended Atan2(SoftExtended y, SoftExtended x);

@@ -1,6 +1,4 @@
-#include "model/extended.h"
-
-#if !GITTER_X87_EXTENDED
+#include "model/soft_extended.h"
 
 #include <cmath>
 
@@ -64,7 +62,7 @@ namespace {
 // Distance from a midpoint, in 64-bit units, below which W's result cannot settle the rounding.
 constexpr W UndecidedBand = 0x1p-40;
 
-W ToWide(Extended x) {
+W ToWide(SoftExtended x) {
     if (x.isNan())
         return W(0) / W(0);
     if (x.isInfinite())
@@ -74,7 +72,7 @@ W ToWide(Extended x) {
     return x.negative() ? -magnitude : magnitude;
 }
 
-Extended FromWide(W y) {
+SoftExtended FromWide(W y) {
     if (y != y)
         return SoftExtended::QuietNan();
     if (y == 0)
@@ -97,19 +95,19 @@ Extended FromWide(W y) {
 
 } // namespace
 
-Extended Sin(Extended x) {
+SoftExtended Sin(SoftExtended x) {
     return FromWide(WSin(ToWide(x)));
 }
 
-Extended Pow(Extended x, Extended y) {
+SoftExtended Pow(SoftExtended x, SoftExtended y) {
     return FromWide(WPow(ToWide(x), ToWide(y)));
 }
 
-Extended Atan2(Extended y, Extended x) {
+SoftExtended Atan2(SoftExtended y, SoftExtended x) {
     return FromWide(WAtan2(ToWide(y), ToWide(x)));
 }
 
-Extended Sqrt(Extended a) {
+SoftExtended Sqrt(SoftExtended a) {
     if (a.isNan() || (a.negative() && !a.isZero()))
         return SoftExtended::QuietNan();
     if (a.isZero() || a.isInfinite())
@@ -140,5 +138,3 @@ Extended Sqrt(Extended a) {
     return SoftExtended::Pack(false, (t - widen) / 2 - 1, static_cast<SoftExtended::Wide>(s) << 1 | (half ? 1 : 0),
                               remainder != 0);
 }
-
-#endif
