@@ -57,8 +57,8 @@ std::optional<BoundedIntensity> FastIntensityFromPhases(const SimulationState& s
     const bool sameSine = s.SlitCount == 1;
     const Extended gammaError = sinGamma->error;
     const Extended numeratorError = (sameSine ? 0 : Abs(sinBeta->value) * sinNGamma->error) +
-                                       Abs(sinNGamma->value) * sinBeta->error +
-                                       sinNGamma->error * sinBeta->error + 2 * Ulp * Abs(numerator);
+                                    Abs(sinNGamma->value) * sinBeta->error +
+                                    sinNGamma->error * sinBeta->error + 2 * Ulp * Abs(numerator);
     const Extended denominatorError =
         (sameSine ? gammaError * gammaError / Abs(sinGamma->value) : Abs(nBeta) * gammaError) +
         2 * Ulp * Abs(denominator);

@@ -20,6 +20,13 @@
 //
 // value = significand · 2^(exponent − 16383 − 63) for exponents 1…32766; exponent 0 holds the
 // subnormals (as exponent 1, leading bit 0) and zero; 32767 infinity (significand 2⁶³) and NaN.
+// std::bit_cast, which the C++ library of some toolchains of the WebAssembly build lacks; both
+// compilers have the builtin behind it.
+template <typename To, typename From> constexpr To BitCast(const From& from) {
+    static_assert(sizeof(To) == sizeof(From));
+    return __builtin_bit_cast(To, from);
+}
+
 class SoftExtended {
   public:
     using Wide = unsigned __int128;
@@ -33,8 +40,8 @@ class SoftExtended {
     template <std::integral T> constexpr SoftExtended(T v) {
         if constexpr (std::is_signed_v<T>) {
             const bool negative = v < 0;
-            const auto magnitude = negative ? std::uint64_t{0} - static_cast<std::uint64_t>(v)
-                                            : static_cast<std::uint64_t>(v);
+            const auto magnitude =
+                negative ? std::uint64_t{0} - static_cast<std::uint64_t>(v) : static_cast<std::uint64_t>(v);
             *this = Pack(negative, 0, magnitude, false);
         } else {
             *this = Pack(false, 0, static_cast<std::uint64_t>(v), false);
@@ -61,7 +68,9 @@ class SoftExtended {
     constexpr bool isFinite() const { return biasedExponent() != MaxExponent; }
     constexpr bool isZero() const { return biasedExponent() == 0 && significand_ == 0; }
 
-    static constexpr SoftExtended Infinity(bool negative) { return FromBits(Sign(negative) | MaxExponent, Lead); }
+    static constexpr SoftExtended Infinity(bool negative) {
+        return FromBits(Sign(negative) | MaxExponent, Lead);
+    }
     static constexpr SoftExtended QuietNan() { return FromBits(0xffff, 0xc000000000000000u); }
 
     // Rounds (−1)^negative · (m + sticky) · 2^e, where sticky stands for a nonzero amount below
@@ -236,7 +245,7 @@ class SoftExtended {
     }
 
     static constexpr SoftExtended FromDouble(double v) {
-        const auto bits = std::bit_cast<std::uint64_t>(v);
+        const auto bits = BitCast<std::uint64_t>(v);
         const bool negative = (bits >> 63) != 0;
         const int exponent = static_cast<int>(bits >> 52 & 0x7ff);
         const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
@@ -256,10 +265,10 @@ constexpr SoftExtended::operator double() const {
     if (isNan())
         return std::numeric_limits<double>::quiet_NaN();
     if (isZero())
-        return std::bit_cast<double>(sign);
+        return BitCast<double>(sign);
     const std::uint64_t infinity = sign | std::uint64_t{0x7ff} << 52;
     if (isInfinite())
-        return std::bit_cast<double>(infinity);
+        return BitCast<double>(infinity);
     int k = effectiveExponent();
     const std::uint64_t m = Normalised(significand_, k);
     // m · 2^(k − Shift) with m's top bit at 63: the value's binade is 2^(k − Shift + 63).
@@ -267,22 +276,23 @@ constexpr SoftExtended::operator double() const {
     // A double keeps 53 bits of a normal binade; below, its unit stays 2⁻¹⁰⁷⁴.
     const int drop = binade >= -1022 ? 11 : 11 + (-1022 - binade);
     if (drop > 64)
-        return std::bit_cast<double>(sign); // below half the smallest subnormal
+        return BitCast<double>(sign); // below half the smallest subnormal
     std::uint64_t r = drop == 64 ? 0 : m >> drop;
     const std::uint64_t halfBit = std::uint64_t{1} << (drop - 1);
     const std::uint64_t below = drop == 64 ? m : m & ((halfBit << 1) - 1);
     if (below >= halfBit && (below > halfBit || (r & 1)))
         ++r;
     if (binade < -1022) // a subnormal's bits are its significand; 2⁵² carries into the normals
-        return std::bit_cast<double>(sign | r);
+        return BitCast<double>(sign | r);
     int field = binade + 1023;
     if (r == std::uint64_t{1} << 53) {
         r >>= 1;
         ++field;
     }
     if (field >= 0x7ff)
-        return std::bit_cast<double>(infinity);
-    return std::bit_cast<double>(sign | static_cast<std::uint64_t>(field) << 52 | (r - (std::uint64_t{1} << 52)));
+        return BitCast<double>(infinity);
+    return BitCast<double>(sign | static_cast<std::uint64_t>(field) << 52 |
+                                 (r - (std::uint64_t{1} << 52)));
 }
 
 constexpr SoftExtended SoftExtended::FromLongDouble(long double v) {

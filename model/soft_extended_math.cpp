@@ -82,7 +82,7 @@ SoftExtended FromWide(W y) {
         y = -y;
     int e = 0;
     const W fraction = WFraction(y, &e); // y = fraction · 2^e, fraction in [½, 1)
-    if (e > 0x7fff) // beyond any finite W: infinity
+    if (e > 0x7fff)                      // beyond any finite W: infinity
         return SoftExtended::Infinity(negative);
     const W scaled = WScale(fraction, 64); // [2⁶³, 2⁶⁴), exact
     const auto whole = static_cast<std::uint64_t>(scaled);
@@ -129,12 +129,13 @@ SoftExtended Sqrt(SoftExtended a) {
     s = static_cast<std::uint64_t>((static_cast<SoftExtended::Wide>(s) + n / s) / 2);
     while (static_cast<SoftExtended::Wide>(s) * s > n)
         --s;
-    while (s != ~std::uint64_t{0} && n - static_cast<SoftExtended::Wide>(s) * s > 2 * static_cast<SoftExtended::Wide>(s))
+    while (s != ~std::uint64_t{0} &&
+           n - static_cast<SoftExtended::Wide>(s) * s > 2 * static_cast<SoftExtended::Wide>(s))
         ++s;
     // √n lies in [s, s + 1); it exceeds s + ½ exactly when n − s² > s (n − s² is an integer and
     // (s + ½)² = s² + s + ¼), and it is never s + ½ itself.
     const SoftExtended::Wide remainder = n - static_cast<SoftExtended::Wide>(s) * s;
     const bool half = remainder > s;
-    return SoftExtended::Pack(false, (t - widen) / 2 - 1, static_cast<SoftExtended::Wide>(s) << 1 | (half ? 1 : 0),
-                              remainder != 0);
+    return SoftExtended::Pack(false, (t - widen) / 2 - 1,
+                              static_cast<SoftExtended::Wide>(s) << 1 | (half ? 1 : 0), remainder != 0);
 }

@@ -28,7 +28,8 @@ bool Settle(const BoundedIntensity& i, const CurveSample& kind, double& row, TSc
     if (top != bottom)
         return false;
     if (kind.stripColor) {
-        const TScreenColor dim = MonochromaticStripColor(*kind.stripColor, std::max(i.value - slack, Extended(0)));
+        const TScreenColor dim =
+            MonochromaticStripColor(*kind.stripColor, std::max(i.value - slack, Extended(0)));
         const TScreenColor bright = MonochromaticStripColor(*kind.stripColor, i.value + slack);
         if (!SameColor(dim, bright))
             return false;

@@ -12,9 +12,9 @@
 // sin θₖ = k·λ/g, each at the plot column of its angle and labelled with its order k
 // (negative left of the centre). The N-slit curve peaks there, whatever N and b are.
 struct OrderMark {
-    int order;               // k
-    int column;              // plot column, 0…999
-    int wavelengthNm;        // the λ the mark belongs to (whole nanometres, or the lamp line's rounded)
+    int order;            // k
+    int column;           // plot column, 0…999
+    int wavelengthNm;     // the λ the mark belongs to (whole nanometres, or the lamp line's rounded)
     Extended sineOfAngle; // k·λ/g
 };
 

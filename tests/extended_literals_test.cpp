@@ -27,10 +27,12 @@ struct Literal {
 
 std::vector<Literal> CoreLiterals() {
     // A decimal or hexadecimal floating literal with the suffix L, not inside a longer token.
-    const std::regex literal(R"((^|[^\w.])((0[xX][0-9a-fA-F]*\.?[0-9a-fA-F]*[pP][+-]?\d+)|(\d+\.\d*([eE][+-]?\d+)?)|(\.\d+([eE][+-]?\d+)?)|(\d+[eE][+-]?\d+))[lL]\b)");
+    const std::regex literal(
+        R"((^|[^\w.])((0[xX][0-9a-fA-F]*\.?[0-9a-fA-F]*[pP][+-]?\d+)|(\d+\.\d*([eE][+-]?\d+)?)|(\.\d+([eE][+-]?\d+)?)|(\d+[eE][+-]?\d+))[lL]\b)");
     std::vector<Literal> found;
     for (const char* folder : {"model", "pattern", "plot", "session"})
-        for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(GITTER_SOURCE_DIR) / folder)) {
+        for (const auto& entry :
+             std::filesystem::directory_iterator(std::filesystem::path(GITTER_SOURCE_DIR) / folder)) {
             const auto extension = entry.path().extension();
             if (extension != ".h" && extension != ".cpp")
                 continue;
@@ -40,7 +42,8 @@ std::vector<Literal> CoreLiterals() {
                 const auto comment = line.find("//");
                 const std::string code = line.substr(0, comment);
                 for (std::sregex_iterator m(code.begin(), code.end(), literal), end; m != end; ++m)
-                    found.push_back({(*m)[2].str(), entry.path().filename().string() + ":" + std::to_string(number)});
+                    found.push_back(
+                        {(*m)[2].str(), entry.path().filename().string() + ":" + std::to_string(number)});
             }
         }
     return found;
@@ -68,7 +71,8 @@ long double TwiceRounded(const std::string& text) {
 TEST(ExtendedLiterals, OneRoundingOrTwoGiveTheSameValue) {
     const std::vector<Literal> literals = CoreLiterals();
     // The scan must see the core's constants at all: the grid's step is one of them.
-    const bool sawStep = std::any_of(literals.begin(), literals.end(), [](const Literal& l) { return l.text == "0.00074"; });
+    const bool sawStep =
+        std::any_of(literals.begin(), literals.end(), [](const Literal& l) { return l.text == "0.00074"; });
     ASSERT_TRUE(sawStep) << "no literal 0.00074L found under " << GITTER_SOURCE_DIR;
     for (const Literal& l : literals) {
         const long double once = std::strtold(l.text.c_str(), nullptr); // the x87 compiler's value

@@ -74,12 +74,14 @@ TEST(SoftExtendedFunctions, SinAtTheCorePhases) {
         const long double n = 1 + static_cast<int>(unit(random) * 100);
         const long double beta = sine * (Pi * b / lambda), gamma = sine * (Pi * g / lambda);
         for (long double x : {theta, beta, gamma, n * gamma})
-            ExpectCorrectlyRounded(tally, Sin(SoftExtended(x)), std::sin(x), CorrectlyRounded(sin, {x}), "sin", x);
+            ExpectCorrectlyRounded(tally, Sin(SoftExtended(x)), std::sin(x), CorrectlyRounded(sin, {x}),
+                                   "sin", x);
         if (::testing::Test::HasFailure())
             return;
     }
     for (long double x : {0.0L, -0.0L, 1e-4000L, 0x1p-16445L, 3.141592653589793238462643383279502884L, 1e4L})
-        ExpectCorrectlyRounded(tally, Sin(SoftExtended(x)), std::sin(x), CorrectlyRounded(sin, {x}), "sin", x);
+        ExpectCorrectlyRounded(tally, Sin(SoftExtended(x)), std::sin(x), CorrectlyRounded(sin, {x}), "sin",
+                               x);
 }
 
 // light^0.6 and light^0.7 for strip lights from dark to far beyond the brightest component.
@@ -92,7 +94,8 @@ TEST(SoftExtendedFunctions, PowAtTheStripLights) {
         mpfr_pow(r, x.v, y.v, MPFR_RNDN);
     };
     for (int i = 0; i < 10000; ++i) {
-        const long double light = std::ldexp(static_cast<long double>(unit(random)), static_cast<int>(unit(random) * 24) - 8);
+        const long double light =
+            std::ldexp(static_cast<long double>(unit(random)), static_cast<int>(unit(random) * 24) - 8);
         for (long double e : {0.6L, 0.7L})
             ExpectCorrectlyRounded(tally, Pow(SoftExtended(light), SoftExtended(e)), std::pow(light, e),
                                    CorrectlyRounded(pow, {light, e}), "pow", light);

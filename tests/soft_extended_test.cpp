@@ -36,8 +36,8 @@ constexpr std::uint64_t Lead = SoftExtended::Lead;
 // largest finite), significands that carry on rounding (all ones), exact halves and their
 // neighbours, and the specials.
 std::vector<long double> EdgeOperands() {
-    const std::uint64_t significands[] = {Lead, Lead | 1, ~std::uint64_t{0}, ~std::uint64_t{0} - 1,
-                                          Lead | (Lead >> 1), 0xc90fdaa22168c235u};
+    const std::uint64_t significands[] = {
+        Lead, Lead | 1, ~std::uint64_t{0}, ~std::uint64_t{0} - 1, Lead | (Lead >> 1), 0xc90fdaa22168c235u};
     const int exponents[] = {1, 2, 63, 64, 16383 - 64, 16382, 16383, 16384, 16383 + 64, 32765, 32766};
     std::vector<long double> v;
     for (int e : exponents)

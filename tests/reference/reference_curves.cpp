@@ -50,8 +50,8 @@ Point StartPoint(SimulationState& s) {
     return {static_cast<double>(SampleStart * 2000 + 500), static_cast<double>(370 - s.Intensity)};
 }
 
-void MainSweep(SimulationState& s, MaximaTable& maxima, PlotBitmap& plot, Extended wavelength,
-               Extended peak, std::uint32_t colour) {
+void MainSweep(SimulationState& s, MaximaTable& maxima, PlotBitmap& plot, Extended wavelength, Extended peak,
+               std::uint32_t colour) {
     s.Angle = SampleStart;
     s.PeakIntensity = peak;
     s.Wavelength = wavelength;
