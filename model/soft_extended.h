@@ -291,8 +291,7 @@ constexpr SoftExtended::operator double() const {
     }
     if (field >= 0x7ff)
         return BitCast<double>(infinity);
-    return BitCast<double>(sign | static_cast<std::uint64_t>(field) << 52 |
-                                 (r - (std::uint64_t{1} << 52)));
+    return BitCast<double>(sign | static_cast<std::uint64_t>(field) << 52 | (r - (std::uint64_t{1} << 52)));
 }
 
 constexpr SoftExtended SoftExtended::FromLongDouble(long double v) {
