@@ -51,6 +51,14 @@ std::vector<FastLine> FastLines(const SimulationState& s, const std::vector<Stri
     return fast;
 }
 
+// A WebAssembly build without thread support has no second thread to start (and would report
+// the failure by an exception it cannot catch): the page computes on its one thread.
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+constexpr bool SecondThreadPossible = false;
+#else
+constexpr bool SecondThreadPossible = true;
+#endif
+
 class StripJob {
   public:
     StripJob(const SimulationState& s, const std::vector<StripLine>& lines, const SpectrumStripRule& rule)
@@ -116,7 +124,7 @@ int ComputeSpectrumStrip(SimulationState& s, const std::vector<StripLine>& lines
     std::exception_ptr helperFailure;
     {
         std::jthread helper;
-        if (std::thread::hardware_concurrency() > 1) {
+        if (SecondThreadPossible && std::thread::hardware_concurrency() > 1) {
             try {
                 helper = std::jthread([&job, &helperFailure](std::stop_token stop) {
                     try {
