@@ -335,10 +335,7 @@ function refresh() {
     for (const [name, text] of Object.entries(state.descriptions))
         el[name].setAttribute('aria-description', text);
     el.PaintBox1.setAttribute('aria-description', state.descriptions.Image1);
-    Parameters.forEach((name, i) => {
-        if (!bars[name].dragging || bars[name].position !== state.positions[i])
-            bars[name].show(state.positions[i]);
-    });
+    Parameters.forEach((name, i) => bars[name].show(state.positions[i]));
     Sources.forEach((name, i) => {
         const input = el[name].input;
         input.checked = state.source === i;
