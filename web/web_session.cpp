@@ -326,8 +326,7 @@ EMSCRIPTEN_KEEPALIVE const char* gb_apply_preset(const char* query) {
         if (key == "lang")
             continue;
         if (!known || !used)
-            refused.push_back(key + " = " +
-                              WithValue(Translated(Translator(), "WebPage", PresetValueUnknownText), value));
+            refused.push_back(item);
     }
     Session& s = *page.session;
     for (Parameter p : AllParameters)
