@@ -23,9 +23,10 @@ const Types = {'.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css
 // A static server on this machine only, over a folder.
 function serve(folder) {
     const server = createServer((request, response) => {
-        const path = new URL(request.url, 'http://x').pathname;
+        const asked = new URL(request.url, 'http://x').pathname;
+        const path = asked === '/' ? '/index.html' : decodeURIComponent(asked);
         try {
-            const body = readFileSync(join(folder, path === '/' ? 'index.html' : decodeURIComponent(path)));
+            const body = readFileSync(join(folder, path));
             response.writeHead(200, {'Content-Type': Types[extname(path)] || 'application/octet-stream'});
             response.end(body);
         } catch {
@@ -59,6 +60,8 @@ after(async () => {
 
 async function open(query = '', base = home.url) {
     const page = await browser.newPage();
+    // A browser set to German, whatever the machine's language.
+    await page.evaluateOnNewDocument(() => Object.defineProperty(navigator, 'language', {get: () => 'de-DE'}));
     await page.setViewport({width: 1200, height: 1020});
     await page.goto(base + query);
     await page.waitForFunction(() => document.body.dataset.ready === 'true' || document.getElementById('failure'),
