@@ -305,6 +305,7 @@ function drawPictures() {
     plot.getContext('2d').putImageData(plotImage, 0, 0);
     const stripAt = call('gb_strip');
     stripImage = new ImageData(new Uint8ClampedArray(M.HEAPU8.buffer, stripAt, stripBytes).slice(), strip.width);
+    strip.getContext('2d').clearRect(0, 0, strip.width, strip.height);
     strip.getContext('2d').putImageData(stripImage, 0, 0);
 }
 
@@ -379,7 +380,15 @@ function exportPicture() {
     g.fillStyle = '#fff';
     g.fillRect(0, 0, canvas.width, canvas.height);
     g.putImageData(plotImage, 0, layout.exportPlotTop);
-    g.putImageData(stripImage, 0, layout.exportStripTop);
+    // The strip lies on its panel: black, with the panel's light bevel along the left column.
+    const strip = el.PaintBox2;
+    g.fillStyle = el.Panel2.style.background;
+    g.fillRect(0, layout.exportStripTop, strip.width, strip.height);
+    if (el.Panel2.classList.contains('panel-raised') && strip.offsetLeft === 0) {
+        g.fillStyle = '#fff';
+        g.fillRect(0, layout.exportStripTop, 1, strip.height);
+    }
+    g.drawImage(strip, 0, layout.exportStripTop);
     // The controls that lie over the plot and the strip, drawn where they are shown.
     const drawOver = (areaName, top) => {
         const area = el[areaName];

@@ -9,7 +9,8 @@
 #define QT_TRANSLATE_NOOP3(scope, x, comment) x
 #endif
 
-const char* const PresetRefusedText = QT_TRANSLATE_NOOP3("WebPage", "Nicht verwendet, kein möglicher Wert: %1", "preset-refused");
+const char* const PresetRefusedText =
+    QT_TRANSLATE_NOOP3("WebPage", "Nicht verwendet, kein möglicher Wert: %1", "preset-refused");
 
 namespace {
 // Only referenced by their keys from the page's script, which runs before the module loads.

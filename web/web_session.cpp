@@ -263,12 +263,12 @@ EMSCRIPTEN_KEEPALIVE const std::uint8_t* gb_picture() {
 }
 
 // The strip area as the window paints it: the columns 1…999 of the painted colours over the
-// rows 1…85, the black of its panel everywhere else and while the strip is cleared.
+// rows 1…85, transparent everywhere else and while the strip is cleared, so that the panel
+// (black, with its bevel along the left column) shows through.
 EMSCRIPTEN_KEEPALIVE const std::uint8_t* gb_strip() {
     std::vector<std::uint8_t>& out = page.strip;
     for (std::size_t i = 0; i < out.size(); i += 4) {
-        out[i] = out[i + 1] = out[i + 2] = 0;
-        out[i + 3] = 255;
+        out[i] = out[i + 1] = out[i + 2] = out[i + 3] = 0;
     }
     if (page.session->stripState() == StripState::Pattern) {
         const ScreenColors& colors = page.session->stripColors();
@@ -278,6 +278,7 @@ EMSCRIPTEN_KEEPALIVE const std::uint8_t* gb_strip() {
                 px[0] = static_cast<std::uint8_t>(colors[x].R & 0xFF);
                 px[1] = static_cast<std::uint8_t>(colors[x].G & 0xFF);
                 px[2] = static_cast<std::uint8_t>(colors[x].B & 0xFF);
+                px[3] = 255;
             }
     }
     return out.data();

@@ -144,8 +144,8 @@ function reference(name) {
 }
 
 // Differing pixels of the plot and differing strip pixels against the desktop session. The
-// strip area shows the colours of the columns 1…999 over the rows 1…85, the panel's black
-// around them and while no pattern is shown.
+// strip area shows the colours of the columns 1…999 over the rows 1…85; around them, and while
+// no pattern is shown, it is clear over its black panel.
 function differences(page, native) {
     let plot = 0, strip = 0;
     for (let i = 0, j = 0; i < page.plot.length; i += 4, j += 3)
@@ -295,8 +295,9 @@ describe('the page', () => {
 
     it('puts the export picture on the clipboard as the desktop exports it', async () => {
         const context = browser.defaultBrowserContext();
-        await context.overridePermissions(home.url, ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
+        await context.overridePermissions(new URL(home.url).origin, ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
         const page = await open();
+        await page.bringToFront();
         await clickOn(page, '#Button3');
         const desktop = 'data:image/png;base64,' + readFileSync(process.env.EXPORT).toString('base64');
         const result = await page.evaluate(async desktopUrl => {
@@ -306,15 +307,21 @@ describe('the page', () => {
                 c.getContext('2d').drawImage(bitmap, 0, 0);
                 return c.getContext('2d').getImageData(0, 0, bitmap.width, bitmap.height);
             };
-            let copied = null;
-            for (let i = 0; i < 50 && !copied; ++i) {
+            // The copy finishes after the click's handler: wait until the clipboard holds it.
+            let copied = null, failure = '';
+            for (let i = 0; i < 100 && !copied; ++i) {
                 try {
                     const items = await navigator.clipboard.read();
-                    copied = await items[0].getType('image/png');
-                } catch {
-                    await new Promise(r => setTimeout(r, 100));
+                    if (items.length)
+                        copied = await items[0].getType('image/png');
+                } catch (error) {
+                    failure = error.message;
                 }
+                if (!copied)
+                    await new Promise(r => setTimeout(r, 100));
             }
+            if (!copied)
+                return {failure, notice: document.getElementById('notice').textContent};
             const mine = await decode(copied);
             const theirs = await decode(await (await fetch(desktopUrl)).blob());
             // The controls over the plot and the strip are drawn by each toolkit in its own way:
@@ -342,6 +349,7 @@ describe('the page', () => {
                 }
             return {size: [mine.width, mine.height], desktopSize: [theirs.width, theirs.height], differing};
         }, desktop);
+        assert.equal(result.failure, undefined, `nothing on the clipboard: ${result.failure} ${result.notice}`);
         console.log(`# export: ${result.differing} pixels differ outside the overlaid controls`);
         assert.deepEqual(result.size, result.desktopSize);
         assert.equal(result.differing, 0);
