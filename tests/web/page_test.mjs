@@ -221,7 +221,7 @@ describe('the page', () => {
         await page.keyboard.press('Tab');
         await page.keyboard.press('End');
         assert.deepEqual(differences(await shown(page), reference('n100-g20-b20').bytes), {plot: 0, strip: 0});
-        // Space selects white light on its radio button's group by the arrow keys.
+        // The arrow keys move the selection within the sources, as on the desktop.
         await page.focus('#RadioButton1 input');
         await page.keyboard.press('ArrowRight');
         assert.equal(await page.evaluate(() => document.querySelector('#RadioButton2 input').checked), true);
