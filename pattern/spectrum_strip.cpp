@@ -11,9 +11,17 @@
 #include <atomic>
 #include <cmath>
 #include <exception>
+
+// A WebAssembly build without thread support has no second thread to start (nor the jthread
+// of its older library): the page computes on its one thread.
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+#define GITTER_HELPER_THREAD 0
+#else
+#define GITTER_HELPER_THREAD 1
 #include <stop_token>
 #include <system_error>
 #include <thread>
+#endif
 
 namespace {
 
@@ -115,6 +123,7 @@ int ComputeSpectrumStrip(SimulationState& s, const std::vector<StripLine>& lines
     // here; a thread cannot throw into another.
     std::exception_ptr helperFailure;
     {
+#if GITTER_HELPER_THREAD
         std::jthread helper;
         if (std::thread::hardware_concurrency() > 1) {
             try {
@@ -130,6 +139,7 @@ int ComputeSpectrumStrip(SimulationState& s, const std::vector<StripLine>& lines
                 // No second thread to be had: this thread does all the work.
             }
         }
+#endif
         while (job.RunChunk())
             report(job.done());
     }

@@ -13,6 +13,13 @@ packages=(
   xvfb xauth xdotool xclip imagemagick x11-utils
   dpkg-dev desktop-file-utils appstream file clang-format git
 )
+# The web page (scripts/web.sh) and its tests in headless Chromium (tests/web).
+web_packages=(emscripten chromium nodejs npm python3 ninja-build cmake)
+if [ "${1:-}" = "--web" ]; then
+  packages=("${web_packages[@]}")
+else
+  packages+=("${web_packages[@]}")
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -611,4 +611,22 @@
         <translation>The picture could not be saved as “%1”: %2</translation>
     </message>
 </context>
+<context>
+    <name>WebPage</name>
+    <message>
+        <source>Nicht verwendet, kein möglicher Wert: %1</source>
+        <comment>preset-refused</comment>
+        <translation>Not used, no possible value: %1</translation>
+    </message>
+    <message>
+        <source>Das Programm konnte nicht geladen werden: die Datei gitterbeugung.wasm fehlt oder ist beschädigt. Bitte die Seite neu vom Server kopieren.</source>
+        <comment>module-failed</comment>
+        <translation>The program could not be loaded: the file gitterbeugung.wasm is missing or damaged. Please copy the page from the server again.</translation>
+    </message>
+    <message>
+        <source>Der Browser erlaubt kein Bild in der Zwischenablage. Das Bild wird als gitter.png heruntergeladen.</source>
+        <comment>clipboard-refused</comment>
+        <translation>The browser does not allow a picture on the clipboard. The picture is downloaded as gitter.png.</translation>
+    </message>
+</context>
 </TS>

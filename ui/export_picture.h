@@ -1,5 +1,7 @@
 #pragma once
 
+#include "session/window_layout.h"
+
 #include <QImage>
 #include <QRect>
 
@@ -8,9 +10,7 @@ class QWidget;
 // The picture "Bilder --> Zwischenablage" puts on the clipboard: the plot above the strip on
 // white, the white rows between them and below the strip setting the two apart when the
 // picture is pasted into a worksheet.
-inline constexpr QSize ExportSize(1000, 520);
-inline constexpr int ExportPlotTop = 0;    // the plot fills rows 0…399
-inline constexpr int ExportStripTop = 420; // the strip fills rows 420…505
+inline constexpr QSize ExportSize(ExportWidth, ExportHeight); // rows of each in window_layout.h
 
 // Renders the part `area` of each panel as it is shown, children included: the plot area with
 // the summary box and any visible readout edits over it, the strip with the button or the

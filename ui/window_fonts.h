@@ -1,13 +1,12 @@
 #pragma once
 
+#include "session/window_layout.h" // Pt8Pixels, Pt10Pixels, Symbol12Pixels
+
 #include <QFont>
 
 // The window was designed at 96 dots per inch: 8 pt is 11 pixels, 10 pt is 13 pixels and the
 // 12 pt Greek letters are 16 pixels high. Fonts are set in pixels so that every text keeps
 // the size the fixed control positions were laid out for, whatever the screen's resolution.
-inline constexpr int Pt8Pixels = 11;
-inline constexpr int Pt10Pixels = 13;
-inline constexpr int Symbol12Pixels = 16;
 
 // Liberation Sans: its letters have the widths of Arial, the sans-serif face the fixed layout
 // was measured with, so every caption fits its control; it ships with Debian (fonts-liberation).

@@ -1,0 +1,50 @@
+// The page's module measured in headless Chromium (build-web/site/bench.html) beside the
+// native benchmark of the same computations (core_bench, Google Benchmark): medians of both
+// and their ratio.
+//
+//   node bench/web_bench.mjs <site-folder> <core_bench>
+import {execFileSync} from 'node:child_process';
+import {readFileSync} from 'node:fs';
+import {createServer} from 'node:http';
+import {createRequire} from 'node:module';
+import {extname, join} from 'node:path';
+
+const require = createRequire(new URL('../tests/web/package.json', import.meta.url));
+const puppeteer = require('puppeteer-core');
+const [site, coreBench] = process.argv.slice(2);
+
+const server = createServer((request, response) => {
+    const path = new URL(request.url, 'http://x').pathname;
+    try {
+        const body = readFileSync(join(site, path));
+        response.writeHead(200, {'Content-Type': extname(path) === '.wasm' ? 'application/wasm'
+                                 : extname(path) === '.js' ? 'text/javascript' : 'text/html'});
+        response.end(body);
+    } catch {
+        response.writeHead(404);
+        response.end();
+    }
+});
+await new Promise(resolve => server.listen(0, '127.0.0.1', resolve));
+const browser = await puppeteer.launch({executablePath: '/usr/bin/chromium', headless: true, args: ['--no-sandbox']});
+const page = await browser.newPage();
+await page.goto(`http://127.0.0.1:${server.address().port}/bench.html?runs=21`);
+await page.waitForFunction(() => window.benchResults, {timeout: 600000});
+const web = await page.evaluate(() => window.benchResults);
+await browser.close();
+server.close();
+
+const filter = 'WhitePattern/|MonochromaticCurve/|WhiteCurvesWithSingleSlit/|HeliumCurves/';
+const report = JSON.parse(execFileSync(coreBench, [`--benchmark_filter=^(${filter})`, '--benchmark_repetitions=11',
+                                                   '--benchmark_report_aggregates_only=true',
+                                                   '--benchmark_format=json'], {maxBuffer: 1 << 24}));
+const native = {};
+for (const b of report.benchmarks)
+    if (b.aggregate_name === 'median')
+        native[b.run_name] = b.real_time * {ms: 1, us: 1e-3, ns: 1e-6}[b.time_unit];
+console.log('| computation | browser (ms) | native (ms) | ratio |');
+console.log('|---|---:|---:|---:|');
+for (const w of web) {
+    const n = native[w.name];
+    console.log(`| ${w.name} | ${w.median.toFixed(2)} | ${n?.toFixed(2) ?? '?'} | ${n ? (w.median / n).toFixed(1) : '?'} |`);
+}

@@ -1,0 +1,153 @@
+// The desktop session's pictures for the page's scenes (scenes.txt): every scene run on a
+// native Session from the start-up, as the window's handlers run it, and written for the
+// browser tests to compare with the page. For each scene <out>/<name>.rgb holds the plot
+// picture (R, G, B a pixel, row after row), one byte 1 when the strip shows a pattern, and the
+// strip colours of the columns 1…1000 (R, G, B); <out>/<name>.json holds which of Button1 and
+// CheckBox1 are showing.
+//
+//   scene_pictures <scenes.txt> <background.png> <out-dir>
+#include "session/lesson_preset.h"
+#include "session/session.h"
+
+#include <QImage>
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+const std::map<std::string, Parameter> Bars = {{"ScrollBar1", Parameter::GratingConstant},
+                                               {"ScrollBar2", Parameter::SlitWidth},
+                                               {"ScrollBar3", Parameter::Wavelength},
+                                               {"ScrollBar4", Parameter::SlitCount}};
+const std::map<std::string, LightSource> Radios = {
+    {"RadioButton1", LightSource::Monochromatic}, {"RadioButton2", LightSource::White},
+    {"RadioButton5", LightSource::Lamp1},         {"RadioButton4", LightSource::Lamp2},
+    {"RadioButton3", LightSource::Lamp3},         {"RadioButton6", LightSource::Lamp4},
+    {"RadioButton7", LightSource::Lamp5},         {"RadioButton8", LightSource::Lamp6}};
+
+PlotPicture Background(const char* path) {
+    const QImage rgbx = QImage(QString::fromLocal8Bit(path)).convertToFormat(QImage::Format_RGBX8888);
+    PlotPicture picture(rgbx.width(), rgbx.height(), {255, 255, 255});
+    for (int y = 0; y < rgbx.height(); ++y)
+        std::copy_n(rgbx.constScanLine(y), picture.bytesPerLine(),
+                    picture.bits() + y * picture.bytesPerLine());
+    return picture;
+}
+
+std::string Trim(const std::string& s) {
+    const auto first = s.find_first_not_of(' ');
+    return first == std::string::npos ? "" : s.substr(first, s.find_last_not_of(' ') - first + 1);
+}
+
+// Sets the bar to a position as a user's action does: the change (if any), then the end of scrolling
+// unless the button is still held.
+void Move(Session& s, Parameter p, int position, bool ends) {
+    const ScrollScale& scale = ScaleOf(p);
+    s.positionChanged(p, std::clamp(position, scale.minimum, scale.maximum));
+    if (ends)
+        s.scrollEnded(p);
+}
+
+void Preset(Session& s, const std::string& query) {
+    LessonPreset preset;
+    std::istringstream items(query);
+    for (std::string item; std::getline(items, item, '&');) {
+        const std::string key = item.substr(0, item.find('=')), value = item.substr(item.find('=') + 1);
+        if (key == "source")
+            preset.source = SourceFromName(value);
+        for (Parameter p : AllParameters)
+            if (key == OptionName(p))
+                preset.positions[static_cast<std::size_t>(p)] = PositionFromText(p, value);
+    }
+    for (Parameter p : AllParameters)
+        if (const auto& position = preset.positions[static_cast<std::size_t>(p)])
+            Move(s, p, *position, true);
+    if (preset.source)
+        s.sourceSelected(*preset.source);
+}
+
+void Step(Session& s, const std::string& step) {
+    std::istringstream words(step);
+    std::string verb, target, how;
+    words >> verb >> target >> how;
+    if (verb == "preset")
+        return Preset(s, target);
+    if (verb == "click") {
+        if (const auto radio = Radios.find(target); radio != Radios.end())
+            return s.sourceSelected(radio->second);
+        if (target == "CheckBox1")
+            return s.singleSlitToggled(!s.singleSlitTicked());
+        if (target == "Button1")
+            return s.Button1Click();
+        if (target == "Button2")
+            return s.Button2Click();
+        throw std::runtime_error("unknown control " + target);
+    }
+    const Parameter p = Bars.at(target);
+    const ScrollScale& scale = ScaleOf(p);
+    const int now = s.position(p);
+    if (verb == "key") {
+        const std::map<std::string, int> to = {{"Home", scale.minimum},
+                                               {"End", scale.maximum},
+                                               {"PageUp", now - scale.largeChange},
+                                               {"PageDown", now + scale.largeChange},
+                                               {"ArrowLeft", now - 1},
+                                               {"ArrowRight", now + 1}};
+        return Move(s, p, to.at(how), true);
+    }
+    if (verb == "arrow")
+        return Move(s, p, how == "more" ? now + 1 : now - 1, true);
+    if (verb == "track")
+        return Move(s, p, how == "more" ? now + scale.largeChange : now - scale.largeChange, true);
+    if (verb == "drag")
+        return Move(s, p, how == "end" ? scale.maximum : scale.minimum, false);
+    if (verb == "release")
+        return s.scrollEnded(p);
+    throw std::runtime_error("unknown step " + step);
+}
+
+void Write(const Session& s, const std::string& path) {
+    std::vector<char> out;
+    const PlotPicture& picture = s.picture();
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            const Rgb8 c = picture.pixel(x, y);
+            out.insert(out.end(), {char(c.r), char(c.g), char(c.b)});
+        }
+    out.push_back(s.stripState() == StripState::Pattern ? 1 : 0);
+    for (int x = 1; x <= 1000; ++x) {
+        const TScreenColor& c = s.stripColors()[x];
+        out.insert(out.end(), {char(c.R & 0xFF), char(c.G & 0xFF), char(c.B & 0xFF)});
+    }
+    std::ofstream(path + ".rgb", std::ios::binary)
+        .write(out.data(), static_cast<std::streamsize>(out.size()));
+    std::ofstream(path + ".json") << "{\"Button1\":" << (s.visibility().Button1 ? "true" : "false")
+                                  << ",\"CheckBox1\":" << (s.visibility().CheckBox1 ? "true" : "false")
+                                  << "}\n";
+}
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: scene_pictures <scenes.txt> <background.png> <out-dir>\n");
+        return 2;
+    }
+    const PlotPicture background = Background(argv[2]);
+    std::ifstream scenes(argv[1]);
+    for (std::string line; std::getline(scenes, line);) {
+        if (line.empty() || line[0] == '#')
+            continue;
+        const std::string name = Trim(line.substr(0, line.find(':')));
+        Session session(background);
+        session.FormActivate();
+        std::istringstream steps(line.substr(line.find(':') + 1));
+        for (std::string step; std::getline(steps, step, ';');)
+            if (!Trim(step).empty())
+                Step(session, Trim(step));
+        Write(session, std::string(argv[3]) + "/" + name);
+    }
+    return 0;
+}

@@ -1,0 +1,58 @@
+// The measured computations of the native benchmark (bench/core_bench.cpp), run in the page's
+// module so that the browser's figures stand beside the desktop's: each scene on a fresh
+// session over a white picture, timed one run at a time.
+#include "session/session.h"
+
+#include <emscripten/emscripten.h>
+
+#include <vector>
+
+namespace {
+constexpr int Helium = 2;
+
+struct Silent : SessionObserver {
+    void progressAdvanced(int) override {}
+};
+} // namespace
+
+extern "C" {
+
+// kind 0: the white-light strip; 1: the monochromatic curve (a drag step); 2: the white curves
+// with the single-slit curve; 3: the helium curves. The scene is the start-up values with N
+// slits, at g = b = 20 µm when heaviest. Returns the milliseconds of each of the runs.
+EMSCRIPTEN_KEEPALIVE const double* gb_bench(int kind, int slitCount, int heaviest, int runs) {
+    static std::vector<double> times;
+    ScrollPositions p;
+    p.slitCount = slitCount;
+    if (heaviest) {
+        p.gratingConstant = 2000;
+        p.slitWidth = 200;
+    }
+    const LightSource source = kind == 0 || kind == 2 ? LightSource::White
+                               : kind == 3            ? LightSource::Lamp2
+                                                      : LightSource::Monochromatic;
+    Session session{PlotPicture(PlotWidth, PlotHeight, {255, 255, 255})};
+    session.setControls(p, source, kind == 2);
+    Silent silent;
+    session.setObserver(&silent);
+    times.assign(runs, 0.0);
+    for (double& t : times) {
+        const double start = emscripten_get_now();
+        switch (kind) {
+        case 0:
+            session.ComputeWhitePattern();
+            break;
+        case 1:
+            session.DrawMonochromaticCurve();
+            break;
+        case 2:
+            session.DrawWhiteCurves();
+            break;
+        default:
+            session.DrawLampCurves(Helium);
+        }
+        t = emscripten_get_now() - start;
+    }
+    return times.data();
+}
+}
