@@ -23,6 +23,11 @@ fi
 
 missing=()
 for p in "${packages[@]}"; do
+  # A Node.js from another Debian repository brings its own npm; Debian's npm package would
+  # conflict with it, so a working node and npm count as installed.
+  if [[ $p == nodejs || $p == npm ]] && command -v node >/dev/null && command -v npm >/dev/null; then
+    continue
+  fi
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
 

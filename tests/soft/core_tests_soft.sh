@@ -2,20 +2,27 @@
 # The core's tests with the software extended type forced on x86 (GITTER_SOFT_EXTENDED): the
 # curves, strips and reference pictures must come out exactly as with the x87 unit.
 #
-#   bash tests/soft/core_tests_soft.sh SOURCE_DIR WORK_DIR
+#   bash tests/soft/core_tests_soft.sh SOURCE_DIR WORK_DIR [SCENE_PICTURES]
+#
+# Given the x87 build's scene_pictures, the page's scenes (tests/web/scenes.txt) are also run
+# in both builds and their plot pictures, strip colours and control states compared byte for
+# byte.
 #
 # Configures a build of its own in WORK_DIR (kept between runs, so a second run only rebuilds
-# what changed), builds core_tests, session_tests and identity_tests and runs them. Exits
+# what changed), builds core_tests, session_tests and identity_tests and runs them; of the
+# identity tests only the corner cases, since the straightforward reference renderers they
+# compare with take minutes a shard in software arithmetic. Exits
 # non-zero on any failure. GITTER_SOFT_JOBS sets the parallel compile jobs (default: every
 # processor); the whole run is niced so that it stays out of the way of interactive work.
 set -euo pipefail
 
-if [[ $# -ne 2 ]]; then
-    echo "usage: $0 SOURCE_DIR WORK_DIR" >&2
+if [[ $# -lt 2 || $# -gt 3 ]]; then
+    echo "usage: $0 SOURCE_DIR WORK_DIR [SCENE_PICTURES]" >&2
     exit 2
 fi
 source_dir=$1
 work_dir=$2
+x87_scenes=${3:-}
 jobs=${GITTER_SOFT_JOBS:-$(nproc)}
 
 nice cmake -S "$source_dir" -B "$work_dir" -G Ninja \
@@ -25,11 +32,31 @@ nice cmake -S "$source_dir" -B "$work_dir" -G Ninja \
     -DGITTER_X11_TESTS=OFF \
     -DGITTER_MEMCHECK_TESTS=OFF \
     -DGITTER_PACKAGE_TEST=OFF
-nice cmake --build "$work_dir" --target core_tests session_tests identity_tests -j "$jobs"
+targets=(core_tests session_tests identity_tests)
+[[ -n $x87_scenes ]] && targets+=(scene_pictures)
+nice cmake --build "$work_dir" --target "${targets[@]}" -j "$jobs"
 
 status=0
-for test in core_tests session_tests identity_tests; do
+for test in core_tests session_tests; do
     echo "== $test (software extended)"
     nice "$work_dir/tests/$test" || status=1
 done
+echo "== identity_tests, corner cases (software extended)"
+nice "$work_dir/tests/identity_tests" --gtest_filter='*Identity.Corners' || status=1
+
+if [[ -n $x87_scenes ]]; then
+    echo "== the page's scenes, x87 against software extended"
+    out=$(mktemp -d)
+    trap 'rm -rf "$out"' EXIT
+    mkdir "$out/x87" "$out/soft"
+    scenes=$source_dir/tests/web/scenes.txt background=$source_dir/resources/background.png
+    "$x87_scenes" "$scenes" "$background" "$out/x87"
+    nice "$work_dir/tests/web/scene_pictures" "$scenes" "$background" "$out/soft"
+    if diff -r "$out/x87" "$out/soft" >/dev/null && [[ -n $(ls "$out/x87") ]]; then
+        echo "$(ls "$out/x87" | wc -l) files identical"
+    else
+        diff -rq "$out/x87" "$out/soft" || true
+        status=1
+    fi
+fi
 exit $status
