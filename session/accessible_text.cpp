@@ -73,6 +73,8 @@ const NamedControl Names[] = {
      QT_TRANSLATE_NOOP("AccessibleText", "Erklärung der Intensitätsformel und Tabellen der Spektrallinien")},
     {"Button5", QT_TRANSLATE_NOOP("AccessibleText", "Zurück")},
     {"Label23", QT_TRANSLATE_NOOP("AccessibleText", "Lehrprogramm Gitterbeugung")},
+    {"InfoText", QT_TRANSLATE_NOOP("AccessibleText", "Infoseite als Text, zeilenweise mit den Pfeiltasten")},
+    {"Notice", QT_TRANSLATE_NOOP("AccessibleText", "Hinweis")},
 };
 
 // The context of the texts here; lupdate takes it from each QT_TRANSLATE_NOOP, so they repeat it.

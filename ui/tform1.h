@@ -2,6 +2,7 @@
 
 #include "session/lesson_preset.h"
 #include "session/session.h"
+#include "ui/progress_bar.h"
 #include "ui/scroll_bar.h"
 
 #include <QByteArray>
@@ -21,6 +22,8 @@ class QPushButton;
 class QRadioButton;
 class QScrollArea;
 class Panel;
+class Notice;
+class InfoText;
 class PlotArea;
 class OrderOverlay;
 class Shape;
@@ -57,7 +60,7 @@ class TForm1 : public QWidget, private SessionObserver {
 
     Panel* Panel2 = nullptr;              // the observation-screen panel
     StripArea* PaintBox2 = nullptr;       // the strip: the pattern on the screen
-    QProgressBar* ProgressBar1 = nullptr; // progress of the white-light strip
+    ProgressBar* ProgressBar1 = nullptr;  // progress of the white-light strip
     QPushButton* Button1 = nullptr;       // "Spektrum berechnen": the white-light strip on request
 
     Panel* Panel3 = nullptr;                       // the control panel
@@ -100,6 +103,9 @@ class TForm1 : public QWidget, private SessionObserver {
     QLabel* Image2 = nullptr;          // the info picture
     QPushButton* Button5 = nullptr;    // "Zurück": closes the page with a full redraw
     QLabel* Label23 = nullptr;         // "Lehrprogramm Gitterbeugung"
+    InfoText* InfoText1 = nullptr;     // the page as lines of text, for a screen reader
+
+    Notice* Notice1 = nullptr; // short spoken notices ("Spektrum berechnet")
 
     // --- the controls by role ---
     ScrollBar* bar(Parameter p) const;
@@ -160,6 +166,7 @@ class TForm1 : public QWidget, private SessionObserver {
     void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     bool focusNextPrevChild(bool next) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
 
   private:
@@ -171,6 +178,12 @@ class TForm1 : public QWidget, private SessionObserver {
     void ApplyAccessibleNames();
     void LoadInfoPicture();
     void HideLeavingNoFocus(QWidget* w);
+    void ShowCovered(bool wavelengthCovered, bool pageShown);
+    void SetReadout(QLineEdit* edit, const QString& text);
+    // Keyboard reading on the focused plot (Image1) or strip (PaintBox2); true if the key was one.
+    bool ReadingKey(QWidget* area, const QKeyEvent* key);
+    void ReadAt(QWidget* area, int x);
+    void ReadingFocusChanged(QWidget* area, bool focused);
     void BuildTeachingAids();
     void ShowOrderMarks();
 
@@ -203,4 +216,6 @@ class TForm1 : public QWidget, private SessionObserver {
     OrderOverlay* orderOverlay_ = nullptr; // the order marks over the plot area
     QString saveFolder_;                   // where the save dialog opens
     LessonPreset startPreset_;
+    int readingColumn_ = 500;         // the keyboard's reading position on the plot and strip
+    bool offerAnnounced_ = false;     // "Spektrum berechnen" announced since the last strip
 };

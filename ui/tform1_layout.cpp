@@ -4,6 +4,7 @@
 #include "ui/tform1.h"
 
 #include "session/parameter_scales.h"
+#include "ui/accessible_nodes.h"
 #include "ui/panel.h"
 #include "ui/picture_image.h"
 #include "ui/plot_area.h"
@@ -161,7 +162,7 @@ void TForm1::BuildControls() {
     PaintBox2->setCursor(Qt::CrossCursor);
     PaintBox2->setMouseTracking(true);
     PaintBox2->installEventFilter(this);
-    ProgressBar1 = new QProgressBar(Panel2);
+    ProgressBar1 = new ProgressBar(Panel2);
     ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
     ProgressBar1->setGeometry(392, 45, 193, 12);
     ProgressBar1->setRange(0, StripProgressMaximum);
@@ -274,7 +275,11 @@ void TForm1::BuildControls() {
     Button5->setFont(sans10Bold);
     Label23 = MakeLabel(Panel6, "Label23", {832, 680}, tr("Lehrprogramm Gitterbeugung"));
     Label23->resize(158, 13);
+    InfoText1 = new InfoText(Panel6);
+    InfoText1->setGeometry(ScrollBox1->geometry());
+    InfoText1->stackUnder(ScrollBox1);
     Panel6->hide();
+    Notice1 = new Notice(this);
 }
 
 void TForm1::SetTabOrder() {
@@ -282,7 +287,8 @@ void TForm1::SetTabOrder() {
         Edit5,      Edit6,        Button1,      Ende,         ScrollBar1,   ScrollBar2,   ScrollBar3,
         Edit1,      Edit2,        Edit3,        Edit4,        CheckBox1,    RadioButton1, RadioButton2,
         ScrollBar4, RadioButton5, RadioButton3, RadioButton7, RadioButton4, RadioButton6, RadioButton8,
-        Button3,    Button4,      Button2,      Button5,      ScrollBox1};
+        Image1,     PaintBox2,    Button3,      Button4,      Button2,      Button5,      ScrollBox1,
+        InfoText1};
     for (qsizetype i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
 }
