@@ -255,6 +255,73 @@
         <source>Schirmbild schwarz: kein Interferenzmuster angezeigt</source>
         <translation>Screen black: no interference pattern shown</translation>
     </message>
+    <message>
+        <source>Infoseite als Text, zeilenweise mit den Pfeiltasten</source>
+        <translation>Info page as text, line by line with the arrow keys</translation>
+    </message>
+    <message>
+        <source>Hinweis</source>
+        <translation>Notice</translation>
+    </message>
+</context>
+<context>
+    <name>ColourWord</name>
+    <message>
+        <source>rot</source>
+        <translation>red</translation>
+    </message>
+    <message>
+        <source>orange</source>
+        <translation>orange</translation>
+    </message>
+    <message>
+        <source>gelb</source>
+        <translation>yellow</translation>
+    </message>
+    <message>
+        <source>grün</source>
+        <translation>green</translation>
+    </message>
+    <message>
+        <source>cyan</source>
+        <translation>cyan</translation>
+    </message>
+    <message>
+        <source>blau</source>
+        <translation>blue</translation>
+    </message>
+    <message>
+        <source>violett</source>
+        <translation>violet</translation>
+    </message>
+    <message>
+        <source>purpur</source>
+        <translation>purple</translation>
+    </message>
+    <message>
+        <source>schwarz</source>
+        <translation>black</translation>
+    </message>
+    <message>
+        <source>weiß</source>
+        <translation>white</translation>
+    </message>
+    <message>
+        <source>dunkelgrau</source>
+        <translation>dark grey</translation>
+    </message>
+    <message>
+        <source>grau</source>
+        <translation>grey</translation>
+    </message>
+    <message>
+        <source>dunkel</source>
+        <translation>dark </translation>
+    </message>
+    <message>
+        <source>hell</source>
+        <translation>light </translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -609,6 +676,30 @@
     <message>
         <source>Das Bild konnte nicht als „%1“ gespeichert werden: %2</source>
         <translation>The picture could not be saved as “%1”: %2</translation>
+    </message>
+    <message>
+        <source>Schirmbild gelöscht – Spektrum berechnen drücken</source>
+        <translation>Screen cleared – press Compute spectrum</translation>
+    </message>
+    <message>
+        <source>%1 Grad, relative Intensität %2</source>
+        <translation>%1 degrees, relative intensity %2</translation>
+    </message>
+    <message>
+        <source>%1 Grad, %2</source>
+        <translation>%1 degrees, %2</translation>
+    </message>
+    <message>
+        <source>Spektrum berechnet</source>
+        <translation>Spectrum computed</translation>
+    </message>
+    <message>
+        <source>Kurve neu gezeichnet</source>
+        <translation>Curve redrawn</translation>
+    </message>
+    <message>
+        <source>Bilder in die Zwischenablage kopiert</source>
+        <translation>Pictures copied to the clipboard</translation>
     </message>
 </context>
 </TS>

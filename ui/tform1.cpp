@@ -72,11 +72,13 @@ void TForm1::FormCreate() {
     BuildControls();
     BuildTeachingAids();
     ConnectHandlers();
+    // The plot and the strip are read by keyboard (Tab only: a click keeps the mouse's way).
+    // Qt places a widget in the tab order only while it takes the focus by Tab.
+    PaintBox1->setFocusPolicy(Qt::TabFocus);
+    PaintBox1->installEventFilter(this);
+    PaintBox2->setFocusPolicy(Qt::TabFocus);
     SetTabOrder();
     SelectedSourceTakesTab();
-    // The plot and the strip are read by keyboard (Tab only: a click keeps the mouse's way).
-    Image1->setFocusPolicy(Qt::TabFocus);
-    PaintBox2->setFocusPolicy(Qt::TabFocus);
     SetReadout(Edit5, QString());
     SetReadout(Edit6, QString());
     ApplyAccessibleNames();
@@ -216,9 +218,9 @@ void TForm1::ShowAccessibleTexts() {
     valueName(ScrollBar2, d.scrollBars.slitWidth);
     valueName(ScrollBar3, d.scrollBars.wavelength);
     valueName(ScrollBar4, d.scrollBars.slitCount);
-    // One node describes the plot: the pointer layer, which the pointer, a reader's hit test and
-    // the keyboard's Tab stop all meet.
-    describe(Image1, d.plot);
+    // One node describes the plot: the plot area, the keyboard's Tab stop. The pointer layer over
+    // it is named only.
+    describe(PaintBox1, d.plot);
     describe(PaintBox2, d.strip);
 }
 
@@ -358,11 +360,13 @@ void TForm1::changeEvent(QEvent* event) {
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != Image1 && watched != PaintBox2)
+    if (watched != Image1 && watched != PaintBox1 && watched != PaintBox2)
         return QWidget::eventFilter(watched, event);
     auto* area = static_cast<QWidget*>(watched);
     switch (event->type()) {
     case QEvent::MouseMove: {
+        if (watched == PaintBox1)
+            break;
         const QPoint p = static_cast<QMouseEvent*>(event)->position().toPoint();
         if (watched == Image1) {
             session_.Image1MouseMove(p.x(), p.y());
@@ -433,7 +437,7 @@ bool TForm1::ReadingKey(QWidget* area, const QKeyEvent* key) {
 void TForm1::ReadAt(QWidget* area, int x) {
     readingColumn_ = std::clamp(x, FirstReadingColumn, LastReadingColumn);
     QString spoken;
-    if (area == Image1) {
+    if (area == PaintBox1) {
         const int row = CurveTopRow(session_.positions(), SelectedSource(), session_.Lines, readingColumn_);
         session_.Image1MouseMove(readingColumn_, row);
         SetReadout(Edit6, QString::fromStdString(session_.intensityReadout()));

@@ -180,7 +180,7 @@ class TForm1 : public QWidget, private SessionObserver {
     void HideLeavingNoFocus(QWidget* w);
     void ShowCovered(bool wavelengthCovered, bool pageShown);
     void SetReadout(QLineEdit* edit, const QString& text);
-    // Keyboard reading on the focused plot (Image1) or strip (PaintBox2); true if the key was one.
+    // Keyboard reading on the focused plot (PaintBox1) or strip (PaintBox2); true if the key was one.
     bool ReadingKey(QWidget* area, const QKeyEvent* key);
     void ReadAt(QWidget* area, int x);
     void ReadingFocusChanged(QWidget* area, bool focused);

@@ -287,7 +287,7 @@ void TForm1::SetTabOrder() {
         Edit5,      Edit6,        Button1,      Ende,         ScrollBar1,   ScrollBar2,   ScrollBar3,
         Edit1,      Edit2,        Edit3,        Edit4,        CheckBox1,    RadioButton1, RadioButton2,
         ScrollBar4, RadioButton5, RadioButton3, RadioButton7, RadioButton4, RadioButton6, RadioButton8,
-        Image1,     PaintBox2,    Button3,      Button4,      Button2,      Button5,      ScrollBox1,
+        PaintBox1,  PaintBox2,    Button3,      Button4,      Button2,      Button5,      ScrollBox1,
         InfoText1};
     for (qsizetype i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
