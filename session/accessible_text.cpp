@@ -75,6 +75,9 @@ const NamedControl Names[] = {
     {"Label23", QT_TRANSLATE_NOOP("AccessibleText", "Lehrprogramm Gitterbeugung")},
     {"InfoText", QT_TRANSLATE_NOOP("AccessibleText", "Infoseite als Text, zeilenweise mit den Pfeiltasten")},
     {"Notice", QT_TRANSLATE_NOOP("AccessibleText", "Hinweis")},
+    // Qt's own parts of the info page's scrolling box, which have no object name of their own.
+    {"ScrollBox1.bar", QT_TRANSLATE_NOOP("AccessibleText", "Infoseite rollen")},
+    {"ScrollBox1.viewport", QT_TRANSLATE_NOOP("AccessibleText", "Infobild")},
 };
 
 // The context of the texts here; lupdate takes it from each QT_TRANSLATE_NOOP, so they repeat it.

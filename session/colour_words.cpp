@@ -11,9 +11,9 @@ struct HueName {
     const char* name;
 };
 constexpr HueName Hues[] = {
-    {25, QT_TRANSLATE_NOOP("ColourWord", "rot")},   {40, QT_TRANSLATE_NOOP("ColourWord", "orange")},
-    {70, QT_TRANSLATE_NOOP("ColourWord", "gelb")},  {160, QT_TRANSLATE_NOOP("ColourWord", "grün")},
-    {200, QT_TRANSLATE_NOOP("ColourWord", "cyan")}, {255, QT_TRANSLATE_NOOP("ColourWord", "blau")},
+    {25, QT_TRANSLATE_NOOP("ColourWord", "rot")},      {40, QT_TRANSLATE_NOOP("ColourWord", "orange")},
+    {70, QT_TRANSLATE_NOOP("ColourWord", "gelb")},     {160, QT_TRANSLATE_NOOP("ColourWord", "grün")},
+    {200, QT_TRANSLATE_NOOP("ColourWord", "cyan")},    {255, QT_TRANSLATE_NOOP("ColourWord", "blau")},
     {300, QT_TRANSLATE_NOOP("ColourWord", "violett")}, {340, QT_TRANSLATE_NOOP("ColourWord", "purpur")},
     {360, QT_TRANSLATE_NOOP("ColourWord", "rot")},
 };

@@ -13,11 +13,13 @@ std::vector<std::string> InfoPageLines(const LineTable& table, std::string_view 
     const auto tr = [&](const char* german) { return Translated(translate, Context, german); };
     std::vector<std::string> text = {
         tr(QT_TRANSLATE_NOOP("InfoText", "Beugung und Interferenz am Gitter mit N Spalten")),
-        tr(QT_TRANSLATE_NOOP("InfoText", "Die Intensität I unter dem Winkel Theta ist I null mal Sinus Beta "
-                                         "durch Beta, zum Quadrat, mal Sinus N Gamma durch N mal Sinus Gamma, "
-                                         "zum Quadrat.")),
-        tr(QT_TRANSLATE_NOOP("InfoText", "Dabei ist Beta gleich Pi mal Spaltbreite b mal Sinus Theta durch die "
-                                         "Wellenlänge Lambda,")),
+        tr(QT_TRANSLATE_NOOP("InfoText",
+                             "Die Intensität I unter dem Winkel Theta ist I null mal Sinus Beta "
+                             "durch Beta, zum Quadrat, mal Sinus N Gamma durch N mal Sinus Gamma, "
+                             "zum Quadrat.")),
+        tr(QT_TRANSLATE_NOOP("InfoText",
+                             "Dabei ist Beta gleich Pi mal Spaltbreite b mal Sinus Theta durch die "
+                             "Wellenlänge Lambda,")),
         tr(QT_TRANSLATE_NOOP("InfoText", "und Gamma gleich Pi mal Gitterkonstante g mal Sinus Theta durch "
                                          "Lambda.")),
         tr(QT_TRANSLATE_NOOP("InfoText", "Hauptmaxima liegen bei Sinus Theta gleich k mal Lambda durch g.")),

@@ -263,6 +263,14 @@
         <source>Hinweis</source>
         <translation>Notice</translation>
     </message>
+    <message>
+        <source>Infoseite rollen</source>
+        <translation>Scroll the info page</translation>
+    </message>
+    <message>
+        <source>Infobild</source>
+        <translation>Info picture</translation>
+    </message>
 </context>
 <context>
     <name>ColourWord</name>

@@ -159,7 +159,8 @@ void TForm1::ShowVisibility() {
             HideLeavingNoFocus(Button1);
         } else {
             Button1->show();
-            if (!offerAnnounced_ && !Button1->isHidden() && session_.stripState() == StripState::AwaitingSpectrum) {
+            if (!offerAnnounced_ && !Button1->isHidden() &&
+                session_.stripState() == StripState::AwaitingSpectrum) {
                 offerAnnounced_ = true;
                 Notice1->announce(tr("Schirmbild gelöscht – Spektrum berechnen drücken"));
             }
@@ -211,8 +212,9 @@ void TForm1::ShowAccessibleTexts() {
             w->setAccessibleDescription(description);
     };
     const auto valueName = [this](ScrollBar* bar, const std::string& value) {
-        SetValueName(bar, QString::fromStdString(AccessibleName(bar->objectName().toStdString(), session_.translate)),
-                     QString::fromStdString(value));
+        SetValueName(
+            bar, QString::fromStdString(AccessibleName(bar->objectName().toStdString(), session_.translate)),
+            QString::fromStdString(value));
     };
     valueName(ScrollBar1, d.scrollBars.grating);
     valueName(ScrollBar2, d.scrollBars.slitWidth);
@@ -229,6 +231,11 @@ void TForm1::ApplyAccessibleNames() {
         if (const std::string name = AccessibleName(w->objectName().toStdString(), session_.translate);
             !name.empty())
             w->setAccessibleName(QString::fromStdString(name));
+    const auto named = [this](QWidget* w, const char* key) {
+        w->setAccessibleName(QString::fromStdString(AccessibleName(key, session_.translate)));
+    };
+    named(ScrollBox1->verticalScrollBar(), "ScrollBox1.bar");
+    named(ScrollBox1->viewport(), "ScrollBox1.viewport");
     // The summary labels are named with their reading; until the first one they show nothing.
     for (QLabel* label : {Label8, Label9, Label10, Label11, Label21})
         label->setAccessibleName(tr("Übersicht, noch leer"));
@@ -296,6 +303,20 @@ void TForm1::startupFocusDue() {
         focused->clearFocus();
 }
 
+// A covered control takes no focus while covered, and gets its own way of taking it back after.
+void TForm1::CoverFocus(QWidget* w, bool covered) {
+    QList<QWidget*> all = w->findChildren<QWidget*>();
+    all.prepend(w);
+    for (QWidget* c : all) {
+        if (covered && c->focusPolicy() != Qt::NoFocus) {
+            coveredFocus_.insert(c, c->focusPolicy());
+            c->setFocusPolicy(Qt::NoFocus);
+        } else if (!covered && coveredFocus_.contains(c)) {
+            c->setFocusPolicy(coveredFocus_.take(c));
+        }
+    }
+}
+
 // A control under the wavelength cover or under the info page is hidden with it: the cover
 // paints over it anyway, and hidden it is neither a Tab stop nor reported as showing.
 void TForm1::ShowCovered(bool wavelengthCovered, bool pageShown) {
@@ -305,14 +326,23 @@ void TForm1::ShowCovered(bool wavelengthCovered, bool pageShown) {
                 HideLeavingNoFocus(w);
             else
                 w->show();
+            CoverFocus(w, wavelengthCovered);
         }
-    for (QWidget* w : {static_cast<QWidget*>(Panel1), static_cast<QWidget*>(Panel2), static_cast<QWidget*>(Panel3)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(Panel1), static_cast<QWidget*>(Panel2), static_cast<QWidget*>(Panel3)})
         if (w->isHidden() != pageShown) {
             if (pageShown)
                 HideLeavingNoFocus(w);
             else
                 w->show();
+            CoverFocus(w, pageShown);
         }
+    if (!pageShown) {
+        // What changed the rules' own focus policies while covered counts, not the stored ones.
+        SelectedSourceTakesTab();
+        for (QLineEdit* readout : {Edit5, Edit6})
+            SetReadout(readout, readout->text());
+    }
 }
 
 // A pointer readout is a Tab stop only while it shows something.
@@ -396,7 +426,8 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 // name only while the keys move the reading position.
 void TForm1::ReadingFocusChanged(QWidget* area, bool focused) {
     static_cast<Panel*>(area->parentWidget())->setFocusFrame(focused);
-    if (const QString name = QString::fromStdString(AccessibleName(area->objectName().toStdString(), session_.translate));
+    if (const QString name =
+            QString::fromStdString(AccessibleName(area->objectName().toStdString(), session_.translate));
         area->accessibleName() != name)
         area->setAccessibleName(name);
 }
@@ -451,8 +482,9 @@ void TForm1::ReadAt(QWidget* area, int x) {
             const TScreenColor& c = session_.stripColors()[static_cast<std::size_t>(readingColumn_)];
             colour = {c.R & 0xFF, c.G & 0xFF, c.B & 0xFF};
         }
-        spoken = tr("%1 Grad, %2").arg(QString::fromStdString(session_.angleReadout()),
-                                       QString::fromStdString(ColourWords(colour, session_.translate)));
+        spoken = tr("%1 Grad, %2")
+                     .arg(QString::fromStdString(session_.angleReadout()),
+                          QString::fromStdString(ColourWords(colour, session_.translate)));
     }
     SetReadout(Edit5, QString::fromStdString(session_.angleReadout()));
     ShowVisibility();

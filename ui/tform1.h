@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 #include <QElapsedTimer>
+#include <QHash>
 #include <QImage>
 #include <QLocale>
 #include <QWidget>
@@ -58,10 +59,10 @@ class TForm1 : public QWidget, private SessionObserver {
     QLineEdit* Edit5 = nullptr;                    // pointer readout: angle in degrees
     QLineEdit* Edit6 = nullptr;                    // pointer readout: relative intensity
 
-    Panel* Panel2 = nullptr;              // the observation-screen panel
-    StripArea* PaintBox2 = nullptr;       // the strip: the pattern on the screen
-    ProgressBar* ProgressBar1 = nullptr;  // progress of the white-light strip
-    QPushButton* Button1 = nullptr;       // "Spektrum berechnen": the white-light strip on request
+    Panel* Panel2 = nullptr;             // the observation-screen panel
+    StripArea* PaintBox2 = nullptr;      // the strip: the pattern on the screen
+    ProgressBar* ProgressBar1 = nullptr; // progress of the white-light strip
+    QPushButton* Button1 = nullptr;      // "Spektrum berechnen": the white-light strip on request
 
     Panel* Panel3 = nullptr;                       // the control panel
     QLabel* Label1 = nullptr;                      // "Gitterkonstante g"
@@ -179,6 +180,7 @@ class TForm1 : public QWidget, private SessionObserver {
     void LoadInfoPicture();
     void HideLeavingNoFocus(QWidget* w);
     void ShowCovered(bool wavelengthCovered, bool pageShown);
+    void CoverFocus(QWidget* w, bool covered);
     void SetReadout(QLineEdit* edit, const QString& text);
     // Keyboard reading on the focused plot (PaintBox1) or strip (PaintBox2); true if the key was one.
     bool ReadingKey(QWidget* area, const QKeyEvent* key);
@@ -216,6 +218,7 @@ class TForm1 : public QWidget, private SessionObserver {
     OrderOverlay* orderOverlay_ = nullptr; // the order marks over the plot area
     QString saveFolder_;                   // where the save dialog opens
     LessonPreset startPreset_;
-    int readingColumn_ = 500;         // the keyboard's reading position on the plot and strip
-    bool offerAnnounced_ = false;     // "Spektrum berechnen" announced since the last strip
+    int readingColumn_ = 500;                       // the keyboard's reading position on the plot and strip
+    bool offerAnnounced_ = false;                   // "Spektrum berechnen" announced since the last strip
+    QHash<QWidget*, Qt::FocusPolicy> coveredFocus_; // focus policies of the covered controls
 };

@@ -283,12 +283,12 @@ void TForm1::BuildControls() {
 }
 
 void TForm1::SetTabOrder() {
-    const QList<QWidget*> order = {
-        Edit5,      Edit6,        Button1,      Ende,         ScrollBar1,   ScrollBar2,   ScrollBar3,
-        Edit1,      Edit2,        Edit3,        Edit4,        CheckBox1,    RadioButton1, RadioButton2,
-        ScrollBar4, RadioButton5, RadioButton3, RadioButton7, RadioButton4, RadioButton6, RadioButton8,
-        PaintBox1,  PaintBox2,    Button3,      Button4,      Button2,      Button5,      ScrollBox1,
-        InfoText1};
+    const QList<QWidget*> order = {Edit5,        Edit6,        Button1,      Ende,         ScrollBar1,
+                                   ScrollBar2,   ScrollBar3,   Edit1,        Edit2,        Edit3,
+                                   Edit4,        CheckBox1,    RadioButton1, RadioButton2, ScrollBar4,
+                                   RadioButton5, RadioButton3, RadioButton7, RadioButton4, RadioButton6,
+                                   RadioButton8, PaintBox1,    PaintBox2,    Button3,      Button4,
+                                   Button2,      Button5,      ScrollBox1,   InfoText1};
     for (qsizetype i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
 }

@@ -69,7 +69,7 @@ def main(program):
         log = EventLog(app)
         window = app.get_child_at_index(0)
         # Ready: the plot describes its first curve.
-        wait_for(lambda: (by_name(app, "Intensitätsverlauf über dem Beugungswinkel") or window)
+        wait_for(lambda: (by_name(app, "Intensitätsverlauf") or window)
                  .get_description().startswith("Intensitätsverlauf I(θ) für"), 30, "the first curve")
         log.settle()
         check(focused(app) is None, "a control was focused at start-up: %s" %
@@ -80,7 +80,7 @@ def main(program):
         bar = by_name_start(app, "Gitterkonstante g,", "scroll-bar")
         check(bar is not None and bar.get_name() == "Gitterkonstante g, 7,00 µm",
               "grating bar name: %r" % (bar and bar.get_name()))
-        check(bar is not None and bar.get_value_iface() is None,
+        check(bar is not None and "Value" not in bar.get_interfaces(),
               "the grating bar still offers its raw position as value")
         count_bar = by_name_start(app, "Anzahl der Spalte N,", "scroll-bar")
         check(count_bar is not None and count_bar.get_name() == "Anzahl der Spalte N, 2 Spalte",
@@ -94,7 +94,7 @@ def main(program):
         events = log.settle()
         print("events for one scroll-bar step: %d" % len(events))
         check(len(events) <= STEP_BUDGET, "one step sent %d events:\n%s" % (len(events), log.dump(events)))
-        check(any(e[0] == "object:property-change:accessible-name" and e[4] == "Gitterkonstante g, 7,01 µm"
+        check(any(e[0] == "object:property-change:accessible-name" and e[1] == "Gitterkonstante g, 7,01 µm"
                   for e in events), "no name change with the value")
         counts = collections.Counter((e[0], e[1], e[4]) for e in events)
         check(all(n == 1 for n in counts.values()), "repeated events: %s" % counts)
@@ -130,9 +130,7 @@ def main(program):
         check(strip.get_name().startswith("21,16 Grad, "), "strip reading at the end: %r" % strip.get_name())
 
         # The plot: a Tab stop before the strip, read by keyboard.
-        log.clear()
         key("shift+Tab")
-        print(log.dump(log.settle()))
         plot = wait_focus(app, "Intensitätsverlauf", "the focus on the plot")
         key("Home")
         wait_for(lambda: "Grad" in (plot.get_name() or ""), 10, "a reading on the plot")
@@ -146,8 +144,7 @@ def main(program):
         key("space")
         wait_focus(app, "Infoseite", "the focus on the info page")
         tree_checks(app, ["Gitterkonstante g,", "Ende", "Intensitätsverlauf", "Schirmbild"])
-        key("Tab")
-        key("Tab")
+        key("Tab")  # from the scrolling box to the page as text
         text = wait_focus(app, "Infoseite als Text", "the page as text")
         content = text.get_text_iface()
         whole = content.get_text(0, content.get_character_count())

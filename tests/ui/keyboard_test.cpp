@@ -15,8 +15,8 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
-#include <gtest/gtest.h>
 #include <cmath>
+#include <gtest/gtest.h>
 #include <memory>
 #include <vector>
 
@@ -66,15 +66,14 @@ std::string TabRound(QWidget* first, Qt::KeyboardModifiers modifiers = Qt::NoMod
 TEST(Keyboard, TabWalksTheControlsInTheWindowsOrder) {
     auto form = StartedForm();
     MoveMouse(form->Image1, {300, 200}); // both readouts show a reading
-    const QStringList mainPage = {"Edit5",        "Edit6",      "Ende",      "ScrollBar1", "ScrollBar2",
-                                  "ScrollBar3",   "Edit1",      "Edit2",     "Edit3",      "Edit4",
-                                  "CheckBox1",    "RadioButton1", "ScrollBar4", "PaintBox1", "PaintBox2",
-                                  "Button3",      "Button4",    "Button2"};
+    const QStringList mainPage = {"Edit5",      "Edit6",        "Ende",       "ScrollBar1", "ScrollBar2",
+                                  "ScrollBar3", "Edit1",        "Edit2",      "Edit3",      "Edit4",
+                                  "CheckBox1",  "RadioButton1", "ScrollBar4", "PaintBox1",  "PaintBox2",
+                                  "Button3",    "Button4",      "Button2"};
     EXPECT_EQ(TabRound(form->Edit5), mainPage.join(QLatin1Char(' ')).toStdString());
     QStringList backwards = mainPage;
     std::reverse(backwards.begin() + 1, backwards.end());
     EXPECT_EQ(TabRound(form->Edit5, Qt::ShiftModifier), backwards.join(QLatin1Char(' ')).toStdString());
-
 
     // With a lamp selected the check box is gone and Tab stops at that lamp, whose place in
     // the order is after the slit-count bar.
@@ -305,8 +304,8 @@ TEST(Keyboard, InfoPageScrollsWithTheKeys) {
         Qt::KeyboardModifiers modifiers;
         const char* focus;
     } tabs[] = {
-        {Qt::NoModifier, "InfoText"},   {Qt::NoModifier, "Button5"},       {Qt::NoModifier, "ScrollBox1"},
-        {Qt::ShiftModifier, "Button5"}, {Qt::ShiftModifier, "InfoText"},   {Qt::ShiftModifier, "ScrollBox1"},
+        {Qt::NoModifier, "InfoText"},   {Qt::NoModifier, "Button5"},     {Qt::NoModifier, "ScrollBox1"},
+        {Qt::ShiftModifier, "Button5"}, {Qt::ShiftModifier, "InfoText"}, {Qt::ShiftModifier, "ScrollBox1"},
         {Qt::ShiftModifier, "Button5"},
     };
     for (const auto& t : tabs) {
