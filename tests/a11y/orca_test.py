@@ -1,4 +1,7 @@
-"""What a real screen reader says: Debian's orca on the private desktop, with a speech module
+"""Not yet registered with CTest: on the private display orca 43 stalls right after
+"ORCA: Launching" and logs no utterance, so the checks below have not run to the end yet.
+
+What a real screen reader says: Debian's orca on the private desktop, with a speech module
 that speaks nowhere, its debug log read for the utterances ("SPEECH OUTPUT").
 
     private_desktop.sh /usr/bin/python3 orca_test.py <program>"""
@@ -82,8 +85,13 @@ def tab_until(orca, pattern, limit=30):
 def main(program):
     start_bus()
     orca = Orca()
-    wait_for(lambda: os.path.exists(orca.log_path) and "SPEECH" in open(orca.log_path, errors="replace").read(),
-             60, "orca to start")
+    try:
+        wait_for(lambda: os.path.exists(orca.log_path) and "SPEECH OUTPUT" in open(orca.log_path, errors="replace").read(),
+                 60, "orca to start")
+    except SystemExit:
+        if os.path.exists(orca.log_path):
+            print(open(orca.log_path, errors="replace").read()[-3000:], file=sys.stderr)
+        raise
     proc = start_program(program)
     try:
         app = application()
