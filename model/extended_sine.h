@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/extended.h"
+
 #include <optional>
 
 // Sine in extended precision with a bound on its distance from the library's sinl, for the
@@ -15,11 +17,12 @@
 // differ by less than 2⁻⁶¹ relative. Arguments beyond the exact range give nothing: the caller
 // uses sinl.
 //
-// All of this is cut to the x87 format's 64-bit significand (extended_format.h). Where long
-// double is another format the value is sinl's own, with bound 0, over the same range.
+// All of this is cut to Extended's 64-bit significand, and as plain arithmetic on Extended it
+// gives the same bits with the hardware and the software type. "sinl" is Sin (extended.h): the
+// library's on the hardware, the correctly rounded one in software, within 1 unit either way.
 struct BoundedSine {
-    long double value;
-    long double error; // bound on |value − sinl(x)|
+    Extended value;
+    Extended error; // bound on |value − sinl(x)|
 };
 
-std::optional<BoundedSine> ExtendedSine(long double x);
+std::optional<BoundedSine> ExtendedSine(Extended x);

@@ -10,7 +10,7 @@ const std::array<GridSample, SampleCount>& GridSamples() {
         SimulationState walker;
         std::size_t i = 0;
         SweepSamplingGrid(walker, [&] {
-            result.at(i++) = {walker.Angle, std::sin(walker.Angle), ColumnOfAngle(walker.Angle)};
+            result.at(i++) = {walker.Angle, Sin(walker.Angle), ColumnOfAngle(walker.Angle)};
         });
         return result;
     }();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/extended.h"
+
 #include "model/sampling_grid.h"
 
 #include <array>
@@ -8,8 +10,8 @@
 // sine as the library gives it (every curve of every drawing evaluates the same 1000 sines),
 // and its column.
 struct GridSample {
-    long double angle;
-    long double sine;
+    Extended angle;
+    Extended sine;
     int column;
 };
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/extended.h"
+
 #include "model/simulation_state.h"
 
 #include <optional>
@@ -24,17 +26,17 @@ void IntensityAt(SimulationState& s);
 
 // The envelope at a principal maximum of angle θₖ, where the grating factor is exactly 1:
 // Intensity := I₀ · (sin s / s)², s = (π·b/λ)·sin θₖ. The phases are left alone.
-void EnvelopeAt(SimulationState& s, long double maximumAngle);
+void EnvelopeAt(SimulationState& s, Extended maximumAngle);
 
 // As ComputePhases, from sin θ already known (the curves take it from a table of the grid).
-void ComputePhasesFromSine(SimulationState& s, long double sinTheta);
+void ComputePhasesFromSine(SimulationState& s, Extended sinTheta);
 
 // What IntensityFromPhases would set, evaluated with the faster sines of extended_sine.h and
 // without touching the state: the value and a bound on its distance from IntensityFromPhases'
 // result. Nothing when a phase lies beyond those sines' range or the bound cannot be formed
 // (a vanishing denominator).
 struct BoundedIntensity {
-    long double value;
-    long double error;
+    Extended value;
+    Extended error;
 };
 std::optional<BoundedIntensity> FastIntensityFromPhases(const SimulationState& s);

@@ -13,10 +13,10 @@ void ClearMaxima(MaximaTable& table) {
 void MarkPrincipalMaxima(MaximaTable& table, const SimulationState& s) {
     ClearMaxima(table);
     for (int k = 1;; ++k) {
-        const long double sine = k * s.Wavelength / s.GratingConstant;
+        const Extended sine = k * s.Wavelength / s.GratingConstant;
         if (sine > MaximaSineLimit)
             return;
-        const long double angle = std::atan2(sine, std::sqrt(1 - sine * sine));
+        const Extended angle = Atan2(sine, Sqrt(1 - sine * sine));
         const auto offset = Round(angle * PixelsPerRadian);
         const auto left = std::max<std::int64_t>(CenterColumn - offset, 0);
         const auto right = std::min<std::int64_t>(offset + CenterColumn, 1000);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/extended_format.h"
+#include "model/extended.h"
 
 #include <cmath>
 #include <cstdint>
@@ -12,16 +12,16 @@
 // full component (1.9 · 255 = 484.5 → 484). The 500 nm blue is no tie: 500 · 10⁻⁹ · 10⁹ lands
 // just below 500 in extended precision, which makes it 127.50000000000000035 → 128.
 //
-// With the x87 format the conversion is the unit's own store-as-integer instruction, exactly
-// what the library's llrintl does, without the call: the curves round a few hundred thousand
-// times per drawing. Every other format takes llrintl, which rounds in the same default mode.
-inline std::int64_t Round(long double v) {
+// With the x87 unit the conversion is its own store-as-integer instruction, exactly what the
+// library's llrintl does, without the call: the curves round a few hundred thousand times per
+// drawing. The software type rounds its significand the same way.
+inline std::int64_t Round(Extended v) {
 #if GITTER_X87_EXTENDED
     std::int64_t r;
     __asm__("fistpll %0" : "=m"(r) : "t"(v) : "st");
     return r;
 #else
-    return std::llrint(v);
+    return v.roundToInteger();
 #endif
 }
 inline std::int64_t Round(double v) {
@@ -29,10 +29,10 @@ inline std::int64_t Round(double v) {
 }
 
 // Floor and truncation of values well inside the 64-bit integer range (picture coordinates).
-inline long double Floor(long double v) {
-    const auto r = static_cast<long double>(Round(v));
+inline Extended Floor(Extended v) {
+    const auto r = static_cast<Extended>(Round(v));
     return r > v ? r - 1 : r;
 }
-inline long double Truncate(long double v) {
+inline Extended Truncate(Extended v) {
     return v < 0 ? -Floor(-v) : Floor(v);
 }

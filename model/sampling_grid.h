@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/extended.h"
+
 #include "model/rounding.h"
 
 // Every curve and every strip colour is evaluated on the same 1000 angles, so plot columns,
@@ -8,26 +10,26 @@
 // The sweep accumulates: Angle := SampleStart, then Angle := Angle + SampleStep after each
 // sample while Angle <= SampleLimit. That yields θⱼ = θ₀ + j·0.00074 for j = 0…999; no sample
 // is exactly 0 (θ₅₀₀ ≈ 1.27e-5), which keeps sin γ away from zero at the centre.
-inline constexpr long double SampleStart = -0.36998727L;
-inline constexpr long double SampleStep = 0.00074L;
-inline constexpr long double SampleLimit = 0.37L;
+inline constexpr Extended SampleStart = -0.36998727L;
+inline constexpr Extended SampleStep = 0.00074L;
+inline constexpr Extended SampleLimit = 0.37L;
 inline constexpr int SampleCount = 1000;
 
 // Angle ↔ column: x = Round(θ · 1351.35) + 500, so one degree is about 23.585 columns.
-inline constexpr long double PixelsPerRadian = 1351.35L;
+inline constexpr Extended PixelsPerRadian = 1351.35L;
 inline constexpr int CenterColumn = 500;
 // 1351.35 · π, the divisor that turns a column offset into degrees.
-inline constexpr long double ColumnsPer180Degrees = 4245.3912324285675L;
+inline constexpr Extended ColumnsPer180Degrees = 4245.3912324285675L;
 
-inline constexpr long double Pi = 3.141592653589793238462643383279502884L;
+inline constexpr Extended Pi = 3.141592653589793238462643383279502884L;
 
-inline int ColumnOfAngle(long double angle) {
+inline int ColumnOfAngle(Extended angle) {
     return static_cast<int>(Round(angle * PixelsPerRadian)) + CenterColumn;
 }
 
 // Degrees under column x (signed; the readouts show the absolute value).
-inline long double DegreesOfColumn(int x) {
-    return static_cast<long double>((x - CenterColumn) * 180) / ColumnsPer180Degrees;
+inline Extended DegreesOfColumn(int x) {
+    return static_cast<Extended>((x - CenterColumn) * 180) / ColumnsPer180Degrees;
 }
 
 // Runs body() once per sample of the grid, with state.Angle set to the sample angle.

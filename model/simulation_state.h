@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/extended.h"
+
 #include <cstdint>
 
 // The one record every computation works through. The four parameters come from the
@@ -8,15 +10,15 @@
 //
 // Symbols: g = GratingConstant, b = SlitWidth, λ = Wavelength (all metres), N = SlitCount,
 // θ = Angle (radians), I₀ = PeakIntensity, β = SlitPhase, γ = GratingPhase, I = Intensity.
-// Everything is in extended precision (80-bit long double on x86-64).
+// Everything is in extended precision (80-bit Extended on x86-64).
 struct SimulationState {
-    long double GratingConstant = 0;
-    long double SlitWidth = 0;
-    long double Wavelength = 0;
+    Extended GratingConstant = 0;
+    Extended SlitWidth = 0;
+    Extended Wavelength = 0;
     std::int32_t SlitCount = 0;
-    long double Angle = 0;
-    long double PeakIntensity = 0; // 360 for curve pixels, 1 for strip sums, weight × 360 for lamps
-    long double SlitPhase = 0;     // β = (π·b/λ)·sin θ
-    long double GratingPhase = 0;  // γ = (π·g/λ)·sin θ
-    long double Intensity = 0;
+    Extended Angle = 0;
+    Extended PeakIntensity = 0; // 360 for curve pixels, 1 for strip sums, weight × 360 for lamps
+    Extended SlitPhase = 0;     // β = (π·b/λ)·sin θ
+    Extended GratingPhase = 0;  // γ = (π·g/λ)·sin θ
+    Extended Intensity = 0;
 };

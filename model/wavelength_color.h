@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/extended.h"
+
 #include "model/light_source.h"
 
 #include <cstdint>
@@ -14,11 +16,11 @@ struct WaveColor {
     std::int32_t WaveBlue = 0;
 };
 
-inline constexpr long double MonochromaticMultiplier = 1.0L;
-inline constexpr long double SpectrumMultiplier = 1.9L;
+inline constexpr Extended MonochromaticMultiplier = 1.0L;
+inline constexpr Extended SpectrumMultiplier = 1.9L;
 
 // λ in metres; the multiplier follows the selected light source.
-WaveColor WavelengthToColor(long double wavelength, LightSource source);
+WaveColor WavelengthToColor(Extended wavelength, LightSource source);
 
 // A packed colour R + 256·G + 65536·B from the low 8 bits of each component.
 inline std::uint32_t PackedColor(std::int32_t r, std::int32_t g, std::int32_t b) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/extended.h"
+
 #include <cmath>
 #include <cstddef>
 #include <limits>
@@ -34,10 +36,9 @@ struct FastSums {
 };
 
 // The unit roundoffs of the two evaluations; u below counts both. The extended one is half the
-// format's epsilon: 2⁻⁶⁴ for the x87 format, smaller for binary128, 2⁻⁵³ where long double is
-// double, so the bound holds for every format.
+// format's epsilon, 2⁻⁶⁴ (Extended is the x87 format on every platform).
 inline constexpr double DoubleUnit = 0x1p-53;
-inline constexpr double ExtendedUnit = static_cast<double>(std::numeric_limits<long double>::epsilon() / 2);
+inline constexpr double ExtendedUnit = static_cast<double>(ExtendedEpsilon / 2);
 
 inline FastSums FastSpectrumSums(double sinTheta, double slitCount, const FastLine* lines,
                                  std::size_t count) {

@@ -22,7 +22,7 @@ namespace {
 constexpr int SamplesPerChunk = 8;
 
 // The column in extended precision, in the defined order. s is the caller's own copy.
-TScreenColor ExactColumn(SimulationState& s, long double angle, const std::vector<StripLine>& lines,
+TScreenColor ExactColumn(SimulationState& s, Extended angle, const std::vector<StripLine>& lines,
                          const SpectrumStripRule& rule) {
     s.Angle = angle;
     SpectrumSum sum;
@@ -75,7 +75,7 @@ class StripJob {
 
   private:
     TScreenColor Column(SimulationState& own, int index) const {
-        const long double angle = GridSamples()[index].angle;
+        const Extended angle = GridSamples()[index].angle;
         const double sinTheta = static_cast<double>(GridSamples()[index].sine);
         const FastSums sums = FastSpectrumSums(sinTheta, own.SlitCount, fast_.data(), fast_.size());
         const auto r = CertainComponent(sums.red, sums.error, rule_);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/extended.h"
+
 #include "model/screen_colors.h"
 #include "model/simulation_state.h"
 #include "model/wavelength_color.h"
@@ -11,8 +13,8 @@
 // One line of a spectrum as the strip sums it: the white-light spectrum is 351 lines of
 // weight 1, a lamp a handful of weighted lines.
 struct StripLine {
-    long double wavelength; // metres
-    long double weight;
+    Extended wavelength; // metres
+    Extended weight;
     WaveColor color; // ×1.9
 };
 

@@ -8,12 +8,12 @@
 
 namespace {
 
-constexpr long double MonochromaticScale = 0.112L;
-constexpr long double MonochromaticExponent = 0.6L;
-constexpr long double WhiteDivisor = 250;
-constexpr long double WhiteExponent = 0.6L;
-constexpr long double LampDivisor = 40;
-constexpr long double LampExponent = 0.7L;
+constexpr Extended MonochromaticScale = 0.112L;
+constexpr Extended MonochromaticExponent = 0.6L;
+constexpr Extended WhiteDivisor = 250;
+constexpr Extended WhiteExponent = 0.6L;
+constexpr Extended LampDivisor = 40;
+constexpr Extended LampExponent = 0.7L;
 
 // Round(light^exponent) as powl gives it. pow in double precision lies within a few units
 // in the 16th digit of powl, so its rounding agrees unless the power lies within a hair of
@@ -21,12 +21,12 @@ constexpr long double LampExponent = 0.7L;
 // here, as a dark column must be.
 constexpr double HalfMargin = 1e-11;
 
-std::int32_t Compressed(long double light, long double exponent) {
+std::int32_t Compressed(Extended light, Extended exponent) {
     const double power = std::pow(static_cast<double>(light), static_cast<double>(exponent));
     const double distanceToHalf = std::fabs(power - std::floor(power) - 0.5);
     if (std::isfinite(power) && distanceToHalf > HalfMargin * (power + 1))
         return static_cast<std::int32_t>(Round(power));
-    return static_cast<std::int32_t>(Round(std::pow(light, exponent)));
+    return static_cast<std::int32_t>(Round(Pow(light, exponent)));
 }
 
 std::int32_t Clamped(std::int32_t c) {
@@ -35,22 +35,22 @@ std::int32_t Clamped(std::int32_t c) {
 
 } // namespace
 
-TScreenColor MonochromaticStripColor(long double wavelength, long double intensity) {
+TScreenColor MonochromaticStripColor(Extended wavelength, Extended intensity) {
     return MonochromaticStripColor(WavelengthToColor(wavelength, LightSource::Monochromatic), intensity);
 }
 
-TScreenColor MonochromaticStripColor(const WaveColor& c, long double intensity) {
+TScreenColor MonochromaticStripColor(const WaveColor& c, Extended intensity) {
     return {Compressed(c.WaveRed * MonochromaticScale * intensity, MonochromaticExponent),
             Compressed(c.WaveGreen * MonochromaticScale * intensity, MonochromaticExponent),
             Compressed(c.WaveBlue * MonochromaticScale * intensity, MonochromaticExponent)};
 }
 
 std::int64_t WhiteBrightnessFactor(std::int32_t n) {
-    return Round(0.0437L * n * n + 5.74L * n + 91);
+    return Round(Extended(0.0437L) * n * n + Extended(5.74L) * n + 91);
 }
 
 std::int64_t LampBrightnessFactor(std::int32_t n) {
-    return Round(0.02L * n * n + n + 91);
+    return Round(Extended(0.02L) * n * n + n + 91);
 }
 
 SpectrumStripRule WhiteStripRule(std::int32_t slitCount) {
@@ -62,8 +62,8 @@ SpectrumStripRule LampStripRule(std::int32_t slitCount) {
 }
 
 TScreenColor SpectrumStripColor(const SpectrumSum& sum, const SpectrumStripRule& rule) {
-    const auto f = static_cast<long double>(rule.factor);
-    auto component = [&](long double light) {
+    const auto f = static_cast<Extended>(rule.factor);
+    auto component = [&](Extended light) {
         return Clamped(Compressed(f * light / rule.divisor, rule.exponent));
     };
     return {component(sum.R), component(sum.G), component(sum.B)};

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/extended.h"
+
 #include "model/screen_colors.h"
 #include "model/wavelength_color.h"
 
@@ -17,12 +19,12 @@
 // narrower fringes, which would otherwise look dim. White and lamp components are clamped at 255;
 // the monochromatic ones never exceed it (at most Round(255.41)).
 
-TScreenColor MonochromaticStripColor(long double wavelength, long double intensity);
+TScreenColor MonochromaticStripColor(Extended wavelength, Extended intensity);
 // The same from the wavelength's colour (×1.0), when a sweep has it at hand.
-TScreenColor MonochromaticStripColor(const WaveColor& c, long double intensity);
+TScreenColor MonochromaticStripColor(const WaveColor& c, Extended intensity);
 
 struct SpectrumSum {
-    long double R = 0, G = 0, B = 0;
+    Extended R = 0, G = 0, B = 0;
 };
 
 std::int64_t WhiteBrightnessFactor(std::int32_t slitCount);
@@ -31,8 +33,8 @@ std::int64_t LampBrightnessFactor(std::int32_t slitCount);
 // How a spectrum sum S becomes a component: Round((factor · S / divisor)^exponent), at most 255.
 struct SpectrumStripRule {
     std::int64_t factor;
-    long double divisor;
-    long double exponent;
+    Extended divisor;
+    Extended exponent;
 };
 inline constexpr std::int32_t MaxStripComponent = 255;
 

@@ -14,7 +14,7 @@ namespace {
 // The ends of the bracket are themselves rounded in extended precision; rows and
 // intensities lie below 2⁹, where that rounding is at most 2⁷ · epsilon (2⁻⁵⁶ for the x87
 // format's 2⁻⁶³); eight times that is allowed.
-constexpr long double RowRounding = 0x1p10L * std::numeric_limits<long double>::epsilon();
+constexpr Extended RowRounding = 0x1p10L * ExtendedEpsilon;
 
 bool SameColor(const TScreenColor& a, const TScreenColor& b) {
     return a.R == b.R && a.G == b.G && a.B == b.B;
@@ -22,13 +22,14 @@ bool SameColor(const TScreenColor& a, const TScreenColor& b) {
 
 // The row, and the strip colour if asked for, when the whole bracket agrees on them.
 bool Settle(const BoundedIntensity& i, const CurveSample& kind, double& row, TScreenColor* color) {
-    const long double slack = i.error + RowRounding;
+    const Extended slack = i.error + RowRounding;
     const auto top = static_cast<double>(RowOfIntensity(i.value + slack));
     const auto bottom = static_cast<double>(RowOfIntensity(i.value - slack));
     if (top != bottom)
         return false;
     if (kind.stripColor) {
-        const TScreenColor dim = MonochromaticStripColor(*kind.stripColor, std::max(i.value - slack, 0.0L));
+        const TScreenColor dim =
+            MonochromaticStripColor(*kind.stripColor, std::max(i.value - slack, Extended(0)));
         const TScreenColor bright = MonochromaticStripColor(*kind.stripColor, i.value + slack);
         if (!SameColor(dim, bright))
             return false;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/extended.h"
+
 #include "model/grid_samples.h"
 #include "model/maxima_table.h"
 #include "model/screen_colors.h"

@@ -11,8 +11,8 @@ CurvePoint OffPlotStartPoint(SimulationState& s) {
             static_cast<double>(AxisRow - s.Intensity)};
 }
 
-void DrawCurveSweep(SimulationState& s, MaximaTable& maxima, PlotBitmap& plot, long double wavelength,
-                    long double peak, std::uint32_t colour) {
+void DrawCurveSweep(SimulationState& s, MaximaTable& maxima, PlotBitmap& plot, Extended wavelength,
+                    Extended peak, std::uint32_t colour) {
     s.Angle = SampleStart;
     s.PeakIntensity = peak;
     s.Wavelength = wavelength;

@@ -8,7 +8,7 @@ namespace {
 
 // The line's colour at the brightness of a single monochromatic line: the ×1.9 colour of the
 // spectrum mix divided back, rounded per component.
-std::uint32_t LineColor(long double wavelength) {
+std::uint32_t LineColor(Extended wavelength) {
     const WaveColor c = WavelengthToColor(wavelength, LightSource::Lamp1);
     auto undo = [](std::int32_t v) { return static_cast<std::int32_t>(Round(v / SpectrumMultiplier)); };
     return PackedColor(undo(c.WaveRed), undo(c.WaveGreen), undo(c.WaveBlue));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/extended.h"
+
 #include "plot/plot_picture.h"
 
 #include <cstdint>
@@ -7,12 +9,12 @@
 // Geometry of the plot area, shared by the background picture, the curves and the readouts.
 inline constexpr int PlotWidth = 1000;
 inline constexpr int PlotHeight = 400;
-inline constexpr int AxisRow = 370;                    // the horizontal axis line of the background picture
-inline constexpr int ZeroIntensityRow = 369;           // I = 0 lies one row above the axis line
-inline constexpr long double CurvePeakIntensity = 360; // I₀ of every curve: I₀ reaches row 9
+inline constexpr int AxisRow = 370;                 // the horizontal axis line of the background picture
+inline constexpr int ZeroIntensityRow = 369;        // I = 0 lies one row above the axis line
+inline constexpr Extended CurvePeakIntensity = 360; // I₀ of every curve: I₀ reaches row 9
 
 // Row of a curve point of intensity I (with I₀ = 360).
-inline long double RowOfIntensity(long double intensity) {
+inline Extended RowOfIntensity(Extended intensity) {
     return ZeroIntensityRow - intensity;
 }
 

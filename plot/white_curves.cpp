@@ -6,11 +6,11 @@
 
 namespace {
 
-constexpr long double Ends[] = {WhiteRedEnd, WhiteVioletEnd};
+constexpr Extended Ends[] = {WhiteRedEnd, WhiteVioletEnd};
 
 // Each end in its spectral colour at the brightness of the white-light mix (×1.9):
 // (173, 0, 0) for 740 nm, (92, 0, 111) for 390 nm.
-std::uint32_t EndColor(long double wavelength) {
+std::uint32_t EndColor(Extended wavelength) {
     return PackedColor(WavelengthToColor(wavelength, LightSource::White));
 }
 
@@ -19,7 +19,7 @@ std::uint32_t EndColor(long double wavelength) {
 void DrawWhiteCurves(SimulationState& s, MaximaTable& maxima, PlotBitmap& plot, bool singleSlitCurve,
                      CurveVariant variant) {
     const bool full = variant == CurveVariant::Full;
-    for (long double wavelength : Ends)
+    for (Extended wavelength : Ends)
         DrawCurveSweep(s, maxima, plot, wavelength, CurvePeakIntensity, EndColor(wavelength));
 
     if (singleSlitCurve) {
@@ -28,7 +28,7 @@ void DrawWhiteCurves(SimulationState& s, MaximaTable& maxima, PlotBitmap& plot, 
         // switches once before both. Only the first segment differs.
         if (!full)
             s.SlitCount = 1;
-        for (long double wavelength : Ends) {
+        for (Extended wavelength : Ends) {
             s.Angle = SampleStart;
             s.PeakIntensity = CurvePeakIntensity;
             s.Wavelength = wavelength;

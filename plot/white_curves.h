@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/extended.h"
+
 #include "model/maxima_table.h"
 #include "model/simulation_state.h"
 #include "plot/curve_variant.h"
@@ -13,5 +15,5 @@
 void DrawWhiteCurves(SimulationState& s, MaximaTable& maxima, PlotBitmap& plot, bool singleSlitCurve,
                      CurveVariant variant);
 
-inline constexpr long double WhiteRedEnd = 740e-9L;
-inline constexpr long double WhiteVioletEnd = 390e-9L;
+inline constexpr Extended WhiteRedEnd = 740e-9L;
+inline constexpr Extended WhiteVioletEnd = 390e-9L;

@@ -9,14 +9,14 @@ namespace {
 
 // fpart is the signed fractional part (negative for negative v), as the curves were always
 // drawn: it only matters left of the picture, where writes are dropped.
-long double fpart(long double v) {
+Extended fpart(Extended v) {
     return v - Truncate(v);
 }
-long double rfpart(long double v) {
+Extended rfpart(Extended v) {
     return 1 - fpart(v);
 }
 
-int Blend(int background, int line, long double c) {
+int Blend(int background, int line, Extended c) {
     return static_cast<int>(Round((1 - c) * background + c * line)) & 0xFF;
 }
 
@@ -29,7 +29,7 @@ constexpr double TieMargin = 1e-9;
 constexpr double RoundingShift = 0x1.8p52;
 
 [[gnu::always_inline]] inline int FastBlend(int background, int line, double c, double keep,
-                                            const long double& exact) {
+                                            const Extended& exact) {
     const double v = keep * background + c * line;
     const double nearest = (v + RoundingShift) - RoundingShift;
     if (std::fabs(std::fabs(v - nearest) - 0.5) < TieMargin)
@@ -44,7 +44,7 @@ class Canvas {
         : rows_(plot.rows()), stride_(plot.stride()), red_(colour & 0xFF), green_(colour >> 8 & 0xFF),
           blue_(colour >> 16 & 0xFF) {}
 
-    [[gnu::always_inline]] void blend(int x, int y, long double c) const {
+    [[gnu::always_inline]] void blend(int x, int y, Extended c) const {
         if (x < 0 || y < 0 || x >= PlotWidth || y >= PlotHeight)
             return;
         std::uint8_t* p = rows_ + static_cast<std::ptrdiff_t>(y) * stride_ + x * PlotPicture::BytesPerPixel;
@@ -55,7 +55,7 @@ class Canvas {
         p[2] = static_cast<std::uint8_t>(FastBlend(p[2], blue_, cd, keep, c));
     }
 
-    [[gnu::always_inline]] void blendAlong(bool steep, std::int64_t a, std::int64_t b, long double c) const {
+    [[gnu::always_inline]] void blendAlong(bool steep, std::int64_t a, std::int64_t b, Extended c) const {
         if (steep)
             blend(static_cast<int>(b), static_cast<int>(a), c);
         else
@@ -70,15 +70,15 @@ class Canvas {
 
 } // namespace
 
-void PlotBlended(PlotBitmap& plot, int x, int y, std::uint32_t colour, long double c) {
+void PlotBlended(PlotBitmap& plot, int x, int y, std::uint32_t colour, Extended c) {
     Canvas(plot, colour).blend(x, y, c);
 }
 
 void DrawWuLine(PlotBitmap& plot, std::uint32_t colour, double x0d, double y0d, double x1d, double y1d) {
     const Canvas canvas(plot, colour);
-    long double x0 = x0d, y0 = y0d, x1 = x1d, y1 = y1d;
-    long double dx = x1 - x0, dy = y1 - y0;
-    const bool steep = std::fabs(dy) > std::fabs(dx);
+    Extended x0 = x0d, y0 = y0d, x1 = x1d, y1 = y1d;
+    Extended dx = x1 - x0, dy = y1 - y0;
+    const bool steep = Abs(dy) > Abs(dx);
     if (steep) {
         std::swap(x0, y0);
         std::swap(x1, y1);
@@ -90,31 +90,31 @@ void DrawWuLine(PlotBitmap& plot, std::uint32_t colour, double x0d, double y0d, 
     }
     if (dx == 0)
         dx = 1e-5L;
-    const long double gradient = dy / dx;
+    const Extended gradient = dy / dx;
 
     // Along the major axis a, across it b (both whole numbers); a steep line walks the rows.
-    auto point = [&canvas, steep](std::int64_t a, std::int64_t b, long double c) {
+    auto point = [&canvas, steep](std::int64_t a, std::int64_t b, Extended c) {
         canvas.blendAlong(steep, a, b, c);
     };
 
     const std::int64_t xpxl1 = Round(x0);
-    long double yend = y0 + gradient * (static_cast<long double>(xpxl1) - x0);
-    long double xgap = rfpart(x0 + 0.5L);
+    Extended yend = y0 + gradient * (static_cast<Extended>(xpxl1) - x0);
+    Extended xgap = rfpart(x0 + 0.5L);
     auto ypxl = static_cast<std::int64_t>(Floor(yend));
     point(xpxl1, ypxl, rfpart(yend) * xgap);
     point(xpxl1, ypxl + 1, fpart(yend) * xgap);
-    long double intery = yend + gradient;
+    Extended intery = yend + gradient;
 
     const std::int64_t xpxl2 = Round(x1);
-    yend = y1 + gradient * (static_cast<long double>(xpxl2) - x1);
+    yend = y1 + gradient * (static_cast<Extended>(xpxl2) - x1);
     xgap = fpart(x1 + 0.5L);
     ypxl = static_cast<std::int64_t>(Floor(yend));
     point(xpxl2, ypxl, rfpart(yend) * xgap);
     point(xpxl2, ypxl + 1, fpart(yend) * xgap);
 
     for (auto x = xpxl1 + 1; x <= xpxl2 - 1; ++x) {
-        const long double floor = Floor(intery);
-        const long double fraction = intery >= 0 ? intery - floor : fpart(intery);
+        const Extended floor = Floor(intery);
+        const Extended fraction = intery >= 0 ? intery - floor : fpart(intery);
         const auto across = static_cast<std::int64_t>(floor);
         point(x, across, 1 - fraction);
         point(x, across + 1, fraction);

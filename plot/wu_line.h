@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/extended.h"
+
 #include "plot/plot_bitmap.h"
 
 #include <cstdint>
@@ -14,4 +16,4 @@ void DrawWuLine(PlotBitmap& plot, std::uint32_t colour, double x0, double y0, do
 
 // Blends pixel (x, y) towards colour with weight c: 1 replaces the pixel, 0 leaves it.
 // Each component is rounded and its low 8 bits are written.
-void PlotBlended(PlotBitmap& plot, int x, int y, std::uint32_t colour, long double c);
+void PlotBlended(PlotBitmap& plot, int x, int y, std::uint32_t colour, Extended c);

@@ -7,7 +7,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev libxkbcommon-dev
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   libjpeg62-turbo-dev
-  libgtest-dev libbenchmark-dev valgrind
+  libgtest-dev libbenchmark-dev valgrind libmpfr-dev
   clang-14 libclang-rt-14-dev
   fonts-liberation fonts-dejavu-core
   xvfb xauth xdotool xclip imagemagick x11-utils

@@ -6,17 +6,17 @@
 #include <algorithm>
 #include <cmath>
 
-std::vector<OrderMark> OrderMarks(long double gratingConstant, long double wavelength) {
+std::vector<OrderMark> OrderMarks(Extended gratingConstant, Extended wavelength) {
     const int nm = static_cast<int>(std::lround(static_cast<double>(wavelength * 1e9L)));
     // Orders k ≥ 0 with their column offsets from the centre, up to the left edge (offset 500);
     // the right edge ends one column earlier, at 999.
     std::vector<OrderMark> right;
     for (int k = 0;; ++k) {
-        const long double sine = k * wavelength / gratingConstant;
+        const Extended sine = k * wavelength / gratingConstant;
         if (sine >= 1)
             break;
         // The angle as the maxima table takes it, so a mark sits on the column the curve peaks in.
-        const long double angle = std::atan2(sine, std::sqrt(1 - sine * sine));
+        const Extended angle = Atan2(sine, Sqrt(1 - sine * sine));
         const int offset = static_cast<int>(Round(angle * PixelsPerRadian));
         if (offset > CenterColumn)
             break;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/extended.h"
+
 #include "model/light_source.h"
 #include "model/line_table.h"
 #include "model/scroll_parameters.h"
@@ -10,15 +12,15 @@
 // sin θₖ = k·λ/g, each at the plot column of its angle and labelled with its order k
 // (negative left of the centre). The N-slit curve peaks there, whatever N and b are.
 struct OrderMark {
-    int order;               // k
-    int column;              // plot column, 0…999
-    int wavelengthNm;        // the λ the mark belongs to (whole nanometres, or the lamp line's rounded)
-    long double sineOfAngle; // k·λ/g
+    int order;            // k
+    int column;           // plot column, 0…999
+    int wavelengthNm;     // the λ the mark belongs to (whole nanometres, or the lamp line's rounded)
+    Extended sineOfAngle; // k·λ/g
 };
 
 // The orders of one wavelength that lie on the plot, from the leftmost to the rightmost,
 // k = 0 included; columns by the plot's own mapping x = Round(θ · 1351.35) + 500.
-std::vector<OrderMark> OrderMarks(long double gratingConstant, long double wavelength);
+std::vector<OrderMark> OrderMarks(Extended gratingConstant, Extended wavelength);
 
 // The marks for the setting: monochromatic light at the bar's λ; white light at both ends of
 // its spectrum (390 nm and 740 nm), so the overlap of the orders shows; a lamp at its strongest

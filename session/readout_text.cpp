@@ -8,24 +8,24 @@
 #include <cmath>
 
 namespace {
-constexpr long double Micrometre = 1e-6L;
-constexpr long double Nanometre = 1e-9L;
+constexpr Extended Micrometre = 1e-6L;
+constexpr Extended Nanometre = 1e-9L;
 
 // The readouts format in double precision, as the desktop's number formatting takes them.
-std::string Fixed(long double value, int decimals, std::string_view separator) {
+std::string Fixed(Extended value, int decimals, std::string_view separator) {
     return FixedText(static_cast<double>(value), decimals, separator);
 }
 } // namespace
 
-std::string GratingEditText(long double g, std::string_view separator) {
+std::string GratingEditText(Extended g, std::string_view separator) {
     return Fixed(g / Micrometre, 2, separator);
 }
 
-std::string SlitWidthEditText(long double b, std::string_view separator) {
+std::string SlitWidthEditText(Extended b, std::string_view separator) {
     return Fixed(b / Micrometre, 1, separator);
 }
 
-std::string WavelengthEditText(long double lambda, std::string_view separator) {
+std::string WavelengthEditText(Extended lambda, std::string_view separator) {
     return GeneralText(static_cast<double>(lambda / Nanometre), separator);
 }
 
@@ -36,15 +36,15 @@ std::string SlitCountLabelText(int n, const TextTranslator& translate) {
                      IntegerText(n));
 }
 
-std::string GratingLabelText(long double g, std::string_view separator) {
+std::string GratingLabelText(Extended g, std::string_view separator) {
     return "g = " + Fixed(g / Micrometre, 1, separator);
 }
 
-std::string SlitWidthLabelText(long double b, std::string_view separator) {
+std::string SlitWidthLabelText(Extended b, std::string_view separator) {
     return "b = " + Fixed(b / Micrometre, 1, separator);
 }
 
-SourceReadout SourceReadoutText(LightSource source, long double lambda, std::string_view separator,
+SourceReadout SourceReadoutText(LightSource source, Extended lambda, std::string_view separator,
                                 const TextTranslator& translate) {
     const auto word = [&](const char* german) { return Translated(translate, "Readout", german); };
     if (source == LightSource::Monochromatic)
@@ -57,9 +57,9 @@ SourceReadout SourceReadoutText(LightSource source, long double lambda, std::str
 }
 
 std::string AngleReadoutText(int x, std::string_view separator) {
-    return Fixed(std::fabs(DegreesOfColumn(x)), 2, separator);
+    return Fixed(Abs(DegreesOfColumn(x)), 2, separator);
 }
 
 std::string IntensityReadoutText(int y, std::string_view separator) {
-    return Fixed(std::fabs((ZeroIntensityRow - y) / CurvePeakIntensity), 3, separator);
+    return Fixed(Abs((ZeroIntensityRow - y) / CurvePeakIntensity), 3, separator);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/extended.h"
+
 #include "model/light_source.h"
 #include "model/translatable.h"
 
@@ -12,21 +14,21 @@
 // "LampName").
 
 // Edit1: g in µm, two decimals. Edit2: b in µm, one decimal. Edit3: λ in nm, general.
-std::string GratingEditText(long double gratingConstant, std::string_view separator);
-std::string SlitWidthEditText(long double slitWidth, std::string_view separator);
-std::string WavelengthEditText(long double wavelength, std::string_view separator);
+std::string GratingEditText(Extended gratingConstant, std::string_view separator);
+std::string SlitWidthEditText(Extended slitWidth, std::string_view separator);
+std::string WavelengthEditText(Extended wavelength, std::string_view separator);
 
 // The summary box: "1 Spalt" / "N Spalte", "g = 7,0", "b = 1,0".
 std::string SlitCountLabelText(int slitCount, const TextTranslator& translate = {});
-std::string GratingLabelText(long double gratingConstant, std::string_view separator);
-std::string SlitWidthLabelText(long double slitWidth, std::string_view separator);
+std::string GratingLabelText(Extended gratingConstant, std::string_view separator);
+std::string SlitWidthLabelText(Extended slitWidth, std::string_view separator);
 
 // What follows the λ in the summary box (Label11) and the source name under it (Label21).
 struct SourceReadout {
     std::string afterLambda;
     std::string sourceName;
 };
-SourceReadout SourceReadoutText(LightSource source, long double wavelength, std::string_view separator,
+SourceReadout SourceReadoutText(LightSource source, Extended wavelength, std::string_view separator,
                                 const TextTranslator& translate = {});
 
 // The angle under pointer column x, in degrees without sign, two decimals.

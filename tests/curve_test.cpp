@@ -104,7 +104,7 @@ TEST(SingleSlitCurve, TouchesTheGratingCurveAtEveryPrincipalMaximum) {
             const int x = SampleWithMaxima(s, t);
             if (t[x].Marked == 0)
                 return;
-            const long double grating = s.Intensity;
+            const Extended grating = s.Intensity;
             SimulationState single = s;
             single.SlitCount = 1;
             IntensityAt(single);
@@ -128,7 +128,7 @@ TEST_F(Curves, WhiteCurvesLeaveTheVioletMarksAndColourTheirEnds) {
     red.Wavelength = WhiteRedEnd;
     red.PeakIntensity = 360;
     EnvelopeAt(red, std::asin(740.0L / 7000));
-    const int row = static_cast<int>(std::floor(369 - red.Intensity));
+    const int row = static_cast<int>(Floor(369 - red.Intensity));
     int topRed = -1;
     for (int y = 0; y < PlotHeight && topRed < 0; ++y) {
         const Rgb8 p = plot.pixel(357, y);
@@ -144,7 +144,7 @@ TEST_F(Curves, WhiteCurvesLeaveTheVioletMarksAndColourTheirEnds) {
     first.PeakIntensity = 360;
     first.Angle = SampleStart;
     IntensityAt(first);
-    EXPECT_FALSE(IsWhite(plot.pixel(0, static_cast<int>(std::floor(370 - first.Intensity)))));
+    EXPECT_FALSE(IsWhite(plot.pixel(0, static_cast<int>(Floor(370 - first.Intensity)))));
 }
 
 TEST_F(Curves, WhiteOverlayStartsDifferOnlyAtTheLeftEdge) {

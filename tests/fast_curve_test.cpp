@@ -11,10 +11,10 @@
 
 namespace {
 
-void ExpectWithinBound(long double x) {
+void ExpectWithinBound(Extended x) {
     const auto s = ExtendedSine(x);
     ASSERT_TRUE(s.has_value()) << static_cast<double>(x);
-    EXPECT_LE(std::fabs(s->value - std::sin(x)), s->error) << static_cast<double>(x);
+    EXPECT_LE(Abs(s->value - Sin(x)), s->error) << static_cast<double>(x);
 }
 
 TEST(ExtendedSine, BoundHoldsAcrossTheRangeOfCurvePhases) {
@@ -59,11 +59,11 @@ TEST(FastIntensityFromPhases, BoundHoldsAgainstTheFormula) {
         s.GratingConstant = (10 + 1990 * unit(random)) * 1e-8L;
         s.Wavelength = (390 + 350 * unit(random)) * 1e-9L;
         s.PeakIntensity = 360 * unit(random);
-        long double sine = (unit(random) * 2 - 1) * 0.3616L;
+        Extended sine = (unit(random) * 2 - 1) * 0.3616L;
         const bool aimed = trial % 2 == 0;
         if (aimed)
             sine = order(random) * s.Wavelength / s.GratingConstant + (unit(random) - 0.5) * 1e-12L;
-        if (std::fabs(sine) > 0.3616L)
+        if (Abs(sine) > 0.3616L)
             continue;
         ComputePhasesFromSine(s, sine);
         const auto fast = FastIntensityFromPhases(s);
@@ -71,7 +71,7 @@ TEST(FastIntensityFromPhases, BoundHoldsAgainstTheFormula) {
         if (!fast)
             continue;
         settledNearMaxima += aimed;
-        EXPECT_LE(std::fabs(fast->value - s.Intensity), fast->error)
+        EXPECT_LE(Abs(fast->value - s.Intensity), fast->error)
             << "N = " << s.SlitCount << ", sin θ = " << static_cast<double>(sine);
     }
     EXPECT_GT(settledNearMaxima, 1000);

@@ -58,19 +58,19 @@ TEST(FastSpectrumSums, BoundHoldsNearPrincipalMaximaAndElsewhere) {
     int nearMaximum = 0;
     for (int trial = 0; trial < 4000; ++trial) {
         const int n = slits(random);
-        const long double b = (2 + 198 * unit(random)) * 1e-7L, g = (10 + 1990 * unit(random)) * 1e-8L;
-        const long double lambda = (390 + 350 * unit(random)) * 1e-9L;
-        long double angle = theta(random);
+        const Extended b = (2 + 198 * unit(random)) * 1e-7L, g = (10 + 1990 * unit(random)) * 1e-8L;
+        const Extended lambda = (390 + 350 * unit(random)) * 1e-9L;
+        Extended angle = theta(random);
         if (trial % 2 == 0) { // aim at order k: sin θ = kλ/g, nudged
-            const long double sine = order(random) * lambda / g;
+            const Extended sine = order(random) * lambda / g;
             if (sine > 0.36L)
                 continue;
-            angle = std::asin(sine) + offset(random) * unit(random) * unit(random);
+            angle = std::asin(static_cast<long double>(sine)) + offset(random) * unit(random) * unit(random);
             ++nearMaximum;
         }
         const FastLine line{
             static_cast<double>(Pi * b / lambda), static_cast<double>(Pi * g / lambda), 1, 1, 1, 1};
-        const FastSums fast = FastSpectrumSums(static_cast<double>(std::sin(angle)), n, &line, 1);
+        const FastSums fast = FastSpectrumSums(static_cast<double>(Sin(angle)), n, &line, 1);
 
         SimulationState s;
         s.SlitWidth = b;

@@ -115,7 +115,7 @@ TEST(SampleRule, MarkedColumnTakesTheEnvelopeAtTheExactMaximum) {
     ASSERT_EQ(t[column].Marked, 1);
     s.Angle = (column - 500) / PixelsPerRadian;
     ASSERT_EQ(SampleWithMaxima(s, t), column);
-    const long double slitPhase = s.SlitPhase, marked = s.Intensity;
+    const Extended slitPhase = s.SlitPhase, marked = s.Intensity;
 
     SimulationState envelope = s;
     EnvelopeAt(envelope, t[column].Angle);

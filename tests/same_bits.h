@@ -1,17 +1,18 @@
 #pragma once
 
-#include "model/extended_format.h"
+#include "model/extended.h"
 
 #include <cstddef>
 #include <cstring>
 #include <limits>
+#include <ostream>
 
 // Whether two long doubles hold the same value bits, to the last one: +0 and −0 differ and a
 // NaN matches a NaN of the same bits, where == says the opposite of both. The x87 format keeps its 80 bits
 // in the first 10 bytes of a 12- or 16-byte object; the bytes behind them are padding that a
 // store may leave as it finds them, so only the 10 are compared. Other formats have no padding
 // and are compared whole.
-#if GITTER_X87_EXTENDED
+#if GITTER_X87_LONG_DOUBLE
 inline constexpr std::size_t LongDoubleValueBytes = 10;
 #else
 static_assert(std::numeric_limits<long double>::digits != 64,
@@ -22,3 +23,14 @@ inline constexpr std::size_t LongDoubleValueBytes = sizeof(long double);
 inline bool SameBits(long double a, long double b) {
     return std::memcmp(&a, &b, LongDoubleValueBytes) == 0;
 }
+
+#if !GITTER_X87_EXTENDED
+// The software type holds exactly the x87 format's fields; a failing comparison prints the value
+// as long double (exact: x87 or binary128).
+inline bool SameBits(Extended a, Extended b) {
+    return a.signAndExponent() == b.signAndExponent() && a.significand() == b.significand();
+}
+inline std::ostream& operator<<(std::ostream& out, Extended v) {
+    return out << static_cast<long double>(v);
+}
+#endif

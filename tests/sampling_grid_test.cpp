@@ -22,7 +22,7 @@ TEST(SamplingGrid, SweepVisitsColumnsZeroTo999Once) {
 TEST(SamplingGrid, CentreSampleIsNotZero) {
     SimulationState s;
     int j = 0;
-    long double centre = 0;
+    Extended centre = 0;
     SweepSamplingGrid(s, [&] {
         if (j++ == 500)
             centre = s.Angle;

@@ -51,7 +51,7 @@ TEST(OrderMarks, SitOnThePrincipalMaximaOfTheCurve) {
         EXPECT_EQ(columns, PeakColumns(session));
         for (const OrderMark& m : marks) {
             // The column mapping of the plot, from the grating equation directly.
-            const long double angle =
+            const Extended angle =
                 std::asin(m.order * c.positions.wavelength * 1e-9L / (c.positions.gratingConstant * 1e-8L));
             EXPECT_EQ(m.column, ColumnOfAngle(angle)) << "order " << m.order;
             EXPECT_EQ(m.wavelengthNm, c.positions.wavelength);

@@ -37,7 +37,7 @@ void ExpectColor(const WaveColor& got, const WaveColor& want) {
 TEST(WavelengthColor, WorkedValuesForBothMultipliers) {
     for (const ColorCase& c : Cases) {
         SCOPED_TRACE(testing::Message() << c.nm << " nm: " << c.why);
-        const long double wavelength = c.nm * 1e-9L;
+        const Extended wavelength = c.nm * 1e-9L;
         ExpectColor(WavelengthToColor(wavelength, LightSource::Monochromatic), c.mono);
         ExpectColor(WavelengthToColor(wavelength, LightSource::White), c.spectrum);
         ExpectColor(WavelengthToColor(wavelength, LightSource::Lamp6), c.spectrum);
@@ -48,7 +48,7 @@ TEST(WavelengthColor, WorkedValuesForBothMultipliers) {
 // would give 1, 3, −1, −3, 127, 485 and 97 on the rows whose even neighbour is the one nearer zero.
 TEST(Round, HalvesGoToTheEvenNeighbour) {
     const struct {
-        long double value;
+        Extended value;
         std::int64_t expected;
         const char* why;
     } cases[] = {

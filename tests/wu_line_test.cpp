@@ -87,7 +87,7 @@ TEST(WuLine, NearTieBlendTakesTheExtendedValue) {
     ASSERT_EQ(static_cast<double>(weight), 0.5);
     PlotBitmap plot = WhitePlot();
     PlotBlended(plot, 3, 3, 0, weight);
-    EXPECT_EQ(plot.pixel(3, 3).r, static_cast<int>(Round((1 - weight) * 255)));
+    EXPECT_EQ(plot.pixel(3, 3).r, static_cast<int>(Round((1 - Extended(weight)) * 255)));
     EXPECT_EQ(plot.pixel(3, 3).r, 127);
 }
 

@@ -11,16 +11,16 @@
 
 namespace {
 
-constexpr long double CurvePeak = 360;
+constexpr Extended CurvePeak = 360;
 
-long double fpart(long double v) {
-    return v - std::trunc(v);
+Extended fpart(Extended v) {
+    return v - Truncate(v);
 }
-long double rfpart(long double v) {
+Extended rfpart(Extended v) {
     return 1 - fpart(v);
 }
 
-void Blended(PlotBitmap& plot, int x, int y, std::uint32_t colour, long double c) {
+void Blended(PlotBitmap& plot, int x, int y, std::uint32_t colour, Extended c) {
     const Rgb8 p = plot.pixel(x, y);
     auto blend = [c](int background, int line) {
         return static_cast<int>(Round((1 - c) * background + c * line)) & 0xFF;
@@ -50,8 +50,8 @@ Point StartPoint(SimulationState& s) {
     return {static_cast<double>(SampleStart * 2000 + 500), static_cast<double>(370 - s.Intensity)};
 }
 
-void MainSweep(SimulationState& s, MaximaTable& maxima, PlotBitmap& plot, long double wavelength,
-               long double peak, std::uint32_t colour) {
+void MainSweep(SimulationState& s, MaximaTable& maxima, PlotBitmap& plot, Extended wavelength, Extended peak,
+               std::uint32_t colour) {
     s.Angle = SampleStart;
     s.PeakIntensity = peak;
     s.Wavelength = wavelength;
@@ -80,9 +80,9 @@ void SingleSlitSweep(SimulationState& s, PlotBitmap& plot, Point p, std::uint32_
 
 void ReferenceDrawWuLine(PlotBitmap& plot, std::uint32_t colour, double x0d, double y0d, double x1d,
                          double y1d) {
-    long double x0 = x0d, y0 = y0d, x1 = x1d, y1 = y1d;
-    long double dx = x1 - x0, dy = y1 - y0;
-    const bool steep = std::fabs(dy) > std::fabs(dx);
+    Extended x0 = x0d, y0 = y0d, x1 = x1d, y1 = y1d;
+    Extended dx = x1 - x0, dy = y1 - y0;
+    const bool steep = Abs(dy) > Abs(dx);
     if (steep) {
         std::swap(x0, y0);
         std::swap(x1, y1);
@@ -94,32 +94,32 @@ void ReferenceDrawWuLine(PlotBitmap& plot, std::uint32_t colour, double x0d, dou
     }
     if (dx == 0)
         dx = 1e-5L;
-    const long double gradient = dy / dx;
-    auto point = [&](long double a, long double b, long double c) {
+    const Extended gradient = dy / dx;
+    auto point = [&](Extended a, Extended b, Extended c) {
         const int ia = static_cast<int>(Round(a)), ib = static_cast<int>(Round(b));
         if (steep)
             Blended(plot, ib, ia, colour, c);
         else
             Blended(plot, ia, ib, colour, c);
     };
-    long double xend = static_cast<long double>(Round(x0));
-    long double yend = y0 + gradient * (xend - x0);
-    long double xgap = rfpart(x0 + 0.5L);
-    const long double xpxl1 = xend;
-    long double ypxl = std::floor(yend);
+    Extended xend = static_cast<Extended>(Round(x0));
+    Extended yend = y0 + gradient * (xend - x0);
+    Extended xgap = rfpart(x0 + 0.5L);
+    const Extended xpxl1 = xend;
+    Extended ypxl = Floor(yend);
     point(xpxl1, ypxl, rfpart(yend) * xgap);
     point(xpxl1, ypxl + 1, fpart(yend) * xgap);
-    long double intery = yend + gradient;
-    xend = static_cast<long double>(Round(x1));
+    Extended intery = yend + gradient;
+    xend = static_cast<Extended>(Round(x1));
     yend = y1 + gradient * (xend - x1);
     xgap = fpart(x1 + 0.5L);
-    const long double xpxl2 = xend;
-    ypxl = std::floor(yend);
+    const Extended xpxl2 = xend;
+    ypxl = Floor(yend);
     point(xpxl2, ypxl, rfpart(yend) * xgap);
     point(xpxl2, ypxl + 1, fpart(yend) * xgap);
     for (auto x = Round(xpxl1) + 1; x <= Round(xpxl2) - 1; ++x) {
-        point(static_cast<long double>(x), std::floor(intery), rfpart(intery));
-        point(static_cast<long double>(x), std::floor(intery) + 1, fpart(intery));
+        point(static_cast<Extended>(x), Floor(intery), rfpart(intery));
+        point(static_cast<Extended>(x), Floor(intery) + 1, fpart(intery));
         intery += gradient;
     }
 }
@@ -158,18 +158,18 @@ void ReferenceMonochromaticCurve(SimulationState& s, MaximaTable& maxima, PlotBi
 void ReferenceWhiteCurves(SimulationState& s, MaximaTable& maxima, PlotBitmap& plot, bool singleSlitCurve,
                           CurveVariant variant, const ScrollPositions& positions) {
     const bool full = variant == CurveVariant::Full;
-    const long double ends[] = {740e-9L, 390e-9L};
-    auto colour = [](long double wavelength) {
+    const Extended ends[] = {740e-9L, 390e-9L};
+    auto colour = [](Extended wavelength) {
         return PackedColor(WavelengthToColor(wavelength, LightSource::White));
     };
     SetParametersFromScrollBars(s, positions);
     plot.DrawBackground();
-    for (long double wavelength : ends)
+    for (Extended wavelength : ends)
         MainSweep(s, maxima, plot, wavelength, CurvePeak, colour(wavelength));
     if (singleSlitCurve) {
         if (!full)
             s.SlitCount = 1;
-        for (long double wavelength : ends) {
+        for (Extended wavelength : ends) {
             s.Angle = SampleStart;
             s.PeakIntensity = CurvePeak;
             s.Wavelength = wavelength;
