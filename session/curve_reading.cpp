@@ -1,5 +1,6 @@
 #include "session/curve_reading.h"
 
+#include "model/extended.h"
 #include "model/intensity.h"
 #include "model/maxima_table.h"
 #include "model/sampling_grid.h"
@@ -12,20 +13,20 @@
 
 namespace {
 struct Curve {
-    long double wavelength;
-    long double peak; // I₀ of the curve in plot pixels
+    Extended wavelength;
+    Extended peak; // I₀ of the curve in plot pixels
 };
 
 // The main curves the plot draws for the source, in drawing order.
 std::vector<Curve> CurvesOf(const ScrollPositions& positions, LightSource source, const LineTable& lines) {
     if (source == LightSource::Monochromatic)
-        return {{positions.wavelength * 1e-9L, CurvePeakIntensity}};
+        return {{Extended(positions.wavelength) * 1e-9L, CurvePeakIntensity}};
     if (source == LightSource::White)
         return {{WhiteRedEnd, CurvePeakIntensity}, {WhiteVioletEnd, CurvePeakIntensity}};
     std::vector<Curve> curves;
     const int lamp = LampNumber(source);
     for (int j = 1; j <= lines.lineCount(lamp); ++j)
-        curves.push_back({static_cast<long double>(lines.at(lamp, j).Wavelength),
+        curves.push_back({Extended(lines.at(lamp, j).Wavelength),
                           lines.at(lamp, j).Weight * CurvePeakIntensity});
     return curves;
 }
@@ -39,14 +40,14 @@ SimulationState StateFor(const ScrollPositions& positions, const Curve& curve) {
 }
 
 // The sample angle the sweep evaluates in column x.
-long double AngleOfColumn(int x) {
+Extended AngleOfColumn(int x) {
     return SampleStart + x * SampleStep;
 }
 } // namespace
 
 int CurveTopRow(const ScrollPositions& positions, LightSource source, const LineTable& lines, int x) {
     x = std::clamp(x, FirstReadingColumn, LastReadingColumn);
-    long double highest = 0;
+    Extended highest = 0;
     for (const Curve& curve : CurvesOf(positions, source, lines)) {
         SimulationState s = StateFor(positions, curve);
         MaximaTable maxima;

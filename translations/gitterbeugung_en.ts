@@ -240,6 +240,10 @@
         <translation>Intensity curve I(θ) %1</translation>
     </message>
     <message>
+        <source>, gezeichnet als Kurven für 390 nm und 740 nm</source>
+        <translation>, drawn as the curves for 390 nm and 740 nm</translation>
+    </message>
+    <message>
         <source>, mit Einzelspalt-Kurve</source>
         <translation>, with single-slit curve</translation>
     </message>
@@ -696,6 +700,10 @@
     <message>
         <source>%1 Grad, %2</source>
         <translation>%1 degrees, %2</translation>
+    </message>
+    <message>
+        <source>Lichtquelle, %1 von %2</source>
+        <translation>Light source, %1 of %2</translation>
     </message>
     <message>
         <source>Spektrum berechnet</source>

@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <algorithm>
 
 namespace {
@@ -22,6 +23,78 @@ class NoticeNode : public QAccessibleWidget {
             return static_cast<Notice*>(widget())->lastText();
         return QAccessibleWidget::text(t);
     }
+};
+
+// A panel's children as a reader lists them: a piece of a unit drawn in two labels (the m of
+// µm) is left out, its other piece speaks for the whole unit.
+class PanelNode : public QAccessibleWidget {
+  public:
+    explicit PanelNode(QWidget* w) : QAccessibleWidget(w) {}
+    int childCount() const override { return static_cast<int>(listed().size()); }
+    QAccessibleInterface* child(int index) const override {
+        const QList<QWidget*> l = listed();
+        return index >= 0 && index < l.size() ? QAccessible::queryAccessibleInterface(l[index]) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        return child ? static_cast<int>(listed().indexOf(qobject_cast<QWidget*>(child->object()))) : -1;
+    }
+
+  private:
+    QList<QWidget*> listed() const {
+        QList<QWidget*> l;
+        for (QObject* o : widget()->children())
+            if (auto* w = qobject_cast<QWidget*>(o); w && !w->isWindow() && !w->property(SpokenByNeighbour).toBool())
+                l << w;
+        return l;
+    }
+};
+
+// A read-only edit's text as one run of plain text: Qt's line edit reports an empty run of
+// attributes at every offset, and a reader that reads up to the run's end cuts "633" to "63".
+class ReadOnlyEditNode : public QAccessibleWidget, public QAccessibleTextInterface {
+  public:
+    explicit ReadOnlyEditNode(QWidget* w) : QAccessibleWidget(w, QAccessible::EditableText) {}
+    void* interface_cast(QAccessible::InterfaceType t) override {
+        if (t == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.readOnly = true;
+        s.selectableText = true;
+        return s;
+    }
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Value)
+            return edit()->text();
+        return QAccessibleWidget::text(t);
+    }
+
+    // QAccessibleTextInterface
+    void selection(int, int* start, int* end) const override {
+        *start = edit()->selectionStart();
+        *end = *start < 0 ? (*start = 0) : *start + static_cast<int>(edit()->selectedText().size());
+    }
+    int selectionCount() const override { return edit()->hasSelectedText() ? 1 : 0; }
+    void addSelection(int start, int end) override { setSelection(0, start, end); }
+    void removeSelection(int) override { edit()->deselect(); }
+    void setSelection(int, int start, int end) override { edit()->setSelection(start, end - start); }
+    int cursorPosition() const override { return edit()->cursorPosition(); }
+    void setCursorPosition(int position) override { edit()->setCursorPosition(position); }
+    QString text(int start, int end) const override { return edit()->text().mid(start, end - start); }
+    int characterCount() const override { return static_cast<int>(edit()->text().size()); }
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int* start, int* end) const override {
+        *start = 0;
+        *end = characterCount();
+        return {};
+    }
+
+  private:
+    QLineEdit* edit() const { return static_cast<QLineEdit*>(widget()); }
 };
 
 // Read-only, multi-line text with a caret on the reading line.
@@ -72,6 +145,10 @@ QAccessibleInterface* Factory(const QString& key, QObject* object) {
         return nullptr;
     if (key == QLatin1String("ScrollBar") && qobject_cast<ScrollBar*>(w))
         return new ValueNamedBar(w);
+    if (key == QLatin1String("Panel"))
+        return new PanelNode(w);
+    if (key == QLatin1String("QLineEdit") && static_cast<QLineEdit*>(w)->isReadOnly())
+        return new ReadOnlyEditNode(w);
     if (key == QLatin1String("Notice"))
         return new NoticeNode(w);
     if (key == QLatin1String("InfoText"))

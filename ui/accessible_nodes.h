@@ -11,6 +11,10 @@
 // page's text below get theirs.
 void InstallAccessibleNodes();
 
+// Set true on a label that only completes its neighbour's text (the m of µm, drawn in its own
+// label): its panel lists no node for it, and the neighbour's name speaks for both.
+inline constexpr char SpokenByNeighbour[] = "spokenByNeighbour";
+
 // A parameter bar's name with the value it stands for, as the edit beside it shows it:
 // "Gitterkonstante g, 7,01 µm". A reader speaks a new name of the focused control; it gets no
 // raw position and no percentage, which mean nothing to a listener.

@@ -234,6 +234,12 @@ void TForm1::ApplyAccessibleNames() {
     const auto named = [this](QWidget* w, const char* key) {
         w->setAccessibleName(QString::fromStdString(AccessibleName(key, session_.translate)));
     };
+    // The sources as one set: Qt's bridge carries no group membership of a radio button, so
+    // its description tells the set and the place in it, in Tab order.
+    const QList<QRadioButton*> sources = {RadioButton1, RadioButton2, RadioButton5, RadioButton3,
+                                          RadioButton7, RadioButton4, RadioButton6, RadioButton8};
+    for (qsizetype i = 0; i < sources.size(); ++i)
+        sources[i]->setAccessibleDescription(tr("Lichtquelle, %1 von %2").arg(i + 1).arg(sources.size()));
     named(ScrollBox1->verticalScrollBar(), "ScrollBox1.bar");
     named(ScrollBox1->viewport(), "ScrollBox1.viewport");
     // The summary labels are named with their reading; until the first one they show nothing.

@@ -186,6 +186,9 @@ void TForm1::BuildControls() {
     Label2 = MakeLabel(Panel3, "Label2", {24, 68}, tr("Spaltbreite b"));
     Label17 = MakeLabel(Panel3, "Label17", {120, 66}, QStringLiteral("( ") + mu, greek12Bold);
     Label18 = MakeLabel(Panel3, "Label18", {141, 68}, QStringLiteral("m )"));
+    // The µ label's name speaks the whole unit; a reader gets no second node for its m.
+    for (QLabel* m : {Label15, Label13, Label6, Label18})
+        m->setProperty(SpokenByNeighbour, true);
     ScrollBar2 = MakeScrollBar(Panel3, "ScrollBar2", {24, 92, 241, 12}, SlitWidthScale);
     Edit2 = MakeEdit(Panel3, "Edit2", {272, 86, 41, 22}, sans10Bold, QStringLiteral("Edit2"));
 

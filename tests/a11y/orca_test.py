@@ -1,7 +1,4 @@
-"""Not yet registered with CTest: on the private display orca 43 stalls right after
-"ORCA: Launching" and logs no utterance, so the checks below have not run to the end yet.
-
-What a real screen reader says: Debian's orca on the private desktop, with a speech module
+"""What a real screen reader says: Debian's orca on the private desktop, with a speech module
 that speaks nowhere, its debug log read for the utterances ("SPEECH OUTPUT").
 
     private_desktop.sh /usr/bin/python3 orca_test.py <program>"""
@@ -33,9 +30,11 @@ class Orca:
                     '"keybindings": {}, "profiles": {"default": {"profile": ["Default", "default"]}}, '
                     '"pronunciations": {}}')
         self.log_path = os.path.join(home, "orca-debug.out")
-        env = dict(os.environ, PYTHONPATH=HERE + os.pathsep + os.environ.get("PYTHONPATH", ""))
+        # Settings in memory: orca writes nothing into a dconf database of the machine.
+        env = dict(os.environ, PYTHONPATH=HERE + os.pathsep + os.environ.get("PYTHONPATH", ""),
+                   GSETTINGS_BACKEND="memory")
         self.proc = subprocess.Popen(["/usr/bin/orca", "--user-prefs", prefs, "--debug-file", self.log_path,
-                                      "--disable", "braille", "--disable", "main-window"],
+                                      "--disable", "braille"],
                                      env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.read = 0
 

@@ -1,7 +1,15 @@
 """A speech-server module for orca that speaks nowhere: orca logs every utterance in its debug
-output before it hands it to the server, so a test reads what would have been said."""
+output before it hands it to the server, so a test reads what would have been said.
 
-from orca import speechserver
+Orca opens its debug file block-buffered and never flushes it while it runs, so a reader would
+see nothing until some kilobytes gathered. Orca imports this module at start-up, inside its own
+process: from here on the file is line-buffered, and each utterance reaches the disk as it is
+logged."""
+
+from orca import debug, speechserver
+
+if debug.debugFile is not None:
+    debug.debugFile.reconfigure(line_buffering=True)
 
 
 class SpeechServer(speechserver.SpeechServer):
