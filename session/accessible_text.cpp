@@ -168,8 +168,8 @@ std::string PlotDescription(const ShownSetting& setting, bool curvesDrawn, std::
                   SettingPhrase(setting, separator, translate));
     // White light is drawn as the curves of its two ends, the violet and the red one.
     if (setting.source == LightSource::White)
-        text += Tr(translate, QT_TRANSLATE_NOOP("AccessibleText",
-                                                ", gezeichnet als Kurven für 390 nm und 740 nm"));
+        text += Tr(translate,
+                   QT_TRANSLATE_NOOP("AccessibleText", ", gezeichnet als Kurven für 390 nm und 740 nm"));
     // Lamps have no single-slit curve, whatever the hidden check box holds.
     if (setting.singleSlitCurve && !IsLamp(setting.source))
         text += Tr(translate, QT_TRANSLATE_NOOP("AccessibleText", ", mit Einzelspalt-Kurve"));

@@ -26,8 +26,8 @@ std::vector<Curve> CurvesOf(const ScrollPositions& positions, LightSource source
     std::vector<Curve> curves;
     const int lamp = LampNumber(source);
     for (int j = 1; j <= lines.lineCount(lamp); ++j)
-        curves.push_back({Extended(lines.at(lamp, j).Wavelength),
-                          lines.at(lamp, j).Weight * CurvePeakIntensity});
+        curves.push_back(
+            {Extended(lines.at(lamp, j).Wavelength), lines.at(lamp, j).Weight * CurvePeakIntensity});
     return curves;
 }
 

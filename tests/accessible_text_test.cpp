@@ -30,7 +30,8 @@ TEST(AccessibleText, PlotDescriptions) {
          "mit Einzelspalt-Kurve"},
         {"white light: no wavelength of its own, the two curves of its ends named",
          Setting(LightSource::White, {2000, 200, 740, 100}, true), German,
-         "Intensitätsverlauf I(θ) für weißes Licht, g = 20,00 µm, b = 20,0 µm, N = 100, gezeichnet als Kurven "
+         "Intensitätsverlauf I(θ) für weißes Licht, g = 20,00 µm, b = 20,0 µm, N = 100, gezeichnet als "
+         "Kurven "
          "für 390 nm und 740 nm, mit Einzelspalt-Kurve"},
         {"a lamp never has the single-slit curve", Setting(LightSource::Lamp4, {1234, 57, 500, 10}, true),
          German,

@@ -43,7 +43,8 @@ class PanelNode : public QAccessibleWidget {
     QList<QWidget*> listed() const {
         QList<QWidget*> l;
         for (QObject* o : widget()->children())
-            if (auto* w = qobject_cast<QWidget*>(o); w && !w->isWindow() && !w->property(SpokenByNeighbour).toBool())
+            if (auto* w = qobject_cast<QWidget*>(o);
+                w && !w->isWindow() && !w->property(SpokenByNeighbour).toBool())
                 l << w;
         return l;
     }
@@ -165,10 +166,12 @@ void InstallAccessibleNodes() {
     (void)installed;
 }
 
-void SetValueName(QWidget* bar, const QString& quantity, const QString& value) {
+bool SetValueName(QWidget* bar, const QString& quantity, const QString& value) {
     const QString name = quantity + QStringLiteral(", ") + value;
-    if (bar->accessibleName() != name)
-        bar->setAccessibleName(name);
+    if (bar->accessibleName() == name)
+        return false;
+    bar->setAccessibleName(name);
+    return true;
 }
 
 Notice::Notice(QWidget* parent) : QWidget(parent) {

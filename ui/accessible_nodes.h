@@ -18,7 +18,8 @@ inline constexpr char SpokenByNeighbour[] = "spokenByNeighbour";
 // A parameter bar's name with the value it stands for, as the edit beside it shows it:
 // "Gitterkonstante g, 7,01 µm". A reader speaks a new name of the focused control; it gets no
 // raw position and no percentage, which mean nothing to a listener.
-void SetValueName(QWidget* bar, const QString& quantity, const QString& value);
+// True if the name changed.
+bool SetValueName(QWidget* bar, const QString& quantity, const QString& value);
 
 // A short spoken notice ("Spektrum berechnet"): an object that paints nothing and that a
 // screen reader announces each time it appears.

@@ -211,10 +211,15 @@ void TForm1::ShowAccessibleTexts() {
             w->accessibleDescription() != description)
             w->setAccessibleDescription(description);
     };
+    // Qt's bridge sends a name change with the object in place of the new name, so a reader has
+    // nothing to speak from it: the focused bar's new name is spoken as a notice as well.
     const auto valueName = [this](ScrollBar* bar, const std::string& value) {
-        SetValueName(
-            bar, QString::fromStdString(AccessibleName(bar->objectName().toStdString(), session_.translate)),
-            QString::fromStdString(value));
+        if (SetValueName(
+                bar,
+                QString::fromStdString(AccessibleName(bar->objectName().toStdString(), session_.translate)),
+                QString::fromStdString(value)) &&
+            bar->hasFocus())
+            Notice1->announce(bar->accessibleName());
     };
     valueName(ScrollBar1, d.scrollBars.grating);
     valueName(ScrollBar2, d.scrollBars.slitWidth);
@@ -495,6 +500,7 @@ void TForm1::ReadAt(QWidget* area, int x) {
     SetReadout(Edit5, QString::fromStdString(session_.angleReadout()));
     ShowVisibility();
     area->setAccessibleName(spoken);
+    Notice1->announce(spoken); // the name change alone reaches no reader (see ShowAccessibleTexts)
 }
 
 // On the info page: Escape leaves it as "Zurück" does, Home and End scroll to its ends.

@@ -5,6 +5,7 @@ that speaks nowhere, its debug log read for the utterances ("SPEECH OUTPUT").
 
 import os
 import re
+import shutil
 import subprocess
 import sys
 import time
@@ -62,6 +63,9 @@ class Orca:
 
     def stop(self):
         self.proc.kill()
+        # ORCA_TEST_LOG: where to keep orca's whole log for a look after the run.
+        if os.environ.get("ORCA_TEST_LOG") and os.path.exists(self.log_path):
+            shutil.copy(self.log_path, os.environ["ORCA_TEST_LOG"])
 
 
 def expect(orca, pattern, why, timeout=5.0):
@@ -99,7 +103,7 @@ def main(program):
 
         tab_until(orca, r"Gitterkonstante g, 7,00 µm")
         key("Right")
-        expect(orca, r"^Gitterkonstante g, 7,01 µm$", "a scroll-bar step speaks value and unit")
+        expect(orca, r"Gitterkonstante g, 7,01 µm", "a scroll-bar step speaks value and unit")
 
         tab_until(orca, r"monochromatisches Licht")
         orca.said()
@@ -112,7 +116,7 @@ def main(program):
         tab_until(orca, r"Anzahl der Spalte N")
         key("Right")
         expect(orca, r"Spektrum berechnen drücken", "the black strip is announced")
-        tab_until(orca, r"Spektrum berechnen")
+        tab_until(orca, r"^Spektrum berechnen( |\.|$)")  # the button, not the strip's words
         key("space")
         expect(orca, r"Spektrum berechnet", "the computation is announced", 10)
         expect(orca, r"Schirmbild des Interferenzmusters für weißes Licht", "the strip tells what it shows")
@@ -120,7 +124,7 @@ def main(program):
         key("shift+Tab")
         expect(orca, r"Intensitätsverlauf", "the plot takes the focus")
         key("Right")
-        expect(orca, r"^\d+,\d+ Grad, relative Intensität \d,\d+$", "the plot reading speaks angle and intensity")
+        expect(orca, r"-?\d+,\d+ Grad, relative Intensität \d,\d+", "the plot reading speaks angle and intensity")
 
         tab_until(orca, r"^Info")
         key("space")

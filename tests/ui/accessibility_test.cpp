@@ -140,16 +140,22 @@ TEST(Accessibility, PlotAndStripDescriptionsFollowTheWindow) {
          "für monochromatisches Licht, λ = 500 nm, g = 7,00 µm, b = 1,0 µm, N = 2, mit Einzelspalt-Kurve",
          black},
         {"white light", [&] { form->RadioButton2->click(); },
-         "für weißes Licht, g = 7,00 µm, b = 1,0 µm, N = 2, mit Einzelspalt-Kurve",
+         "für weißes Licht, g = 7,00 µm, b = 1,0 µm, N = 2, gezeichnet als Kurven für 390 nm und 740 nm, mit "
+         "Einzelspalt-Kurve",
          "Schirmbild des Interferenzmusters für weißes Licht, g = 7,00 µm, b = 1,0 µm, N = 2"},
         {"N one up: the white strip waits", [&] { QTest::keyClick(form->ScrollBar4, Qt::Key_Right); },
-         "für weißes Licht, g = 7,00 µm, b = 1,0 µm, N = 3, mit Einzelspalt-Kurve", awaiting},
+         "für weißes Licht, g = 7,00 µm, b = 1,0 µm, N = 3, gezeichnet als Kurven für 390 nm und 740 nm, mit "
+         "Einzelspalt-Kurve",
+         awaiting},
         {"Spektrum berechnen", [&] { form->Button1->click(); },
-         "für weißes Licht, g = 7,00 µm, b = 1,0 µm, N = 3, mit Einzelspalt-Kurve",
+         "für weißes Licht, g = 7,00 µm, b = 1,0 µm, N = 3, gezeichnet als Kurven für 390 nm und 740 nm, mit "
+         "Einzelspalt-Kurve",
          "Schirmbild des Interferenzmusters für weißes Licht, g = 7,00 µm, b = 1,0 µm, N = 3"},
         {"the covered wavelength bar: black, nothing offered",
          [&] { QTest::keyClick(form->ScrollBar3, Qt::Key_Right); },
-         "für weißes Licht, g = 7,00 µm, b = 1,0 µm, N = 3, mit Einzelspalt-Kurve", black},
+         "für weißes Licht, g = 7,00 µm, b = 1,0 µm, N = 3, gezeichnet als Kurven für 390 nm und 740 nm, mit "
+         "Einzelspalt-Kurve",
+         black},
         {"a lamp", [&] { form->RadioButton8->click(); },
          "für die Spektrallinien von Natrium, g = 7,00 µm, b = 1,0 µm, N = 3",
          "Schirmbild des Interferenzmusters für die Spektrallinien von Natrium, g = 7,00 µm, b = 1,0 µm, N = "

@@ -202,12 +202,14 @@ TEST_F(EnglishWindow, SummaryBoxAndDescriptionsFollowTheWindow) {
              "Interference pattern on the screen for monochromatic light, λ = 633 nm, " + settings.arg(2)},
             {"white light", [&] { form->RadioButton2->click(); }, "2 slits", ": white", "390nm - 740nm",
              "2 slits", "Light: white", "Light source white, from 390 nm to 740 nm",
-             "Intensity curve I(θ) for white light, " + settings.arg(2) + ", with single-slit curve",
+             "Intensity curve I(θ) for white light, " + settings.arg(2) +
+                 ", drawn as the curves for 390 nm and 740 nm, with single-slit curve",
              "Interference pattern on the screen for white light, " + settings.arg(2)},
             {"N one up: the white strip waits", [&] { QTest::keyClick(form->ScrollBar4, Qt::Key_Right); },
              "3 slits", ": white", "390nm - 740nm", "3 slits", "Light: white",
              "Light source white, from 390 nm to 740 nm",
-             "Intensity curve I(θ) for white light, " + settings.arg(3) + ", with single-slit curve",
+             "Intensity curve I(θ) for white light, " + settings.arg(3) +
+                 ", drawn as the curves for 390 nm and 740 nm, with single-slit curve",
              "Screen black: “Compute spectrum” computes the spectrum"},
             {"a lamp", [&] { form->RadioButton8->click(); }, "3 slits", ": lines", "Sodium", "3 slits",
              "Light: line spectrum", "Light source Sodium",

@@ -170,7 +170,8 @@ TEST(ExportPicture, TheSameWithTheInfoPageOpen) {
              QTest::mouseClick(f.RadioButton2, Qt::LeftButton, {}, QPoint(8, 8));
              QTest::keyClick(f.ScrollBar4, Qt::Key_Right);
          }},
-        {"a lamp's strip", [](TForm1& f) { QTest::mouseClick(f.RadioButton8, Qt::LeftButton, {}, QPoint(8, 8)); }},
+        {"a lamp's strip",
+         [](TForm1& f) { QTest::mouseClick(f.RadioButton8, Qt::LeftButton, {}, QPoint(8, 8)); }},
     };
     for (const auto& s : scenes) {
         SCOPED_TRACE(s.why);
