@@ -12,6 +12,7 @@ packages=(
   fonts-liberation fonts-dejavu-core
   xvfb xauth xdotool xclip imagemagick x11-utils
   dpkg-dev desktop-file-utils appstream file clang-format git
+  orca python3-pyatspi python3-gi gir1.2-atspi-2.0 at-spi2-core dbus-x11
 )
 # The web page (scripts/web.sh) and its tests in headless Chromium (tests/web).
 web_packages=(emscripten chromium nodejs npm python3 ninja-build cmake)

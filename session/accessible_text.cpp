@@ -73,6 +73,11 @@ const NamedControl Names[] = {
      QT_TRANSLATE_NOOP("AccessibleText", "Erklärung der Intensitätsformel und Tabellen der Spektrallinien")},
     {"Button5", QT_TRANSLATE_NOOP("AccessibleText", "Zurück")},
     {"Label23", QT_TRANSLATE_NOOP("AccessibleText", "Lehrprogramm Gitterbeugung")},
+    {"InfoText", QT_TRANSLATE_NOOP("AccessibleText", "Infoseite als Text, zeilenweise mit den Pfeiltasten")},
+    {"Notice", QT_TRANSLATE_NOOP("AccessibleText", "Hinweis")},
+    // Qt's own parts of the info page's scrolling box, which have no object name of their own.
+    {"ScrollBox1.bar", QT_TRANSLATE_NOOP("AccessibleText", "Infoseite rollen")},
+    {"ScrollBox1.viewport", QT_TRANSLATE_NOOP("AccessibleText", "Infobild")},
 };
 
 // The context of the texts here; lupdate takes it from each QT_TRANSLATE_NOOP, so they repeat it.
@@ -161,6 +166,10 @@ std::string PlotDescription(const ShownSetting& setting, bool curvesDrawn, std::
     std::string text =
         WithValue(Tr(translate, QT_TRANSLATE_NOOP("AccessibleText", "Intensitätsverlauf I(θ) %1")),
                   SettingPhrase(setting, separator, translate));
+    // White light is drawn as the curves of its two ends, the violet and the red one.
+    if (setting.source == LightSource::White)
+        text += Tr(translate,
+                   QT_TRANSLATE_NOOP("AccessibleText", ", gezeichnet als Kurven für 390 nm und 740 nm"));
     // Lamps have no single-slit curve, whatever the hidden check box holds.
     if (setting.singleSlitCurve && !IsLamp(setting.source))
         text += Tr(translate, QT_TRANSLATE_NOOP("AccessibleText", ", mit Einzelspalt-Kurve"));

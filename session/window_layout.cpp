@@ -105,12 +105,12 @@ constexpr std::array<ControlLayout, 64> Controls{{
 }};
 // clang-format on
 
-constexpr std::array<const char*, 26> Tabs = {
+constexpr std::array<const char*, 28> Tabs = {
     "Edit5",        "Edit6",        "Button1",      "Ende",         "ScrollBar1",   "ScrollBar2",
     "ScrollBar3",   "Edit1",        "Edit2",        "Edit3",        "Edit4",        "CheckBox1",
     "RadioButton1", "RadioButton2", "ScrollBar4",   "RadioButton5", "RadioButton3", "RadioButton7",
-    "RadioButton4", "RadioButton6", "RadioButton8", "Button3",      "Button4",      "Button2",
-    "Button5",      "ScrollBox1"};
+    "RadioButton4", "RadioButton6", "RadioButton8", "PaintBox1",    "PaintBox2",    "Button3",
+    "Button4",      "Button2",      "Button5",      "ScrollBox1"};
 } // namespace
 
 std::span<const ControlLayout> WindowLayout() {

@@ -28,10 +28,11 @@ TEST(AccessibleText, PlotDescriptions) {
          Setting(LightSource::Monochromatic, {10, 2, 390, 1}, true), German,
          "Intensitätsverlauf I(θ) für monochromatisches Licht, λ = 390 nm, g = 0,10 µm, b = 0,2 µm, N = 1, "
          "mit Einzelspalt-Kurve"},
-        {"white light: no wavelength of its own", Setting(LightSource::White, {2000, 200, 740, 100}, true),
-         German,
-         "Intensitätsverlauf I(θ) für weißes Licht, g = 20,00 µm, b = 20,0 µm, N = 100, mit "
-         "Einzelspalt-Kurve"},
+        {"white light: no wavelength of its own, the two curves of its ends named",
+         Setting(LightSource::White, {2000, 200, 740, 100}, true), German,
+         "Intensitätsverlauf I(θ) für weißes Licht, g = 20,00 µm, b = 20,0 µm, N = 100, gezeichnet als "
+         "Kurven "
+         "für 390 nm und 740 nm, mit Einzelspalt-Kurve"},
         {"a lamp never has the single-slit curve", Setting(LightSource::Lamp4, {1234, 57, 500, 10}, true),
          German,
          "Intensitätsverlauf I(θ) für die Spektrallinien von Cadmium, g = 12,34 µm, b = 5,7 µm, N = 10"},

@@ -172,8 +172,10 @@ TEST_F(Started, DescriptionsFollowTheStrip) {
     session.scrollEnded(Parameter::SlitCount);
     EXPECT_EQ(session.accessibleDescriptions().strip,
               "Schirmbild schwarz: das Spektrum wird mit „Spektrum berechnen“ berechnet");
-    EXPECT_EQ(session.accessibleDescriptions().plot,
-              "Intensitätsverlauf I(θ) für weißes Licht, g = 7,00 µm, b = 1,0 µm, N = 5");
+    EXPECT_EQ(
+        session.accessibleDescriptions().plot,
+        "Intensitätsverlauf I(θ) für weißes Licht, g = 7,00 µm, b = 1,0 µm, N = 5, gezeichnet als Kurven "
+        "für 390 nm und 740 nm");
 }
 
 } // namespace

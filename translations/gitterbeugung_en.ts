@@ -240,6 +240,10 @@
         <translation>Intensity curve I(θ) %1</translation>
     </message>
     <message>
+        <source>, gezeichnet als Kurven für 390 nm und 740 nm</source>
+        <translation>, drawn as the curves for 390 nm and 740 nm</translation>
+    </message>
+    <message>
         <source>, mit Einzelspalt-Kurve</source>
         <translation>, with single-slit curve</translation>
     </message>
@@ -254,6 +258,81 @@
     <message>
         <source>Schirmbild schwarz: kein Interferenzmuster angezeigt</source>
         <translation>Screen black: no interference pattern shown</translation>
+    </message>
+    <message>
+        <source>Infoseite als Text, zeilenweise mit den Pfeiltasten</source>
+        <translation>Info page as text, line by line with the arrow keys</translation>
+    </message>
+    <message>
+        <source>Hinweis</source>
+        <translation>Notice</translation>
+    </message>
+    <message>
+        <source>Infoseite rollen</source>
+        <translation>Scroll the info page</translation>
+    </message>
+    <message>
+        <source>Infobild</source>
+        <translation>Info picture</translation>
+    </message>
+</context>
+<context>
+    <name>ColourWord</name>
+    <message>
+        <source>rot</source>
+        <translation>red</translation>
+    </message>
+    <message>
+        <source>orange</source>
+        <translation>orange</translation>
+    </message>
+    <message>
+        <source>gelb</source>
+        <translation>yellow</translation>
+    </message>
+    <message>
+        <source>grün</source>
+        <translation>green</translation>
+    </message>
+    <message>
+        <source>cyan</source>
+        <translation>cyan</translation>
+    </message>
+    <message>
+        <source>blau</source>
+        <translation>blue</translation>
+    </message>
+    <message>
+        <source>violett</source>
+        <translation>violet</translation>
+    </message>
+    <message>
+        <source>purpur</source>
+        <translation>purple</translation>
+    </message>
+    <message>
+        <source>schwarz</source>
+        <translation>black</translation>
+    </message>
+    <message>
+        <source>weiß</source>
+        <translation>white</translation>
+    </message>
+    <message>
+        <source>dunkelgrau</source>
+        <translation>dark grey</translation>
+    </message>
+    <message>
+        <source>grau</source>
+        <translation>grey</translation>
+    </message>
+    <message>
+        <source>dunkel</source>
+        <translation>dark </translation>
+    </message>
+    <message>
+        <source>hell</source>
+        <translation>light </translation>
     </message>
 </context>
 <context>
@@ -609,6 +688,34 @@
     <message>
         <source>Das Bild konnte nicht als „%1“ gespeichert werden: %2</source>
         <translation>The picture could not be saved as “%1”: %2</translation>
+    </message>
+    <message>
+        <source>Schirmbild gelöscht – Spektrum berechnen drücken</source>
+        <translation>Screen cleared – press Compute spectrum</translation>
+    </message>
+    <message>
+        <source>%1 Grad, relative Intensität %2</source>
+        <translation>%1 degrees, relative intensity %2</translation>
+    </message>
+    <message>
+        <source>%1 Grad, %2</source>
+        <translation>%1 degrees, %2</translation>
+    </message>
+    <message>
+        <source>Lichtquelle, %1 von %2</source>
+        <translation>Light source, %1 of %2</translation>
+    </message>
+    <message>
+        <source>Spektrum berechnet</source>
+        <translation>Spectrum computed</translation>
+    </message>
+    <message>
+        <source>Kurve neu gezeichnet</source>
+        <translation>Curve redrawn</translation>
+    </message>
+    <message>
+        <source>Bilder in die Zwischenablage kopiert</source>
+        <translation>Pictures copied to the clipboard</translation>
     </message>
 </context>
 <context>

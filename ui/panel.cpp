@@ -6,12 +6,20 @@ namespace {
 // The bevel colours of a classic raised panel.
 const QColor BevelLight(255, 255, 255);
 const QColor BevelShadow(160, 160, 160);
+constexpr int FocusFrameRows = 3;
 } // namespace
 
 Panel::Panel(QWidget* parent, const char* name, QRect geometry, QColor colour, Border border)
     : QWidget(parent), colour_(colour), border_(border) {
     setObjectName(QString::fromLatin1(name));
     setGeometry(geometry);
+}
+
+void Panel::setFocusFrame(bool shown) {
+    if (focusFrame_ == shown)
+        return;
+    focusFrame_ = shown;
+    update(0, 0, width(), FocusFrameRows);
 }
 
 void Panel::paintEvent(QPaintEvent*) {
@@ -35,4 +43,6 @@ void Panel::paintEvent(QPaintEvent*) {
     case Border::None:
         break;
     }
+    if (focusFrame_)
+        p.fillRect(0, 0, width(), FocusFrameRows, palette().color(QPalette::Highlight));
 }

@@ -12,10 +12,16 @@ class Panel : public QWidget {
 
     Panel(QWidget* parent, const char* name, QRect geometry, QColor colour, Border border = Border::Raised);
 
+    // While a child of the panel has the keyboard focus, the panel's top edge shows it in the
+    // highlight colour. Only the edge above the child is drawn: a picture the panel holds, and
+    // the strip's column 0 where the panel's left bevel shows through, keep every pixel.
+    void setFocusFrame(bool shown);
+
   protected:
     void paintEvent(QPaintEvent*) override;
 
   private:
     QColor colour_;
     Border border_;
+    bool focusFrame_ = false;
 };

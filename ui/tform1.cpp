@@ -1,5 +1,9 @@
 #include "ui/tform1.h"
 
+#include "session/colour_words.h"
+#include "session/curve_reading.h"
+#include "session/info_text.h"
+#include "ui/accessible_nodes.h"
 #include "ui/panel.h"
 #include "ui/picture_image.h"
 #include "ui/plot_area.h"
@@ -11,6 +15,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -22,6 +27,7 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionProgressBar>
+#include <algorithm>
 
 namespace {
 // The plot's background carries the axis caption drawn in: each language has its own picture.
@@ -44,6 +50,7 @@ TForm1::TForm1(std::function<QLocale()> systemLocale)
     : systemLocale_(std::move(systemLocale)), locale_(systemLocale_()),
       session_(PictureFromImage(Background()), SeparatorOf(locale_)) {
     session_.translate = TranslatedText;
+    InstallAccessibleNodes();
     ShowMessage = [this](const QString& text) { QMessageBox::warning(this, windowTitle(), text); };
     InfoPictureBytes = [] {
         // The page is a picture with its words drawn in: each language has its own.
@@ -65,10 +72,20 @@ void TForm1::FormCreate() {
     BuildControls();
     BuildTeachingAids();
     ConnectHandlers();
+    // The plot and the strip are read by keyboard (Tab only: a click keeps the mouse's way).
+    // Qt places a widget in the tab order only while it takes the focus by Tab.
+    PaintBox1->setFocusPolicy(Qt::TabFocus);
+    PaintBox1->installEventFilter(this);
+    PaintBox2->setFocusPolicy(Qt::TabFocus);
     SetTabOrder();
     SelectedSourceTakesTab();
+    SetReadout(Edit5, QString());
+    SetReadout(Edit6, QString());
     ApplyAccessibleNames();
     ScrollBox1->verticalScrollBar()->setValue(0);
+    // The window itself holds the focus until it is ready, or Qt would hand it to the first
+    // Tab stop on activation and a reader announce that stop before the first curve.
+    setFocus(Qt::OtherFocusReason);
     session_.setObserver(this);
 }
 
@@ -102,8 +119,11 @@ void TForm1::ShowSession() {
         ShowOrderMarks();
     ShowReadouts();
     const Rgb8 swatch = session_.swatchColor();
-    if (const QColor c(swatch.r, swatch.g, swatch.b); Shape1->brushColor() != c)
+    if (const QColor c(swatch.r, swatch.g, swatch.b); Shape1->brushColor() != c) {
         Shape1->setBrushColor(c);
+        Shape1->setAccessibleName(QString::fromStdString(AccessibleName("Shape1", session_.translate) + ": " +
+                                                         ColourWords(swatch, session_.translate)));
+    }
     ShowAccessibleTexts();
 }
 
@@ -126,16 +146,25 @@ void TForm1::ShowVisibility() {
             Panel6->show();
             Panel6->raise();
         }
+        ShowCovered(v.Panel5, v.Panel6);
     }
-    if (due(&VisibilityWrites::Panel5))
+    if (due(&VisibilityWrites::Panel5)) {
         Panel5->setVisible(v.Panel5);
+        ShowCovered(v.Panel5, v.Panel6);
+    }
     if (due(&VisibilityWrites::CheckBox1))
         CheckBox1->setVisible(v.CheckBox1);
     if (due(&VisibilityWrites::Button1)) {
-        if (!v.Button1)
+        if (!v.Button1) {
             HideLeavingNoFocus(Button1);
-        else
+        } else {
             Button1->show();
+            if (!offerAnnounced_ && !Button1->isHidden() &&
+                session_.stripState() == StripState::AwaitingSpectrum) {
+                offerAnnounced_ = true;
+                Notice1->announce(tr("Schirmbild gelöscht – Spektrum berechnen drücken"));
+            }
+        }
     }
     if (due(&VisibilityWrites::ProgressBar1))
         ProgressBar1->setVisible(v.ProgressBar1);
@@ -150,23 +179,29 @@ void TForm1::ShowReadouts() {
     if (r.generation == 0 || r.generation == readoutsShown_)
         return;
     readoutsShown_ = r.generation;
-    const auto text = [](const std::string& s) { return QString::fromStdString(s); };
-    Edit1->setText(text(r.Edit1));
-    Edit2->setText(text(r.Edit2));
-    Edit3->setText(text(r.Edit3));
-    Edit4->setText(text(r.Edit4));
-    Label8->setText(text(r.Label8));
-    Label9->setText(text(r.Label9));
-    Label10->setText(text(r.Label10));
-    Label11->setText(text(r.Label11));
-    Label21->setText(text(r.Label21));
-    for (QLabel* label : {Label8, Label9, Label10, Label11, Label21})
-        label->adjustSize();
-    Label8->setAccessibleName(text(r.names.slitCount));
-    Label9->setAccessibleName(text(r.names.grating));
-    Label10->setAccessibleName(text(r.names.slitWidth));
-    Label11->setAccessibleName(text(r.names.light));
-    Label21->setAccessibleName(text(r.names.sourceName));
+    // Only what changed is written: each write of an edit tells a screen reader that its whole
+    // text was deleted and inserted again, a flood of events for nothing new.
+    const auto edit = [](QLineEdit* e, const std::string& s) {
+        if (const QString t = QString::fromStdString(s); e->text() != t)
+            e->setText(t);
+    };
+    const auto label = [](QLabel* l, const std::string& s, const std::string& name) {
+        if (const QString t = QString::fromStdString(s); l->text() != t) {
+            l->setText(t);
+            l->adjustSize();
+        }
+        if (const QString n = QString::fromStdString(name); l->accessibleName() != n)
+            l->setAccessibleName(n);
+    };
+    edit(Edit1, r.Edit1);
+    edit(Edit2, r.Edit2);
+    edit(Edit3, r.Edit3);
+    edit(Edit4, r.Edit4);
+    label(Label8, r.Label8, r.names.slitCount);
+    label(Label9, r.Label9, r.names.grating);
+    label(Label10, r.Label10, r.names.slitWidth);
+    label(Label11, r.Label11, r.names.light);
+    label(Label21, r.Label21, r.names.sourceName);
 }
 
 void TForm1::ShowAccessibleTexts() {
@@ -176,12 +211,23 @@ void TForm1::ShowAccessibleTexts() {
             w->accessibleDescription() != description)
             w->setAccessibleDescription(description);
     };
-    describe(ScrollBar1, d.scrollBars.grating);
-    describe(ScrollBar2, d.scrollBars.slitWidth);
-    describe(ScrollBar3, d.scrollBars.wavelength);
-    describe(ScrollBar4, d.scrollBars.slitCount);
+    // Qt's bridge sends a name change with the object in place of the new name, so a reader has
+    // nothing to speak from it: the focused bar's new name is spoken as a notice as well.
+    const auto valueName = [this](ScrollBar* bar, const std::string& value) {
+        if (SetValueName(
+                bar,
+                QString::fromStdString(AccessibleName(bar->objectName().toStdString(), session_.translate)),
+                QString::fromStdString(value)) &&
+            bar->hasFocus())
+            Notice1->announce(bar->accessibleName());
+    };
+    valueName(ScrollBar1, d.scrollBars.grating);
+    valueName(ScrollBar2, d.scrollBars.slitWidth);
+    valueName(ScrollBar3, d.scrollBars.wavelength);
+    valueName(ScrollBar4, d.scrollBars.slitCount);
+    // One node describes the plot: the plot area, the keyboard's Tab stop. The pointer layer over
+    // it is named only.
     describe(PaintBox1, d.plot);
-    describe(Image1, d.plot); // the pointer, and so a reader's hit test, lands here
     describe(PaintBox2, d.strip);
 }
 
@@ -190,6 +236,17 @@ void TForm1::ApplyAccessibleNames() {
         if (const std::string name = AccessibleName(w->objectName().toStdString(), session_.translate);
             !name.empty())
             w->setAccessibleName(QString::fromStdString(name));
+    const auto named = [this](QWidget* w, const char* key) {
+        w->setAccessibleName(QString::fromStdString(AccessibleName(key, session_.translate)));
+    };
+    // The sources as one set: Qt's bridge carries no group membership of a radio button, so
+    // its description tells the set and the place in it, in Tab order.
+    const QList<QRadioButton*> sources = {RadioButton1, RadioButton2, RadioButton5, RadioButton3,
+                                          RadioButton7, RadioButton4, RadioButton6, RadioButton8};
+    for (qsizetype i = 0; i < sources.size(); ++i)
+        sources[i]->setAccessibleDescription(tr("Lichtquelle, %1 von %2").arg(i + 1).arg(sources.size()));
+    named(ScrollBox1->verticalScrollBar(), "ScrollBox1.bar");
+    named(ScrollBox1->viewport(), "ScrollBox1.viewport");
     // The summary labels are named with their reading; until the first one they show nothing.
     for (QLabel* label : {Label8, Label9, Label10, Label11, Label21})
         label->setAccessibleName(tr("Übersicht, noch leer"));
@@ -205,6 +262,8 @@ void TForm1::plotPresented() {
 
 void TForm1::stripChanged() {
     ShowSession();
+    if (session_.stripState() == StripState::Pattern)
+        offerAnnounced_ = false;
     PaintBox2->clear();
     if (session_.stripState() == StripState::Pattern)
         PaintBox2->paintColumns(session_.stripColors());
@@ -230,12 +289,10 @@ void TForm1::progressAdvanced(int position) {
                                  ->subElementRect(QStyle::SE_ProgressBarContents, &option, ProgressBar1)
                                  .width();
         const qint64 span = ProgressBar1->maximum() - ProgressBar1->minimum();
-        return span > 0 ? contents * qint64(ProgressBar1->value() - ProgressBar1->minimum()) / span : 0;
+        return span > 0 ? contents * qint64(ProgressBar1->shownValue() - ProgressBar1->minimum()) / span : 0;
     };
     const qint64 before = drawnWidth();
-    ProgressBar1->setUpdatesEnabled(false);
-    ProgressBar1->setValue(position);
-    ProgressBar1->setUpdatesEnabled(true);
+    ProgressBar1->setShownValue(position);
     const bool due = !progressShown_ || progressPainted_.elapsed() >= progressRepaintInterval_;
     if ((drawnWidth() != before || !progressShown_) && due) {
         progressShown_ = true;
@@ -249,9 +306,61 @@ void TForm1::pendingEventsDue() {
     QCoreApplication::processEvents();
 }
 
+// No control takes the focus before the window is ready: "Spektrum berechnen" would be
+// announced and vanish at once.
 void TForm1::startupFocusDue() {
     ShowSession();
-    Button1->setFocus();
+    if (QWidget* focused = focusWidget())
+        focused->clearFocus();
+}
+
+// A covered control takes no focus while covered, and gets its own way of taking it back after.
+void TForm1::CoverFocus(QWidget* w, bool covered) {
+    QList<QWidget*> all = w->findChildren<QWidget*>();
+    all.prepend(w);
+    for (QWidget* c : all) {
+        if (covered && c->focusPolicy() != Qt::NoFocus) {
+            coveredFocus_.insert(c, c->focusPolicy());
+            c->setFocusPolicy(Qt::NoFocus);
+        } else if (!covered && coveredFocus_.contains(c)) {
+            c->setFocusPolicy(coveredFocus_.take(c));
+        }
+    }
+}
+
+// A control under the wavelength cover or under the info page is hidden with it: the cover
+// paints over it anyway, and hidden it is neither a Tab stop nor reported as showing.
+void TForm1::ShowCovered(bool wavelengthCovered, bool pageShown) {
+    for (QWidget* w : std::initializer_list<QWidget*>{Label3, Label19, Label20, Shape1, ScrollBar3, Edit3})
+        if (w->isHidden() != wavelengthCovered) {
+            if (wavelengthCovered)
+                HideLeavingNoFocus(w);
+            else
+                w->show();
+            CoverFocus(w, wavelengthCovered);
+        }
+    for (QWidget* w :
+         {static_cast<QWidget*>(Panel1), static_cast<QWidget*>(Panel2), static_cast<QWidget*>(Panel3)})
+        if (w->isHidden() != pageShown) {
+            if (pageShown)
+                HideLeavingNoFocus(w);
+            else
+                w->show();
+            CoverFocus(w, pageShown);
+        }
+    if (!pageShown) {
+        // What changed the rules' own focus policies while covered counts, not the stored ones.
+        SelectedSourceTakesTab();
+        for (QLineEdit* readout : {Edit5, Edit6})
+            SetReadout(readout, readout->text());
+    }
+}
+
+// A pointer readout is a Tab stop only while it shows something.
+void TForm1::SetReadout(QLineEdit* edit, const QString& text) {
+    if (edit->text() != text)
+        edit->setText(text);
+    edit->setFocusPolicy(text.isEmpty() ? Qt::NoFocus : Qt::StrongFocus);
 }
 
 void TForm1::HideLeavingNoFocus(QWidget* w) {
@@ -266,8 +375,12 @@ void TForm1::HideLeavingNoFocus(QWidget* w) {
 bool TForm1::focusNextPrevChild(bool next) {
     if (Panel6->isHidden())
         return QWidget::focusNextPrevChild(next);
-    QWidget* target = focusWidget() == Button5 ? static_cast<QWidget*>(ScrollBox1) : Button5;
-    target->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    // The page's stops in order: "Zurück", the scrolling box, the page as text.
+    const std::array<QWidget*, 3> stops{Button5, ScrollBox1, InfoText1};
+    const auto at = std::find(stops.begin(), stops.end(), focusWidget());
+    const std::size_t here = at == stops.end() ? 0 : static_cast<std::size_t>(at - stops.begin());
+    const std::size_t target = at == stops.end() ? 0 : (here + (next ? 1 : stops.size() - 1)) % stops.size();
+    stops[target]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
     return true;
 }
 
@@ -288,19 +401,127 @@ void TForm1::changeEvent(QEvent* event) {
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::MouseMove && (watched == Image1 || watched == PaintBox2)) {
+    if (watched != Image1 && watched != PaintBox1 && watched != PaintBox2)
+        return QWidget::eventFilter(watched, event);
+    auto* area = static_cast<QWidget*>(watched);
+    switch (event->type()) {
+    case QEvent::MouseMove: {
+        if (watched == PaintBox1)
+            break;
         const QPoint p = static_cast<QMouseEvent*>(event)->position().toPoint();
         if (watched == Image1) {
             session_.Image1MouseMove(p.x(), p.y());
-            Edit6->setText(QString::fromStdString(session_.intensityReadout()));
+            SetReadout(Edit6, QString::fromStdString(session_.intensityReadout()));
         } else {
             session_.PaintBox2MouseMove(p.x());
         }
-        Edit5->setText(QString::fromStdString(session_.angleReadout()));
+        SetReadout(Edit5, QString::fromStdString(session_.angleReadout()));
         ShowVisibility();
         return true;
     }
+    case QEvent::KeyPress:
+        return ReadingKey(area, static_cast<QKeyEvent*>(event));
+    case QEvent::FocusIn:
+        ReadingFocusChanged(area, true);
+        break;
+    case QEvent::FocusOut:
+        ReadingFocusChanged(area, false);
+        break;
+    default:
+        break;
+    }
     return QWidget::eventFilter(watched, event);
+}
+
+// The plot or strip takes the focus under its own name and description; a reading replaces the
+// name only while the keys move the reading position.
+void TForm1::ReadingFocusChanged(QWidget* area, bool focused) {
+    static_cast<Panel*>(area->parentWidget())->setFocusFrame(focused);
+    if (const QString name =
+            QString::fromStdString(AccessibleName(area->objectName().toStdString(), session_.translate));
+        area->accessibleName() != name)
+        area->setAccessibleName(name);
+}
+
+// Left and Right move the reading position one column (with Shift ten), Home and End go to
+// the ends, Page Up and Page Down to the previous or next principal maximum of the curve.
+bool TForm1::ReadingKey(QWidget* area, const QKeyEvent* key) {
+    const int step = key->modifiers() & Qt::ShiftModifier ? 10 : 1;
+    int x = readingColumn_;
+    switch (key->key()) {
+    case Qt::Key_Left:
+        x -= step;
+        break;
+    case Qt::Key_Right:
+        x += step;
+        break;
+    case Qt::Key_Home:
+        x = FirstReadingColumn;
+        break;
+    case Qt::Key_End:
+        x = LastReadingColumn;
+        break;
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+        x = NextPrincipalMaximum(session_.positions(), SelectedSource(), session_.Lines, x,
+                                 key->key() == Qt::Key_PageDown)
+                .value_or(x);
+        break;
+    default:
+        return false;
+    }
+    ReadAt(area, x);
+    return true;
+}
+
+// The readouts show what the pointer would show at the reading position (on the plot: resting on
+// the highest curve there), and the focused area's name speaks it.
+void TForm1::ReadAt(QWidget* area, int x) {
+    readingColumn_ = std::clamp(x, FirstReadingColumn, LastReadingColumn);
+    QString spoken;
+    if (area == PaintBox1) {
+        const int row = CurveTopRow(session_.positions(), SelectedSource(), session_.Lines, readingColumn_);
+        session_.Image1MouseMove(readingColumn_, row);
+        SetReadout(Edit6, QString::fromStdString(session_.intensityReadout()));
+        spoken = tr("%1 Grad, relative Intensität %2")
+                     .arg(QString::fromStdString(session_.angleReadout()), Edit6->text());
+    } else {
+        session_.PaintBox2MouseMove(readingColumn_);
+        Rgb8 colour{0, 0, 0};
+        // Strip column 0 is the panel's edge; the painted columns start at 1.
+        if (session_.stripState() == StripState::Pattern && readingColumn_ >= 1) {
+            const TScreenColor& c = session_.stripColors()[static_cast<std::size_t>(readingColumn_)];
+            colour = {c.R & 0xFF, c.G & 0xFF, c.B & 0xFF};
+        }
+        spoken = tr("%1 Grad, %2")
+                     .arg(QString::fromStdString(session_.angleReadout()),
+                          QString::fromStdString(ColourWords(colour, session_.translate)));
+    }
+    SetReadout(Edit5, QString::fromStdString(session_.angleReadout()));
+    ShowVisibility();
+    area->setAccessibleName(spoken);
+    Notice1->announce(spoken); // the name change alone reaches no reader (see ShowAccessibleTexts)
+}
+
+// On the info page: Escape leaves it as "Zurück" does, Home and End scroll to its ends.
+void TForm1::keyPressEvent(QKeyEvent* event) {
+    if (!Panel6->isHidden()) {
+        QScrollBar* bar = ScrollBox1->verticalScrollBar();
+        switch (event->key()) {
+        case Qt::Key_Escape:
+            Button5->click();
+            return;
+        case Qt::Key_Home:
+            bar->setValue(bar->minimum());
+            return;
+        case Qt::Key_End:
+            bar->setValue(bar->maximum());
+            return;
+        default:
+            break;
+        }
+    }
+    QWidget::keyPressEvent(event);
 }
 
 // Reached only over the window's own background: the panels take the moves over them.

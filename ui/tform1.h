@@ -2,10 +2,12 @@
 
 #include "session/lesson_preset.h"
 #include "session/session.h"
+#include "ui/progress_bar.h"
 #include "ui/scroll_bar.h"
 
 #include <QByteArray>
 #include <QElapsedTimer>
+#include <QHash>
 #include <QImage>
 #include <QLocale>
 #include <QWidget>
@@ -21,6 +23,8 @@ class QPushButton;
 class QRadioButton;
 class QScrollArea;
 class Panel;
+class Notice;
+class InfoText;
 class PlotArea;
 class OrderOverlay;
 class Shape;
@@ -55,10 +59,10 @@ class TForm1 : public QWidget, private SessionObserver {
     QLineEdit* Edit5 = nullptr;                    // pointer readout: angle in degrees
     QLineEdit* Edit6 = nullptr;                    // pointer readout: relative intensity
 
-    Panel* Panel2 = nullptr;              // the observation-screen panel
-    StripArea* PaintBox2 = nullptr;       // the strip: the pattern on the screen
-    QProgressBar* ProgressBar1 = nullptr; // progress of the white-light strip
-    QPushButton* Button1 = nullptr;       // "Spektrum berechnen": the white-light strip on request
+    Panel* Panel2 = nullptr;             // the observation-screen panel
+    StripArea* PaintBox2 = nullptr;      // the strip: the pattern on the screen
+    ProgressBar* ProgressBar1 = nullptr; // progress of the white-light strip
+    QPushButton* Button1 = nullptr;      // "Spektrum berechnen": the white-light strip on request
 
     Panel* Panel3 = nullptr;                       // the control panel
     QLabel* Label1 = nullptr;                      // "Gitterkonstante g"
@@ -100,6 +104,9 @@ class TForm1 : public QWidget, private SessionObserver {
     QLabel* Image2 = nullptr;          // the info picture
     QPushButton* Button5 = nullptr;    // "Zurück": closes the page with a full redraw
     QLabel* Label23 = nullptr;         // "Lehrprogramm Gitterbeugung"
+    InfoText* InfoText1 = nullptr;     // the page as lines of text, for a screen reader
+
+    Notice* Notice1 = nullptr; // short spoken notices ("Spektrum berechnet")
 
     // --- the controls by role ---
     ScrollBar* bar(Parameter p) const;
@@ -160,6 +167,7 @@ class TForm1 : public QWidget, private SessionObserver {
     void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     bool focusNextPrevChild(bool next) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
 
   private:
@@ -171,6 +179,13 @@ class TForm1 : public QWidget, private SessionObserver {
     void ApplyAccessibleNames();
     void LoadInfoPicture();
     void HideLeavingNoFocus(QWidget* w);
+    void ShowCovered(bool wavelengthCovered, bool pageShown);
+    void CoverFocus(QWidget* w, bool covered);
+    void SetReadout(QLineEdit* edit, const QString& text);
+    // Keyboard reading on the focused plot (PaintBox1) or strip (PaintBox2); true if the key was one.
+    bool ReadingKey(QWidget* area, const QKeyEvent* key);
+    void ReadAt(QWidget* area, int x);
+    void ReadingFocusChanged(QWidget* area, bool focused);
     void BuildTeachingAids();
     void ShowOrderMarks();
 
@@ -203,4 +218,7 @@ class TForm1 : public QWidget, private SessionObserver {
     OrderOverlay* orderOverlay_ = nullptr; // the order marks over the plot area
     QString saveFolder_;                   // where the save dialog opens
     LessonPreset startPreset_;
+    int readingColumn_ = 500;                       // the keyboard's reading position on the plot and strip
+    bool offerAnnounced_ = false;                   // "Spektrum berechnen" announced since the last strip
+    QHash<QWidget*, Qt::FocusPolicy> coveredFocus_; // focus policies of the covered controls
 };

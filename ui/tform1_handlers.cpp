@@ -2,6 +2,8 @@
 // session; here is only what a desktop window adds: focus, the clipboard, the info picture.
 #include "ui/tform1.h"
 
+#include "session/info_text.h"
+#include "ui/accessible_nodes.h"
 #include "ui/export_picture.h"
 #include "ui/jpeg_decoder.h"
 #include "ui/panel.h"
@@ -18,6 +20,7 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <algorithm>
 
 void TForm1::ConnectHandlers() {
     for (Parameter p : AllParameters) {
@@ -42,9 +45,14 @@ void TForm1::ConnectHandlers() {
         connect(sourceButtons_[i], &QRadioButton::toggled, this, [this, source](bool checked) {
             if (!checked)
                 return;
+            // Chosen from the keyboard, the source keeps the focus, whatever the choice hides.
+            const bool sourceFocused = std::find(sourceButtons_.begin(), sourceButtons_.end(),
+                                                 focusWidget()) != sourceButtons_.end();
             SelectedSourceTakesTab();
             session_.sourceSelected(source);
             ShowSession();
+            if (sourceFocused && !sourceButton(source)->hasFocus())
+                sourceButton(source)->setFocus(Qt::OtherFocusReason);
         });
     }
 
@@ -78,20 +86,27 @@ void TForm1::FormActivate() {
     ApplyPreset(startPreset_);
 }
 
+// The button goes with the computation; the focus goes to the strip, which tells what it shows.
 void TForm1::Button1Click() {
+    const bool focused = Button1->hasFocus();
     session_.Button1Click();
     ShowSession();
+    Notice1->announce(tr("Spektrum berechnet"));
+    if (focused || !focusWidget())
+        PaintBox2->setFocus(Qt::OtherFocusReason);
 }
 
 // "neu zeichnen" performs the click of "Zurück".
 void TForm1::Button2Click() {
     Button5->click();
+    Notice1->announce(tr("Kurve neu gezeichnet"));
 }
 
 // The export picture lives only for this click; a clipboard that refuses it has told the user
 // already, and nothing else changes either way.
 void TForm1::Button3Click() {
-    CopyToClipboard(ExportPicture());
+    if (CopyToClipboard(ExportPicture()))
+        Notice1->announce(tr("Bilder in die Zwischenablage kopiert"));
 }
 
 QImage TForm1::ExportPicture() {
@@ -117,8 +132,13 @@ void TForm1::Button4Click() {
     // The focus goes onto the page with it: the arrow keys scroll it at once, and the focus
     // does not stay on "Info", hidden under the page.
     ScrollBox1->setFocus(Qt::OtherFocusReason);
-    if (!infoPictureRead_)
+    if (!infoPictureRead_) {
+        QStringList lines;
+        for (const std::string& line : InfoPageLines(session_.Lines, DecimalSeparator(), session_.translate))
+            lines << QString::fromStdString(line);
+        InfoText1->setLines(lines);
         LoadInfoPicture();
+    }
 }
 
 // Decoded at the first showing only: the stream is compiled in and cannot change, so a
@@ -136,10 +156,14 @@ void TForm1::LoadInfoPicture() {
 }
 
 // The full redraw, also the way back from the info page; the page opens at its top next time.
+// Leaving the page, the focus returns to "Info", which opened it.
 void TForm1::Button5Click() {
+    const bool fromPage = !Panel6->isHidden();
     ScrollBox1->verticalScrollBar()->setValue(0);
     session_.Button5Click();
     ShowSession();
+    if (fromPage)
+        Button4->setFocus(Qt::OtherFocusReason);
 }
 
 void TForm1::EndeClick() {

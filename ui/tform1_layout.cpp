@@ -5,6 +5,7 @@
 
 #include "session/parameter_scales.h"
 #include "session/window_layout.h"
+#include "ui/accessible_nodes.h"
 #include "ui/panel.h"
 #include "ui/picture_image.h"
 #include "ui/plot_area.h"
@@ -201,7 +202,7 @@ void TForm1::BuildControls() {
     PaintBox2->setCursor(Qt::CrossCursor);
     PaintBox2->setMouseTracking(true);
     PaintBox2->installEventFilter(this);
-    ProgressBar1 = new QProgressBar(Panel2);
+    ProgressBar1 = new ProgressBar(Panel2);
     ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
     ProgressBar1->setGeometry(Rect("ProgressBar1"));
     ProgressBar1->setRange(0, StripProgressMaximum);
@@ -226,6 +227,9 @@ void TForm1::BuildControls() {
     Label18 = MakeLabel(Panel3, "Label18");
     ScrollBar2 = MakeScrollBar(Panel3, "ScrollBar2", SlitWidthScale);
     Edit2 = MakeEdit(Panel3, "Edit2");
+    // The µ label's name speaks the whole unit; a reader gets no second node for its m.
+    for (QLabel* m : {Label15, Label13, Label6, Label18})
+        m->setProperty(SpokenByNeighbour, true);
 
     Label4 = MakeLabel(Panel3, "Label4");
     ScrollBar4 = MakeScrollBar(Panel3, "ScrollBar4", SlitCountScale);
@@ -310,7 +314,11 @@ void TForm1::BuildControls() {
     Button5 = MakeButton(Panel6, "Button5");
     Label23 = MakeLabel(Panel6, "Label23");
     Label23->resize(Rect("Label23").size());
+    InfoText1 = new InfoText(Panel6);
+    InfoText1->setGeometry(ScrollBox1->geometry());
+    InfoText1->stackUnder(ScrollBox1);
     Panel6->hide();
+    Notice1 = new Notice(this);
 }
 
 void TForm1::SetTabOrder() {
@@ -321,4 +329,6 @@ void TForm1::SetTabOrder() {
             setTabOrder(previous, w);
         previous = w;
     }
+    // The info page's text alternative follows its picture; the page has no such node.
+    setTabOrder(previous, InfoText1);
 }

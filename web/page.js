@@ -331,6 +331,9 @@ function refresh() {
         else
             el[name].textContent = text;
     }
+    // The pointer readouts are Tab stops only while they show a reading, as in the window.
+    for (const name of ['Edit5', 'Edit6'])
+        el[name].tabIndex = el[name].value ? layout.tabOrder.indexOf(name) + 1 : -1;
     for (const [name, text] of Object.entries(state.names))
         el[name].setAttribute('aria-label', text);
     for (const [name, text] of Object.entries(state.descriptions))
@@ -514,6 +517,8 @@ function buildWindow() {
     el.Image2.src = english ? 'info_en.jpg' : 'info.jpg';
     // The window's tab order.
     layout.tabOrder.forEach((name, i) => {
+        if (!el[name])
+            return;
         const target = el[name].input || el[name];
         target.tabIndex = i + 1;
     });

@@ -9,6 +9,7 @@
 #include <QAccessible>
 #include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -48,21 +49,21 @@ TEST(Accessibility, EveryControlHasAGermanName) {
         {"Label1", "Gitterkonstante g"},
         {"Label5", "Einheit Mikrometer"},
         {"Label6", "Einheit Mikrometer"},
-        {"ScrollBar1", "Gitterkonstante g"},
+        {"ScrollBar1", "Gitterkonstante g, 7,00 µm"},
         {"Edit1", "Gitterkonstante in µm"},
         {"Label2", "Spaltbreite b"},
         {"Label17", "Einheit Mikrometer"},
         {"Label18", "Einheit Mikrometer"},
-        {"ScrollBar2", "Spaltbreite b"},
+        {"ScrollBar2", "Spaltbreite b, 1,0 µm"},
         {"Edit2", "Spaltbreite in µm"},
         {"Label4", "Anzahl der Spalte"},
-        {"ScrollBar4", "Anzahl der Spalte N"},
+        {"ScrollBar4", "Anzahl der Spalte N, 2 Spalte"},
         {"Edit4", "Anzahl der Spalte"},
         {"Label3", "Wellenlänge"},
         {"Label19", "Lambda"},
         {"Label20", "Einheit Nanometer"},
-        {"Shape1", "Farbe der Wellenlänge"},
-        {"ScrollBar3", "Wellenlänge λ"},
+        {"Shape1", "Farbe der Wellenlänge: rot"},
+        {"ScrollBar3", "Wellenlänge λ, 633 nm"},
         {"Edit3", "Wellenlänge in nm"},
         {"Panel5", "Abdeckung: die Wellenlänge gilt nur für monochromatisches Licht"},
         {"Shape2", "Trennlinie"},
@@ -87,6 +88,8 @@ TEST(Accessibility, EveryControlHasAGermanName) {
         {"Image2", "Erklärung der Intensitätsformel und Tabellen der Spektrallinien"},
         {"Button5", "Zurück"},
         {"Label23", "Lehrprogramm Gitterbeugung"},
+        {"InfoText", "Infoseite als Text, zeilenweise mit den Pfeiltasten"},
+        {"Notice", ""}, // a notice is named by what it says, nothing before the first
     };
     QStringList listed;
     for (const auto& c : cases) {
@@ -137,16 +140,22 @@ TEST(Accessibility, PlotAndStripDescriptionsFollowTheWindow) {
          "für monochromatisches Licht, λ = 500 nm, g = 7,00 µm, b = 1,0 µm, N = 2, mit Einzelspalt-Kurve",
          black},
         {"white light", [&] { form->RadioButton2->click(); },
-         "für weißes Licht, g = 7,00 µm, b = 1,0 µm, N = 2, mit Einzelspalt-Kurve",
+         "für weißes Licht, g = 7,00 µm, b = 1,0 µm, N = 2, gezeichnet als Kurven für 390 nm und 740 nm, mit "
+         "Einzelspalt-Kurve",
          "Schirmbild des Interferenzmusters für weißes Licht, g = 7,00 µm, b = 1,0 µm, N = 2"},
         {"N one up: the white strip waits", [&] { QTest::keyClick(form->ScrollBar4, Qt::Key_Right); },
-         "für weißes Licht, g = 7,00 µm, b = 1,0 µm, N = 3, mit Einzelspalt-Kurve", awaiting},
+         "für weißes Licht, g = 7,00 µm, b = 1,0 µm, N = 3, gezeichnet als Kurven für 390 nm und 740 nm, mit "
+         "Einzelspalt-Kurve",
+         awaiting},
         {"Spektrum berechnen", [&] { form->Button1->click(); },
-         "für weißes Licht, g = 7,00 µm, b = 1,0 µm, N = 3, mit Einzelspalt-Kurve",
+         "für weißes Licht, g = 7,00 µm, b = 1,0 µm, N = 3, gezeichnet als Kurven für 390 nm und 740 nm, mit "
+         "Einzelspalt-Kurve",
          "Schirmbild des Interferenzmusters für weißes Licht, g = 7,00 µm, b = 1,0 µm, N = 3"},
         {"the covered wavelength bar: black, nothing offered",
          [&] { QTest::keyClick(form->ScrollBar3, Qt::Key_Right); },
-         "für weißes Licht, g = 7,00 µm, b = 1,0 µm, N = 3, mit Einzelspalt-Kurve", black},
+         "für weißes Licht, g = 7,00 µm, b = 1,0 µm, N = 3, gezeichnet als Kurven für 390 nm und 740 nm, mit "
+         "Einzelspalt-Kurve",
+         black},
         {"a lamp", [&] { form->RadioButton8->click(); },
          "für die Spektrallinien von Natrium, g = 7,00 µm, b = 1,0 µm, N = 3",
          "Schirmbild des Interferenzmusters für die Spektrallinien von Natrium, g = 7,00 µm, b = 1,0 µm, N = "
@@ -157,15 +166,20 @@ TEST(Accessibility, PlotAndStripDescriptionsFollowTheWindow) {
         s.act();
         const QString plot = QStringLiteral("Intensitätsverlauf I(θ) ") + s.plot;
         EXPECT_EQ(Spoken(form->PaintBox1, QAccessible::Description), plot);
-        EXPECT_EQ(Spoken(form->Image1, QAccessible::Description), plot);
+        EXPECT_EQ(Spoken(form->Image1, QAccessible::Description), "") << "one node describes the plot";
         EXPECT_EQ(Spoken(form->PaintBox2, QAccessible::Description), s.strip);
     }
-    // The scroll bars describe the value of their position, which the keys move.
+    // The scroll bars are named with the value of their position, which the keys move, and
+    // offer no raw position of their own.
     QTest::keyClick(form->ScrollBar1, Qt::Key_PageDown);
-    EXPECT_EQ(Spoken(form->ScrollBar1, QAccessible::Description), "7,10 µm");
-    EXPECT_EQ(Spoken(form->ScrollBar2, QAccessible::Description), "1,0 µm");
-    EXPECT_EQ(Spoken(form->ScrollBar3, QAccessible::Description), "501 nm");
-    EXPECT_EQ(Spoken(form->ScrollBar4, QAccessible::Description), "3 Spalte");
+    EXPECT_EQ(Spoken(form->ScrollBar1, QAccessible::Name), "Gitterkonstante g, 7,10 µm");
+    EXPECT_EQ(Spoken(form->ScrollBar2, QAccessible::Name), "Spaltbreite b, 1,0 µm");
+    EXPECT_EQ(Spoken(form->ScrollBar3, QAccessible::Name), "Wellenlänge λ, 501 nm");
+    EXPECT_EQ(Spoken(form->ScrollBar4, QAccessible::Name), "Anzahl der Spalte N, 3 Spalte");
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(form->ScrollBar1)->valueInterface(), nullptr);
+    // The covered wavelength controls are hidden with the cover: no Tab stop, not showing.
+    EXPECT_FALSE(form->ScrollBar3->isVisible());
+    EXPECT_FALSE(form->Edit3->isVisible());
     // The summary box readouts follow the source too.
     EXPECT_EQ(Spoken(form->Label11, QAccessible::Name), "Licht: Linienspektrum");
     EXPECT_EQ(Spoken(form->Label21, QAccessible::Name), "Lichtquelle Natrium");

@@ -121,17 +121,17 @@ TEST_F(EnglishWindow, EveryControlHasAnEnglishName) {
         {"Button1", "Compute spectrum"},
         {"Panel3", "Settings"},
         {"Label1", "Grating constant g"},
-        {"ScrollBar1", "Grating constant g"},
+        {"ScrollBar1", "Grating constant g, 7.00 µm"},
         {"Edit1", "Grating constant in µm"},
         {"Label2", "Slit width b"},
-        {"ScrollBar2", "Slit width b"},
+        {"ScrollBar2", "Slit width b, 1.0 µm"},
         {"Edit2", "Slit width in µm"},
         {"Label4", "Number of slits"},
-        {"ScrollBar4", "Number of slits N"},
+        {"ScrollBar4", "Number of slits N, 2 slits"},
         {"Edit4", "Number of slits"},
         {"Label3", "Wavelength"},
-        {"Shape1", "Colour of the wavelength"},
-        {"ScrollBar3", "Wavelength λ"},
+        {"Shape1", "Colour of the wavelength: red"},
+        {"ScrollBar3", "Wavelength λ, 633 nm"},
         {"Edit3", "Wavelength in nm"},
         {"Panel5", "Cover: the wavelength applies to monochromatic light only"},
         {"Shape2", "Dividing line"},
@@ -155,6 +155,8 @@ TEST_F(EnglishWindow, EveryControlHasAnEnglishName) {
         {"Image2", "Explanation of the intensity formula and tables of the spectral lines"},
         {"Button5", "Back"},
         {"Label23", "Grating diffraction tutor"},
+        {"InfoText", "Info page as text, line by line with the arrow keys"},
+        {"Notice", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.control);
@@ -200,12 +202,14 @@ TEST_F(EnglishWindow, SummaryBoxAndDescriptionsFollowTheWindow) {
              "Interference pattern on the screen for monochromatic light, λ = 633 nm, " + settings.arg(2)},
             {"white light", [&] { form->RadioButton2->click(); }, "2 slits", ": white", "390nm - 740nm",
              "2 slits", "Light: white", "Light source white, from 390 nm to 740 nm",
-             "Intensity curve I(θ) for white light, " + settings.arg(2) + ", with single-slit curve",
+             "Intensity curve I(θ) for white light, " + settings.arg(2) +
+                 ", drawn as the curves for 390 nm and 740 nm, with single-slit curve",
              "Interference pattern on the screen for white light, " + settings.arg(2)},
             {"N one up: the white strip waits", [&] { QTest::keyClick(form->ScrollBar4, Qt::Key_Right); },
              "3 slits", ": white", "390nm - 740nm", "3 slits", "Light: white",
              "Light source white, from 390 nm to 740 nm",
-             "Intensity curve I(θ) for white light, " + settings.arg(3) + ", with single-slit curve",
+             "Intensity curve I(θ) for white light, " + settings.arg(3) +
+                 ", drawn as the curves for 390 nm and 740 nm, with single-slit curve",
              "Screen black: “Compute spectrum” computes the spectrum"},
             {"a lamp", [&] { form->RadioButton8->click(); }, "3 slits", ": lines", "Sodium", "3 slits",
              "Light: line spectrum", "Light source Sodium",
@@ -233,11 +237,11 @@ TEST_F(EnglishWindow, SummaryBoxAndDescriptionsFollowTheWindow) {
             EXPECT_EQ(Spoken(form->Label11, QAccessible::Name), s.lightName);
             EXPECT_EQ(Spoken(form->Label21, QAccessible::Name), s.sourceName);
             EXPECT_EQ(Spoken(form->PaintBox1, QAccessible::Description), s.plot);
-            EXPECT_EQ(Spoken(form->Image1, QAccessible::Description), s.plot);
+            EXPECT_EQ(Spoken(form->Image1, QAccessible::Description), "") << "one node describes the plot";
             EXPECT_EQ(Spoken(form->PaintBox2, QAccessible::Description), s.strip);
-            EXPECT_EQ(Spoken(form->ScrollBar4, QAccessible::Description), s.slits);
+            EXPECT_EQ(Spoken(form->ScrollBar4, QAccessible::Name), "Number of slits N, " + s.slits);
         }
-        EXPECT_EQ(Spoken(form->ScrollBar1, QAccessible::Description), number("7.00 µm"));
+        EXPECT_EQ(Spoken(form->ScrollBar1, QAccessible::Name), "Grating constant g, " + number("7.00 µm"));
     }
 }
 

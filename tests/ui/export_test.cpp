@@ -152,3 +152,38 @@ TEST(ClipboardExport, AClipboardThatRefusesThePictureIsReported) {
     EXPECT_FALSE(form->Panel6->isVisible());
     EXPECT_FALSE(form->Button1->isVisible());
 }
+
+// The info page hides the panels under it, so that a reader finds no control there; the export
+// grabs the hidden panels and must give the very pixels it gives with the page closed.
+TEST(ExportPicture, TheSameWithTheInfoPageOpen) {
+    const struct {
+        const char* why;
+        void (*scene)(TForm1&);
+    } scenes[] = {
+        {"start-up", [](TForm1&) {}},
+        {"readouts shown over the plot",
+         [](TForm1& f) {
+             MoveMouse(f.Image1, {618, 189});
+         }},
+        {"white light: the offer over the cleared strip",
+         [](TForm1& f) {
+             QTest::mouseClick(f.RadioButton2, Qt::LeftButton, {}, QPoint(8, 8));
+             QTest::keyClick(f.ScrollBar4, Qt::Key_Right);
+         }},
+        {"a lamp's strip",
+         [](TForm1& f) { QTest::mouseClick(f.RadioButton8, Qt::LeftButton, {}, QPoint(8, 8)); }},
+    };
+    for (const auto& s : scenes) {
+        SCOPED_TRACE(s.why);
+        auto form = StartedForm();
+        s.scene(*form);
+        const QImage closed = form->ExportPicture();
+        form->Button4->click(); // by keyboard: the pointer stays where the scene left it
+        ASSERT_TRUE(form->Panel6->isVisible());
+        ASSERT_FALSE(form->Panel1->isVisible());
+        ASSERT_FALSE(form->Panel2->isVisible());
+        const QImage open = form->ExportPicture();
+        EXPECT_EQ(Differences(open, closed), "");
+        EXPECT_EQ(open, closed);
+    }
+}

@@ -1,6 +1,7 @@
 // The window used by keyboard alone: Tab walks the controls in the window's tab order, and every
 // control does with its keys what it does with the mouse. Every key goes to the widget that
 // holds the focus, as a keyboard would send it.
+#include "session/readout_text.h"
 #include "tests/ui/started_form.h"
 #include "ui/panel.h"
 #include "ui/plot_area.h"
@@ -14,6 +15,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <memory>
 #include <vector>
@@ -59,12 +61,15 @@ std::string TabRound(QWidget* first, Qt::KeyboardModifiers modifiers = Qt::NoMod
 
 // In the window's tab order, with the controls hidden at the time left out: "Spektrum
 // berechnen" and the info page. Of the eight sources, Tab stops only at the selected one
-// (an exclusive group is one stop; the arrow keys move within it).
+// (an exclusive group is one stop; the arrow keys move within it). The plot and the strip
+// follow the sources; the pointer readouts are stops only while they show a reading.
 TEST(Keyboard, TabWalksTheControlsInTheWindowsOrder) {
     auto form = StartedForm();
-    const QStringList mainPage = {
-        "Edit5", "Edit6", "Ende",      "ScrollBar1",   "ScrollBar2", "ScrollBar3", "Edit1",   "Edit2",
-        "Edit3", "Edit4", "CheckBox1", "RadioButton1", "ScrollBar4", "Button3",    "Button4", "Button2"};
+    MoveMouse(form->Image1, {300, 200}); // both readouts show a reading
+    const QStringList mainPage = {"Edit5",      "Edit6",        "Ende",       "ScrollBar1", "ScrollBar2",
+                                  "ScrollBar3", "Edit1",        "Edit2",      "Edit3",      "Edit4",
+                                  "CheckBox1",  "RadioButton1", "ScrollBar4", "PaintBox1",  "PaintBox2",
+                                  "Button3",    "Button4",      "Button2"};
     EXPECT_EQ(TabRound(form->Edit5), mainPage.join(QLatin1Char(' ')).toStdString());
     QStringList backwards = mainPage;
     std::reverse(backwards.begin() + 1, backwards.end());
@@ -76,8 +81,57 @@ TEST(Keyboard, TabWalksTheControlsInTheWindowsOrder) {
     QStringList lampPage = mainPage;
     lampPage.removeAll("CheckBox1");
     lampPage.removeAll("RadioButton1");
+    // The wavelength bar and edit lie under the cover: no stops either.
+    lampPage.removeAll("ScrollBar3");
+    lampPage.removeAll("Edit3");
     lampPage.insert(lampPage.indexOf("ScrollBar4") + 1, "RadioButton6");
     EXPECT_EQ(TabRound(form->Edit5), lampPage.join(QLatin1Char(' ')).toStdString());
+
+    // Before any reading the two empty readouts are no stops: Tab from the strip wraps to "Ende".
+    auto fresh = StartedForm();
+    ASSERT_TRUE(fresh->Edit5->text().isEmpty());
+    fresh->PaintBox2->setFocus(Qt::TabFocusReason);
+    for (const char* next : {"Button3", "Button4", "Button2", "Ende"}) {
+        Press(Qt::Key_Tab);
+        EXPECT_EQ(FocusName(), next);
+    }
+}
+
+// The plot and the strip read by keyboard: the reading position moves by column (Shift: ten),
+// Home and End go to the ends, Page Up and Down to the principal maxima; the readouts show what
+// the pointer shows there, and the focused area's name speaks it.
+TEST(Keyboard, PlotAndStripAreReadByKeyboard) {
+    auto form = StartedForm();
+    form->PaintBox1->setFocus(Qt::TabFocusReason);
+    Press(Qt::Key_Home);
+    EXPECT_EQ(form->Edit5->text(), QString::fromStdString(AngleReadoutText(0, ","))) << "the left end";
+    Press(Qt::Key_Right, Qt::ShiftModifier);
+    const QString tenRight = form->Edit5->text();
+    EXPECT_EQ(tenRight, QString::fromStdString(AngleReadoutText(10, ",")));
+    // From the left end, Page Down reaches the first principal maximum right of it, which lies on
+    // the grating equation sin θ = k·λ/g, and the curve is at its envelope there.
+    Press(Qt::Key_PageDown);
+    const double degrees = form->Edit5->text().replace(',', '.').toDouble();
+    const double order = std::sin(degrees * 3.14159265358979 / 180) * 7.00 / 0.633;
+    EXPECT_NEAR(order, std::round(order), 0.02) << "a principal maximum of order " << order;
+    EXPECT_GT(form->Edit6->text().replace(',', '.').toDouble(), 0.0);
+    EXPECT_EQ(Spoken(form->PaintBox1, QAccessible::Name),
+              form->Edit5->text() + " Grad, relative Intensität " + form->Edit6->text());
+    // The central maximum is one of them: I₀, the full height.
+    for (int i = 0; i < 20 && form->Edit5->text() != "0,00"; ++i)
+        Press(Qt::Key_PageDown);
+    EXPECT_EQ(form->Edit5->text(), "0,00");
+    EXPECT_EQ(form->Edit6->text(), "1,000");
+
+    // The strip: the colour in words; the bright centre fringe of red light is red.
+    Press(Qt::Key_Tab);
+    ASSERT_EQ(FocusName(), "PaintBox2");
+    EXPECT_EQ(Spoken(form->PaintBox2, QAccessible::Name), "Schirmbild") << "the name until a key reads";
+    Press(Qt::Key_Left);
+    Press(Qt::Key_Right);
+    EXPECT_EQ(Spoken(form->PaintBox2, QAccessible::Name), "0,00 Grad, rot");
+    Press(Qt::Key_Tab);
+    EXPECT_EQ(Spoken(form->PaintBox2, QAccessible::Name), "Schirmbild") << "the name again after leaving";
 }
 
 // Each row: a key on one focused bar, the position it must reach, and what the readouts and
@@ -238,13 +292,21 @@ TEST(Keyboard, InfoPageScrollsWithTheKeys) {
         EXPECT_EQ(bar->value(), s.position);
         EXPECT_EQ(form->Image2->y(), -bar->value()) << "the picture moves with the bar";
     }
-    // Tab and Shift+Tab stay on the page: the controls under it are out of reach.
+    // Home and End scroll to the page's ends.
+    Press(Qt::Key_End);
+    EXPECT_EQ(bar->value(), bar->maximum());
+    Press(Qt::Key_Home);
+    EXPECT_EQ(bar->value(), 0);
+    // Tab and Shift+Tab stay on the page: the controls under it are out of reach, and hidden.
+    EXPECT_FALSE(form->Ende->isVisible());
+    EXPECT_FALSE(form->ScrollBar1->isVisible());
     const struct {
         Qt::KeyboardModifiers modifiers;
         const char* focus;
     } tabs[] = {
-        {Qt::NoModifier, "Button5"},       {Qt::NoModifier, "ScrollBox1"}, {Qt::NoModifier, "Button5"},
-        {Qt::ShiftModifier, "ScrollBox1"}, {Qt::ShiftModifier, "Button5"},
+        {Qt::NoModifier, "InfoText"},   {Qt::NoModifier, "Button5"},     {Qt::NoModifier, "ScrollBox1"},
+        {Qt::ShiftModifier, "Button5"}, {Qt::ShiftModifier, "InfoText"}, {Qt::ShiftModifier, "ScrollBox1"},
+        {Qt::ShiftModifier, "Button5"},
     };
     for (const auto& t : tabs) {
         Press(Qt::Key_Tab, t.modifiers);
@@ -252,5 +314,13 @@ TEST(Keyboard, InfoPageScrollsWithTheKeys) {
     }
     Press(Qt::Key_Space);
     EXPECT_FALSE(form->Panel6->isVisible());
+    EXPECT_EQ(FocusName(), "Button4") << "back on Info, which opened the page";
+    EXPECT_TRUE(form->Ende->isVisible());
+    // Escape leaves the page as "Zurück" does.
+    Press(Qt::Key_Space);
+    ASSERT_TRUE(form->Panel6->isVisible());
+    Press(Qt::Key_Escape);
+    EXPECT_FALSE(form->Panel6->isVisible());
+    EXPECT_EQ(FocusName(), "Button4");
     TabTo("Ende"); // back on the main page Tab walks the whole window again
 }

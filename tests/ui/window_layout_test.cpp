@@ -59,9 +59,12 @@ TEST(WindowLayout, TabOrder) {
         "Edit5",        "Edit6",        "Button1",      "Ende",         "ScrollBar1",   "ScrollBar2",
         "ScrollBar3",   "Edit1",        "Edit2",        "Edit3",        "Edit4",        "CheckBox1",
         "RadioButton1", "RadioButton2", "ScrollBar4",   "RadioButton5", "RadioButton3", "RadioButton7",
-        "RadioButton4", "RadioButton6", "RadioButton8", "Button3",      "Button4",      "Button2",
-        "Button5",      "ScrollBox1"};
+        "RadioButton4", "RadioButton6", "RadioButton8", "PaintBox1",    "PaintBox2",    "Button3",
+        "Button4",      "Button2",      "Button5",      "ScrollBox1",   "InfoText"};
     QStringList chain;
+    // The pointer readouts take their place but are stops only while they show a reading.
+    form.Edit5->setFocusPolicy(Qt::StrongFocus);
+    form.Edit6->setFocusPolicy(Qt::StrongFocus);
     QWidget* w = form.Edit5;
     do {
         // Of the sources only the selected one is a Tab stop; the others keep their place.

@@ -206,13 +206,13 @@ describe('the page', () => {
             await page.keyboard.press('Tab');
             visited.push(await page.evaluate(() => document.activeElement.closest('[id]').id));
         }
-        // Monochromatic light at start-up: "Spektrum berechnen" is hidden, only the selected source
-        // takes Tab.
-        assert.deepEqual(visited, ['Edit5', 'Edit6', 'Ende', 'ScrollBar1', 'ScrollBar2', 'ScrollBar3', 'Edit1',
-                                   'Edit2', 'Edit3', 'Edit4', 'CheckBox1', 'RadioButton1', 'ScrollBar4', 'Button3',
-                                   'Button4', 'Button2']);
+        // Monochromatic light at start-up: "Spektrum berechnen" is hidden, the empty pointer readouts
+        // are no stops, only the selected source takes Tab, and the plot and strip follow the sources.
+        assert.deepEqual(visited, ['Ende', 'ScrollBar1', 'ScrollBar2', 'ScrollBar3', 'Edit1', 'Edit2', 'Edit3',
+                                   'Edit4', 'CheckBox1', 'RadioButton1', 'ScrollBar4', 'PaintBox1', 'PaintBox2',
+                                   'Button3', 'Button4', 'Button2']);
         // Back to N and up to 100 slits, then g and b to their ends, all from the keyboard.
-        for (let i = 0; i < 3; ++i)
+        for (let i = 0; i < 5; ++i)
             await page.keyboard.down('Shift'), await page.keyboard.press('Tab'), await page.keyboard.up('Shift');
         await page.keyboard.press('End');
         for (let i = 0; i < 9; ++i)

@@ -1,0 +1,87 @@
+#include "session/curve_reading.h"
+
+#include "model/extended.h"
+#include "model/intensity.h"
+#include "model/maxima_table.h"
+#include "model/sampling_grid.h"
+#include "plot/plot_bitmap.h"
+#include "plot/white_curves.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace {
+struct Curve {
+    Extended wavelength;
+    Extended peak; // I₀ of the curve in plot pixels
+};
+
+// The main curves the plot draws for the source, in drawing order.
+std::vector<Curve> CurvesOf(const ScrollPositions& positions, LightSource source, const LineTable& lines) {
+    if (source == LightSource::Monochromatic)
+        return {{Extended(positions.wavelength) * 1e-9L, CurvePeakIntensity}};
+    if (source == LightSource::White)
+        return {{WhiteRedEnd, CurvePeakIntensity}, {WhiteVioletEnd, CurvePeakIntensity}};
+    std::vector<Curve> curves;
+    const int lamp = LampNumber(source);
+    for (int j = 1; j <= lines.lineCount(lamp); ++j)
+        curves.push_back(
+            {Extended(lines.at(lamp, j).Wavelength), lines.at(lamp, j).Weight * CurvePeakIntensity});
+    return curves;
+}
+
+SimulationState StateFor(const ScrollPositions& positions, const Curve& curve) {
+    SimulationState s;
+    SetParametersFromScrollBars(s, positions);
+    s.Wavelength = curve.wavelength;
+    s.PeakIntensity = curve.peak;
+    return s;
+}
+
+// The sample angle the sweep evaluates in column x.
+Extended AngleOfColumn(int x) {
+    return SampleStart + x * SampleStep;
+}
+} // namespace
+
+int CurveTopRow(const ScrollPositions& positions, LightSource source, const LineTable& lines, int x) {
+    x = std::clamp(x, FirstReadingColumn, LastReadingColumn);
+    Extended highest = 0;
+    for (const Curve& curve : CurvesOf(positions, source, lines)) {
+        SimulationState s = StateFor(positions, curve);
+        MaximaTable maxima;
+        MarkPrincipalMaxima(maxima, s);
+        s.Angle = AngleOfColumn(x);
+        ComputePhases(s);
+        if (maxima[static_cast<std::size_t>(x)].Marked != 0)
+            EnvelopeAt(s, maxima[static_cast<std::size_t>(x)].Angle);
+        else
+            IntensityFromPhases(s);
+        highest = std::max(highest, s.Intensity);
+    }
+    return static_cast<int>(std::lround(static_cast<double>(RowOfIntensity(highest))));
+}
+
+std::optional<int> NextPrincipalMaximum(const ScrollPositions& positions, LightSource source,
+                                        const LineTable& lines, int x, bool forward) {
+    SimulationState s = StateFor(positions, CurvesOf(positions, source, lines).back());
+    MaximaTable maxima;
+    MarkPrincipalMaxima(maxima, s);
+    std::vector<int> columns{CenterColumn};
+    // Columns 0 and 1000 carry clamped marks of orders at or past the plot edge.
+    for (int c = 1; c < LastReadingColumn; ++c)
+        if (maxima[static_cast<std::size_t>(c)].Marked != 0 && c != CenterColumn)
+            columns.push_back(c);
+    std::sort(columns.begin(), columns.end());
+    if (forward) {
+        for (int c : columns)
+            if (c > x)
+                return c;
+    } else {
+        for (auto c = columns.rbegin(); c != columns.rend(); ++c)
+            if (*c < x)
+                return *c;
+    }
+    return std::nullopt;
+}

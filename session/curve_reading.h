@@ -1,0 +1,26 @@
+#pragma once
+
+#include "model/light_source.h"
+#include "model/line_table.h"
+#include "model/scroll_parameters.h"
+
+#include <optional>
+
+// Reading the curves by keyboard: a reading position moves over the plot column by column, and
+// the readouts show what the pointer would show resting on the highest curve there. Pure
+// functions of the scroll bars' positions, the source and the lamp table.
+
+// The plot row of the highest curve at column x (0…999): the main curve of monochromatic
+// light, the higher of the 390 nm and 740 nm curves of white light, the highest line of a lamp.
+// At a principal maximum the exact envelope height is taken, as the curves draw it.
+int CurveTopRow(const ScrollPositions& positions, LightSource source, const LineTable& lines, int x);
+
+// The column of the next principal maximum right of x (forward) or left of it, the central
+// maximum included: for white light and lamps those of the curve drawn last (390 nm, a lamp's
+// last line) — of every curve drawn, the one whose marks the plot holds. Nothing past the last.
+std::optional<int> NextPrincipalMaximum(const ScrollPositions& positions, LightSource source,
+                                        const LineTable& lines, int x, bool forward);
+
+// The first and last plot column a reading position can take.
+inline constexpr int FirstReadingColumn = 0;
+inline constexpr int LastReadingColumn = 999;
