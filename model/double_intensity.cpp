@@ -18,6 +18,7 @@
 // carry |a|·eb + |b|·ea + ea·eb; the quotient n/d carries (en + |n/d|·ed)/(|d| − ed), formed only
 // while |d| − ed > |d|/2. N·β is taken from double β (|β_d − β| ≤ u·|β|, N exact), and N·γ is
 // formed in Extended exactly as the formula does, so the grating sine sees the same argument.
+// With one slit the error of sin γ cancels between numerator and denominator (see below).
 // The peak's conversion to double is exact or within u. Finally the bound is raised by 1 %,
 // covering the rounding of its own dozen operations (each within u relative).
 namespace {
@@ -81,6 +82,17 @@ std::optional<DoubleBoundedIntensity> DoubleIntensityFromPhases(const Simulation
     const double numerator =
         product(sinNGamma->value, sinNGamma->error, sinBeta->value, sinBeta->error, eNum);
     const double denominator = product(sinGamma->value, sinGamma->error, nBeta, eNBeta, eDen);
+    if (s.SlitCount == 1) {
+        // One slit: sin(N·γ) and sin γ are the same sine of the same argument on either side, so
+        // their error cancels in the quotient (while it is safely away from zero, where the
+        // extended formula divides by it too). The quotient is then that of sin β and N·β, each
+        // rounded once more, and both bounds below are scaled by |sin γ| as the products are.
+        const double g = std::fabs(sinGamma->value);
+        if (!(g > 2 * sinGamma->error))
+            return std::nullopt;
+        eNum = g * (sinBeta->error + R * (std::fabs(sinBeta->value) + sinBeta->error));
+        eDen = g * (eNBeta + R * (std::fabs(nBeta) + eNBeta));
+    }
     const double margin = std::fabs(denominator) - eDen;
     if (!(margin > std::fabs(denominator) / 2))
         return std::nullopt;
