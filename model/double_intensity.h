@@ -4,7 +4,12 @@
 
 #include "model/simulation_state.h"
 
+#include <cfloat>
 #include <optional>
+
+// The bounds count one rounding to double per operation, which needs double arithmetic without
+// excess precision (not the x87 unit's 80-bit registers).
+static_assert(FLT_EVAL_METHOD == 0);
 
 // The curve sample's formula (IntensityFromPhases) evaluated in double precision from the
 // state's extended phases, with a bound on its distance from the extended result. Nothing when
