@@ -1,5 +1,6 @@
 #include "plot/curve_sample.h"
 
+#include "model/double_intensity.h"
 #include "model/intensity.h"
 #include "pattern/strip_color.h"
 #include "plot/plot_bitmap.h"
@@ -39,6 +40,31 @@ bool Settle(const BoundedIntensity& i, const CurveSample& kind, double& row, TSc
     return true;
 }
 
+// The same in double precision. The row is ZeroIntensityRow − I rounded to Extended (within
+// 2⁻⁵⁵ below 2⁹), then to double. The bracket's ends are widened by that and by their own
+// rounding, so the real interval [Z − top, Z − bottom] holds the extended row; rounding to double
+// is monotonic and exact subtraction of doubles rounds once, so equal double ends settle it.
+bool SettleDouble(const DoubleBoundedIntensity& i, const CurveSample& kind, double& row,
+                  TScreenColor* color) {
+    constexpr double U = 0x1p-53;
+    const double slack = i.error + 2 * U * (std::fabs(i.value) + i.error) + 0x1p-54;
+    const double high = i.value + slack;
+    const double low = i.value - slack;
+    constexpr auto Zero = static_cast<double>(ZeroIntensityRow);
+    const double top = Zero - high;
+    if (top != Zero - low)
+        return false;
+    if (kind.stripColor) {
+        const TScreenColor dim = MonochromaticStripColor(*kind.stripColor, Extended(std::max(low, 0.0)));
+        const TScreenColor bright = MonochromaticStripColor(*kind.stripColor, Extended(high));
+        if (!SameColor(dim, bright))
+            return false;
+        *color = dim;
+    }
+    row = top;
+    return true;
+}
+
 } // namespace
 
 double SampleRow(SimulationState& s, const GridSample& sample, bool last, const CurveSample& kind,
@@ -49,6 +75,13 @@ double SampleRow(SimulationState& s, const GridSample& sample, bool last, const 
         EnvelopeAt(s, (*kind.maxima)[sample.column].Angle);
     } else {
         if (!last) {
+            if (const std::optional<DoubleBoundedIntensity> fast = DoubleIntensityFromPhases(s)) {
+                double row = 0;
+                if (SettleDouble(*fast, kind, row, color)) {
+                    s.Intensity = fast->value;
+                    return row;
+                }
+            }
             if (const std::optional<BoundedIntensity> fast = FastIntensityFromPhases(s)) {
                 double row = 0;
                 if (Settle(*fast, kind, row, color)) {

@@ -12,12 +12,13 @@
 // the sample rule (the envelope at a column marked in maxima, if given; the N-slit formula
 // otherwise), and the row of the curve point as the curve passes it on, in double precision.
 //
-// The formula's three sines of large phases are the cost of a curve. They are taken from
-// ExtendedSine first; the row is kept when every intensity within that evaluation's bound
-// gives the same double row (and, for the monochromatic sweep, the same strip colour), which
-// is nearly always. Otherwise, and always at the sweep's last sample (whose working fields the
-// state keeps), the formula runs as IntensityFromPhases. The picture and the colours are
-// therefore those of the formula evaluated in extended precision throughout.
+// The formula's three sines of large phases are the cost of a curve. The whole formula is
+// first evaluated in double precision (double_intensity.h), then with the sines from
+// ExtendedSine; a row is kept when every intensity within that evaluation's bound gives the
+// same double row (and, for the monochromatic sweep, the same strip colour). Otherwise, and
+// always at the sweep's last sample (whose working fields the state keeps), the formula runs as
+// IntensityFromPhases. The picture and the colours are therefore those of the formula
+// evaluated in extended precision throughout.
 struct CurveSample {
     const MaximaTable* maxima = nullptr;   // main curves only
     const WaveColor* stripColor = nullptr; // the monochromatic sweep also yields the strip colour

@@ -1,0 +1,113 @@
+// The double-precision curve evaluation: its bounds must hold against the extended Sin and
+// IntensityFromPhases, or a curve point could be settled on the wrong double row.
+#include "model/double_intensity.h"
+#include "model/intensity.h"
+#include "plot/curve_sample.h"
+#include "plot/plot_bitmap.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+
+namespace {
+
+void ExpectWithinBound(Extended x) {
+    const auto s = DoubleSine(x);
+    ASSERT_TRUE(s.has_value()) << static_cast<double>(x);
+    EXPECT_LE(Abs(Extended(s->value) - Sin(x)), Extended(s->error)) << static_cast<double>(x);
+}
+
+TEST(DoubleSine, BoundHoldsAcrossCurvePhasesAndNextToMultiplesOfHalfPi) {
+    std::mt19937_64 random(5);
+    for (long double range : {1e-6L, 1.0L, 60.0L, 6000.0L}) {
+        std::uniform_real_distribution<long double> argument(-range, range);
+        for (int i = 0; i < 20000; ++i)
+            ExpectWithinBound(argument(random));
+    }
+    // There the reduced argument is tiny and the reduction does all the work.
+    constexpr long double HalfPi = 1.570796326794896619231321691639751442L;
+    for (int k = -5200; k <= 5200; k += 13)
+        for (long double nudge : {0.0L, 1e-19L, -1e-15L, 3e-10L})
+            ExpectWithinBound(k * HalfPi + nudge);
+}
+
+TEST(DoubleSine, GivesNothingBeyondItsExactRange) {
+    for (long double x : {2e4L, -1e300L, static_cast<long double>(NAN), static_cast<long double>(INFINITY)})
+        EXPECT_FALSE(DoubleSine(x).has_value()) << static_cast<double>(x);
+}
+
+struct Sample {
+    SimulationState state;
+    Extended sine;
+};
+
+// A random curve sample, aimed a hair beside a principal maximum (γ near kπ) when asked, with
+// N = 1 among them (the single-slit overlays).
+Sample RandomSample(std::mt19937& random, int trial, bool aimed) {
+    std::uniform_real_distribution<double> unit(0, 1);
+    std::uniform_int_distribution<int> slits(1, 100), order(1, 18);
+    Sample p;
+    SimulationState& s = p.state;
+    s.SlitCount = trial % 5 == 0 ? 1 : slits(random);
+    s.SlitWidth = (2 + 198 * unit(random)) * 1e-7L;
+    s.GratingConstant = (10 + 1990 * unit(random)) * 1e-8L;
+    s.Wavelength = (390 + 350 * unit(random)) * 1e-9L;
+    s.PeakIntensity = 360 * unit(random);
+    p.sine = (unit(random) * 2 - 1) * 0.3616L;
+    if (aimed)
+        p.sine = order(random) * s.Wavelength / s.GratingConstant + (unit(random) - 0.5) * 1e-12L;
+    return p;
+}
+
+TEST(DoubleIntensityFromPhases, BoundHoldsAgainstTheFormula) {
+    std::mt19937 random(17);
+    int settledNearMaxima = 0;
+    for (int trial = 0; trial < 20000; ++trial) {
+        const bool aimed = trial % 2 == 0;
+        Sample p = RandomSample(random, trial, aimed);
+        if (Abs(p.sine) > 0.3616L)
+            continue;
+        SimulationState& s = p.state;
+        ComputePhasesFromSine(s, p.sine);
+        const auto fast = DoubleIntensityFromPhases(s);
+        IntensityFromPhases(s);
+        if (!fast)
+            continue;
+        settledNearMaxima += aimed;
+        EXPECT_LE(Abs(Extended(fast->value) - s.Intensity), Extended(fast->error))
+            << "N = " << s.SlitCount << ", sin θ = " << static_cast<double>(p.sine);
+    }
+    // Near the maxima the phases are large and the denominator small: the bound must still be
+    // formed there for the check above to mean something.
+    EXPECT_GT(settledNearMaxima, 1000);
+}
+
+// Samples where the double value, taken as it is, would round to a different double row than
+// the extended intensity: the extended row lies within the double evaluation's error of a
+// midpoint between two doubles. Only the bound keeps such a sample from being settled; a missing
+// or too small one draws it on the wrong row.
+TEST(SampleRow, SamplesTheDoubleValueWouldMisplaceFallThroughToTheExactRow) {
+    std::mt19937 random(23);
+    int misplaced = 0;
+    for (int trial = 0; trial < 2000000 && misplaced < 40; ++trial) {
+        Sample p = RandomSample(random, trial, trial % 2 == 0);
+        SimulationState& s = p.state;
+        s.PeakIntensity = 360;
+        if (Abs(p.sine) > 0.3616L)
+            continue;
+        ComputePhasesFromSine(s, p.sine);
+        const auto fast = DoubleIntensityFromPhases(s);
+        IntensityFromPhases(s);
+        const auto exactRow = static_cast<double>(RowOfIntensity(s.Intensity));
+        if (!fast || static_cast<double>(ZeroIntensityRow) - fast->value == exactRow)
+            continue;
+        ++misplaced;
+        const GridSample sample{0, p.sine, 1};
+        EXPECT_EQ(SampleRow(s, sample, false, {}), exactRow)
+            << "N = " << s.SlitCount << ", sin θ = " << static_cast<double>(p.sine);
+    }
+    EXPECT_EQ(misplaced, 40);
+}
+
+} // namespace
