@@ -486,10 +486,13 @@ void CheckWindow(Soak& s) {
     EXPECT_EQ(selected, 1) << "selected light sources";
     EXPECT_EQ(f.CheckBox1->isChecked(), e.singleSlit);
 
-    // The controls that come and go.
-    EXPECT_EQ(f.Panel5->isVisible(), e.wavelengthCovered()) << "Panel5";
-    EXPECT_EQ(f.CheckBox1->isVisible(), e.checkBoxShown()) << "CheckBox1";
-    EXPECT_EQ(f.Button1->isVisible(), e.offerShown) << "Button1";
+    // The controls that come and go, each within its panel: the info page hides the panels
+    // under it, so that nothing it covers is reported as showing.
+    for (QWidget* panel : {f.Panel1, f.Panel2, f.Panel3})
+        EXPECT_EQ(panel->isVisible(), !e.infoShown) << Name(panel) << " under the info page";
+    EXPECT_EQ(f.Panel5->isVisibleTo(f.Panel3), e.wavelengthCovered()) << "Panel5";
+    EXPECT_EQ(f.CheckBox1->isVisibleTo(f.Panel3), e.checkBoxShown()) << "CheckBox1";
+    EXPECT_EQ(f.Button1->isVisibleTo(f.Panel2), e.offerShown) << "Button1";
     EXPECT_FALSE(f.ProgressBar1->isVisible()) << "ProgressBar1 after the computation";
     EXPECT_EQ(s.progress.shows - s.progressShowsChecked, e.whiteStrips - s.whiteStripsChecked)
         << "ProgressBar1 shown once per white-light strip";
@@ -497,8 +500,8 @@ void CheckWindow(Soak& s) {
     s.whiteStripsChecked = e.whiteStrips;
     EXPECT_EQ(f.Panel6->isVisible(), e.infoShown) << "Panel6";
     EXPECT_EQ(f.ScrollBox1->verticalScrollBar()->value() == 0, e.infoAtTop) << "info page at its top";
-    EXPECT_EQ(f.Edit5->isVisible(), e.angleShown) << "Edit5";
-    EXPECT_EQ(f.Edit6->isVisible(), e.intensityShown) << "Edit6";
+    EXPECT_EQ(f.Edit5->isVisibleTo(f.Panel1), e.angleShown) << "Edit5";
+    EXPECT_EQ(f.Edit6->isVisibleTo(f.Panel1), e.intensityShown) << "Edit6";
     EXPECT_EQ(f.Edit5->text(), e.angleText);
     EXPECT_EQ(f.Edit6->text(), e.intensityText);
     EXPECT_FALSE(f.Ende->hasFocus()) << "one Space press from closing the program";
