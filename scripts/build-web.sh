@@ -10,7 +10,7 @@ root=$PWD
 export EM_CACHE=$root/build-web/em-cache EM_FROZEN_CACHE= NODE_PATH=/usr/share/nodejs EMCC_CORES=2
 mkdir -p build-web
 if [ ! -f build-web/CMakeCache.txt ]; then
-  # -O2 as the desktop build; -O3 and SIMD were not needed for the targets.
+  # -O2 as the desktop build; -O3 and SIMD are untried (README, Performance).
   emcmake cmake -S . -B build-web -G Ninja -DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O2 -DNDEBUG"
 fi
 cmake --build build-web -j 2 --target gitterbeugung_web
