@@ -11,7 +11,7 @@ packages=(
   clang-14 libclang-rt-14-dev
   fonts-liberation fonts-dejavu-core
   xvfb xauth xdotool xclip imagemagick x11-utils
-  dpkg-dev desktop-file-utils appstream file clang-format git
+  dpkg-dev desktop-file-utils appstream file clang-format git locales
   orca python3-pyatspi python3-gi gir1.2-atspi-2.0 at-spi2-core dbus-x11
 )
 # The web page (scripts/web.sh) and its tests in headless Chromium (tests/web).
@@ -38,4 +38,26 @@ if ((${#missing[@]})); then
   [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
   "${sudo_cmd[@]}" apt-get update -qq
   DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+# The users' locales. The program is made for German systems, and its tests start it under
+# de_DE.UTF-8 (and a few under en_US.UTF-8); a locale that is not generated makes the C library
+# fall back to "C" without a word, so they are generated here (the web-only install needs none).
+if [ "${1:-}" != "--web" ]; then
+  sudo_cmd=()
+  [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
+  generate=0
+  for name in de_DE en_US; do
+    locale -a | grep -qix "$name.utf-\?8" && continue
+    if grep -q "^# *$name.UTF-8 UTF-8" /etc/locale.gen; then
+      "${sudo_cmd[@]}" sed -i "s/^# *\($name.UTF-8 UTF-8\)/\1/" /etc/locale.gen
+    elif ! grep -q "^$name.UTF-8 UTF-8" /etc/locale.gen; then
+      echo "$name.UTF-8 UTF-8" | "${sudo_cmd[@]}" tee -a /etc/locale.gen >/dev/null
+    fi
+    generate=1
+  done
+  if ((generate)); then
+    echo "Generating the locales de_DE.UTF-8 and en_US.UTF-8"
+    "${sudo_cmd[@]}" locale-gen >/dev/null
+  fi
 fi

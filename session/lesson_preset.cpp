@@ -1,7 +1,6 @@
 #include "session/lesson_preset.h"
 
 #include <algorithm>
-#include <cctype>
 
 namespace {
 
@@ -69,7 +68,7 @@ std::optional<int> PositionFromText(Parameter p, std::string_view text) {
             fractionDigits = 0;
             continue;
         }
-        if (!std::isdigit(static_cast<unsigned char>(c)))
+        if (c < '0' || c > '9') // ASCII digits whatever the process locale
             return std::nullopt;
         anyDigit = true;
         if (fractionDigits >= 0 && ++fractionDigits > decimals) {

@@ -59,6 +59,24 @@ TEST(ReadoutText, GeneralFormatIsShortestWithoutTrailingZeros) {
     EXPECT_EQ(GeneralText(0.1L, English), "0.1");
     EXPECT_EQ(GeneralText(1234.5L, German), "1234,5");
     EXPECT_EQ(GeneralText(2.0L / 3.0L, English), "0.666666666666667"); // 15 significant digits
+    // The exponent form beyond 15 integer digits and below 10⁻⁴, as the C library's "%.15G".
+    const struct {
+        double value;
+        const char* text;
+        const char* why;
+    } cases[] = {
+        {1e20, "1E+20", "large: exponent form, two exponent digits at least"},
+        {1e-5, "1E-05", "below 10^-4: exponent form"},
+        {0.0001, "0,0001", "10^-4 itself stays plain"},
+        {123456789012345678.0, "1,23456789012346E+17", "rounded to 15 digits"},
+        {999999999999999.5, "1E+15", "an exact tie rounds to even and carries into the exponent"},
+        {0.30000000000000004, "0,3", "the binary excess is below the 15th digit"},
+        {-2.5e-7, "-2,5E-07", "negative"},
+        {5e-324, "4,94065645841247E-324", "the smallest subnormal"},
+        {0.0, "0", "zero"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(GeneralText(c.value, German), c.text) << c.why;
 }
 
 TEST(ReadoutText, SourceTexts) {
@@ -132,6 +150,7 @@ TEST(NumberText, HalfwayValuesRoundAwayFromZeroAndZeroHasNoSign) {
         {0.25, 1, "0,3"},  {0.125, 2, "0,13"},  {2.5, 0, "3"},         {-0.25, 1, "-0,3"},
         {0.35, 1, "0,3"},  {0.15, 1, "0,1"},    {9.995, 2, "9,99"},    {9.9999, 2, "10,00"},
         {-0.0, 2, "0,00"}, {-0.001, 2, "0,00"}, {1234.5, 1, "1234,5"}, {7.0, 2, "7,00"},
+        {5e-324, 2, "0,00"}, {0x1p-70, 22, "0,0000000000000000000008"}, {0.99999, 0, "1"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(FixedText(c.value, c.decimals, ","), c.text) << c.value << " " << c.decimals;
