@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cfloat>
+
 #include "model/extended_format.h"
 
 // Extended: the number type every extended-precision value of the core has, the x87 80-bit
@@ -52,5 +54,26 @@ inline bool IsFinite(Extended x) {
 
 #endif
 
+// The core's constants are written with the suffix _ext (0.00074_ext), and have the value the
+// x87 compiler gives the literal with the suffix L: its text rounded once to 64 bits. Where long
+// double has at least 64 bits the compiler's own reading serves (with binary128, rounded to 113
+// bits and then to 64, which tests/extended_literals_test.cpp proves the same for every one of
+// them); where it has fewer, the text itself is read (extended_literal.h).
+#if GITTER_X87_EXTENDED
+consteval Extended operator""_ext(long double v) {
+    return v;
+}
+#elif LDBL_MANT_DIG >= 64
+consteval Extended operator""_ext(long double v) {
+    return Extended(v);
+}
+#else
+#include "model/extended_literal.h"
+template <char... Text> consteval Extended operator""_ext() {
+    constexpr char text[] = {Text...};
+    return ExtendedFromText(std::string_view(text, sizeof text));
+}
+#endif
+
 // The distance from 1 to the next larger Extended, 2⁻⁶³.
-inline constexpr Extended ExtendedEpsilon = 0x1p-63L;
+inline constexpr Extended ExtendedEpsilon = 0x1p-63_ext;

@@ -8,19 +8,19 @@
 
 namespace {
 
-constexpr Extended TwoOverPi = 0.636619772367581343075535053490057448L;
+constexpr Extended TwoOverPi = 0.636619772367581343075535053490057448_ext;
 // The quadrants within which the three-word reduction below is exact.
 constexpr Extended ExactQuadrants = 8191;
 
 // The three words of π/2 and the error bounds are cut to Extended's 64-bit significand: P1 and
 // P2 leave the 15 and 16 low bits free for k, and the bounds count in its last places.
 // π/2 in three parts: 49, 48 and 64 significant bits.
-constexpr Extended P1 = 0xc90fdaa221688000p-63L;
-constexpr Extended P2 = 0x8469898cc5170000p-112L;
-constexpr Extended P3 = 0xdc1cd129024e088ap-167L;
-constexpr Extended ReductionError = 0x1p-63L; // absolute, from the rounding of r
+constexpr Extended P1 = 0xc90fdaa221688000p-63_ext;
+constexpr Extended P2 = 0x8469898cc5170000p-112_ext;
+constexpr Extended P3 = 0xdc1cd129024e088ap-167_ext;
+constexpr Extended ReductionError = 0x1p-63_ext; // absolute, from the rounding of r
 // Relative: the series' rounding and first omitted term, and the library's own error.
-constexpr Extended SeriesError = 0x1p-61L;
+constexpr Extended SeriesError = 0x1p-61_ext;
 
 // (−1)ⁱ / (2i + first)! for i = 0…count−1: the Taylor coefficients of sin (first = 1) or cos
 // (first = 0).

@@ -54,7 +54,7 @@ void InitLineTable(LineTable& table) {
         int j = 1;
         for (const LineData& line : lines) {
             // The wavelength is formed in extended precision and stored as a double.
-            table.at(k, j).Wavelength = static_cast<double>(Extended(line.nanometres) * 1e-9L);
+            table.at(k, j).Wavelength = static_cast<double>(Extended(line.nanometres) * 1e-9_ext);
             table.at(k, j).Weight = line.weight;
             ++j;
         }

@@ -12,7 +12,7 @@
 // column up here and draws the exact envelope height of the maximum instead.
 struct TMaximumMark {
     std::int32_t Marked = 0;
-    Extended Angle = 1e-6L; // θₖ of the maximum, radians (the same positive value on both sides)
+    Extended Angle = 1e-6_ext; // θₖ of the maximum, radians (the same positive value on both sides)
 };
 
 // 1011 entries; only columns 0…1000 are ever marked or read.
@@ -20,7 +20,7 @@ inline constexpr int MaximaTableSize = 1011;
 using MaximaTable = std::array<TMaximumMark, MaximaTableSize>;
 
 // Above this sine of the diffraction angle the scan for orders stops (about 64°, far off the plot).
-inline constexpr Extended MaximaSineLimit = 0.9L;
+inline constexpr Extended MaximaSineLimit = 0.9_ext;
 
 void ClearMaxima(MaximaTable& table);
 

@@ -10,18 +10,18 @@
 // The sweep accumulates: Angle := SampleStart, then Angle := Angle + SampleStep after each
 // sample while Angle <= SampleLimit. That yields θⱼ = θ₀ + j·0.00074 for j = 0…999; no sample
 // is exactly 0 (θ₅₀₀ ≈ 1.27e-5), which keeps sin γ away from zero at the centre.
-inline constexpr Extended SampleStart = -0.36998727L;
-inline constexpr Extended SampleStep = 0.00074L;
-inline constexpr Extended SampleLimit = 0.37L;
+inline constexpr Extended SampleStart = -0.36998727_ext;
+inline constexpr Extended SampleStep = 0.00074_ext;
+inline constexpr Extended SampleLimit = 0.37_ext;
 inline constexpr int SampleCount = 1000;
 
 // Angle ↔ column: x = Round(θ · 1351.35) + 500, so one degree is about 23.585 columns.
-inline constexpr Extended PixelsPerRadian = 1351.35L;
+inline constexpr Extended PixelsPerRadian = 1351.35_ext;
 inline constexpr int CenterColumn = 500;
 // 1351.35 · π, the divisor that turns a column offset into degrees.
-inline constexpr Extended ColumnsPer180Degrees = 4245.3912324285675L;
+inline constexpr Extended ColumnsPer180Degrees = 4245.3912324285675_ext;
 
-inline constexpr Extended Pi = 3.141592653589793238462643383279502884L;
+inline constexpr Extended Pi = 3.141592653589793238462643383279502884_ext;
 
 inline int ColumnOfAngle(Extended angle) {
     return static_cast<int>(Round(angle * PixelsPerRadian)) + CenterColumn;

@@ -14,8 +14,8 @@ struct ScrollPositions {
 // Sets GratingConstant, SlitWidth, Wavelength and SlitCount, in that order, each scaled to
 // metres by multiplying first and dividing second. No other field changes.
 inline void SetParametersFromScrollBars(SimulationState& s, const ScrollPositions& p) {
-    s.GratingConstant = Extended(p.gratingConstant) * 1e-6L / 100;
-    s.SlitWidth = Extended(p.slitWidth) * 1e-6L / 10;
-    s.Wavelength = Extended(p.wavelength) * 1e-9L;
+    s.GratingConstant = Extended(p.gratingConstant) * 1e-6_ext / 100;
+    s.SlitWidth = Extended(p.slitWidth) * 1e-6_ext / 10;
+    s.Wavelength = Extended(p.wavelength) * 1e-9_ext;
     s.SlitCount = p.slitCount;
 }

@@ -2,11 +2,13 @@
 
 #include <cmath>
 
-// The functions of the software extended type.
+// The functions of the software extended type. Sin, Pow and Atan2 are correctly rounded to
+// the format, evaluated either in binary128 or with MPFR, as the build chooses
+// (model/CMakeLists.txt).
 //
-// Sin, Pow and Atan2 are evaluated in a wider format, W: IEEE binary128 (113-bit significand),
-// which is long double where the software type is needed (WebAssembly, aarch64), and GCC's
-// __float128 where the software type is forced on x86 to test it. The argument converts to W
+// In binary128: Sin, Pow and Atan2 are evaluated in a wider format, W: IEEE binary128 (113-bit
+// significand), which is long double where the software type is needed (WebAssembly, aarch64),
+// and GCC's __float128 where the software type is forced on x86 to test it. The argument converts to W
 // exactly (64 bits fit in 113); W's function is within a few of its units, 2⁻¹¹² relative, of
 // the true value, so its result y lies within 2⁻⁴⁸ of a 64-bit unit of the true value.
 //
@@ -18,6 +20,127 @@
 // W's precision; of uniformly spread results, one in 2⁴⁰ lands within the band kept free
 // below (far more than W's error), and no value the core forms comes near it. There y's own
 // rounding is taken.
+#if GITTER_SOFT_FUNCTIONS_MPFR
+
+// With MPFR: where there is no binary128 (long double plain double, no __float128: MSVC, Apple
+// silicon), or with GITTER_BINARY128=OFF, which tests this path on x86. The argument converts
+// to MPFR exactly (its 64 bits at precision 64); MPFR's exponent range is narrowed to the
+// format's own and each function rounds its exact result to nearest once, to 64 bits in that
+// range, which MPFR guarantees for every function it has. Results below the normal range then
+// take the subnormals' fewer bits in mpfr_subnormalize, which knows from the first rounding's
+// direction (its ternary value) whether the exact result lay above, on or below the
+// representable value and so rounds as if from the exact result: one rounding in all. A result
+// is therefore correctly rounded by construction, with no band of undecided cases.
+#define MPFR_USE_INTMAX_T // mpfr_set_uj_2exp and mpfr_get_uj
+#include <mpfr.h>
+
+#include <mutex>
+
+namespace {
+
+// The format in MPFR's terms, values m · 2^e with m in [½, 1): 64-bit significands, normal
+// numbers from 2⁻¹⁶³⁸² = ½ · 2⁻¹⁶³⁸¹ to just below 2¹⁶³⁸⁴, subnormals down to 2⁻¹⁶⁴⁴⁵. For
+// mpfr_subnormalize the least exponent is that of the smallest subnormal, 63 below the normals'.
+constexpr mpfr_prec_t Precision = 64;
+constexpr mpfr_exp_t LeastExponent = -16381 - (Precision - 1);
+constexpr mpfr_exp_t GreatestExponent = 16384;
+
+// MPFR's exponent range and constant caches are per thread where it was built with thread-local
+// storage (the usual build); without it they are shared, so the calls take turns.
+std::mutex sharedMpfr;
+
+// The format's exponent range for one evaluation, the caller's restored after it.
+class FormatRange {
+  public:
+    FormatRange() : lock_(sharedMpfr, std::defer_lock), emin_(mpfr_get_emin()), emax_(mpfr_get_emax()) {
+        if (!mpfr_buildopt_tls_p())
+            lock_.lock();
+        mpfr_set_emin(LeastExponent);
+        mpfr_set_emax(GreatestExponent);
+    }
+    ~FormatRange() {
+        mpfr_set_emin(emin_);
+        mpfr_set_emax(emax_);
+    }
+    FormatRange(const FormatRange&) = delete;
+    FormatRange& operator=(const FormatRange&) = delete;
+
+  private:
+    std::unique_lock<std::mutex> lock_;
+    mpfr_exp_t emin_, emax_;
+};
+
+// MPFR keeps π and the like per thread once computed; a thread's copies go with the thread (the
+// strips' helper thread is started anew for every strip).
+struct ThreadCaches {
+    ~ThreadCaches() { mpfr_free_cache2(MPFR_FREE_LOCAL_CACHE); }
+};
+thread_local ThreadCaches threadCaches;
+
+struct Number {
+    mpfr_t v;
+    Number() { mpfr_init2(v, Precision); }
+    explicit Number(SoftExtended x) : Number() {
+        if (x.isNan()) {
+            mpfr_set_nan(v);
+        } else if (x.isInfinite()) {
+            mpfr_set_inf(v, x.negative() ? -1 : 1);
+        } else if (x.isZero()) {
+            mpfr_set_zero(v, x.negative() ? -1 : 1);
+        } else {
+            const int k = x.biasedExponent() == 0 ? 1 : x.biasedExponent();
+            mpfr_set_uj_2exp(v, x.significand(), k - SoftExtended::Shift, MPFR_RNDN); // exact
+            if (x.negative())
+                mpfr_neg(v, v, MPFR_RNDN);
+        }
+    }
+    ~Number() { mpfr_clear(v); }
+    Number(const Number&) = delete;
+    Number& operator=(const Number&) = delete;
+
+    // The value, already one of the format's: r = m · 2^(e − 64) with m an integer below 2⁶⁴.
+    SoftExtended extended() const {
+        if (mpfr_nan_p(v))
+            return SoftExtended::QuietNan();
+        const bool negative = mpfr_signbit(v) != 0;
+        if (mpfr_inf_p(v))
+            return SoftExtended::Infinity(negative);
+        if (mpfr_zero_p(v))
+            return SoftExtended::FromBits(negative ? 0x8000 : 0, 0);
+        const mpfr_exp_t e = mpfr_get_exp(v);
+        Number m;
+        mpfr_mul_2si(m.v, v, Precision - e, MPFR_RNDN); // exact, into [2⁶³, 2⁶⁴)
+        mpfr_abs(m.v, m.v, MPFR_RNDN);
+        const auto whole = static_cast<std::uint64_t>(mpfr_get_uj(m.v, MPFR_RNDN));
+        return SoftExtended::Pack(negative, static_cast<int>(e - Precision), whole, false); // exact
+    }
+};
+
+// f(result, arguments…, rounding) rounded once to the format.
+template <typename F, typename... Arguments> SoftExtended Rounded(F f, Arguments... arguments) {
+    (void)threadCaches; // constructed in this thread, so that its caches are freed when it ends
+    const FormatRange range;
+    Number result;
+    const int direction = f(result.v, Number(arguments).v..., MPFR_RNDN);
+    mpfr_subnormalize(result.v, direction, MPFR_RNDN);
+    return result.extended();
+}
+
+} // namespace
+
+SoftExtended Sin(SoftExtended x) {
+    return Rounded(mpfr_sin, x);
+}
+
+SoftExtended Pow(SoftExtended x, SoftExtended y) {
+    return Rounded(mpfr_pow, x, y);
+}
+
+SoftExtended Atan2(SoftExtended y, SoftExtended x) {
+    return Rounded(mpfr_atan2, y, x);
+}
+
+#else
 #if defined(__LDBL_MANT_DIG__) && __LDBL_MANT_DIG__ == 113
 using W = long double;
 W WSin(W x) {
@@ -54,7 +177,7 @@ W WFraction(W x, int* e) {
     return frexpq(x, e);
 }
 #else
-#error "the software extended type needs binary128 (long double or __float128) for its functions"
+#error "no binary128 for the software extended type's functions: configure with GITTER_BINARY128=OFF"
 #endif
 
 namespace {
@@ -106,6 +229,8 @@ SoftExtended Pow(SoftExtended x, SoftExtended y) {
 SoftExtended Atan2(SoftExtended y, SoftExtended x) {
     return FromWide(WAtan2(ToWide(y), ToWide(x)));
 }
+
+#endif
 
 SoftExtended Sqrt(SoftExtended a) {
     if (a.isNan() || (a.negative() && !a.isZero()))

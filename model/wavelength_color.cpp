@@ -32,18 +32,18 @@ Rgb BaseColor(Extended w) {
 Extended Brightness(Extended w) {
     Extended f = 0;
     if (w >= 380 && w < 450)
-        f = (w - 380) * 0.9L / 70 + 0.1L;
+        f = (w - 380) * 0.9_ext / 70 + 0.1_ext;
     if (w >= 450 && w < 700)
         f = 1;
     if (w >= 640 && w <= 780)
-        f = (780 - w) * 0.9L / 140 + 0.1L;
+        f = (780 - w) * 0.9_ext / 140 + 0.1_ext;
     return f;
 }
 
 } // namespace
 
 WaveColor WavelengthToColor(Extended wavelength, LightSource source) {
-    const Extended w = wavelength * 1e9L;
+    const Extended w = wavelength * 1e9_ext;
     const Rgb base = BaseColor(w);
     const Extended m = source == LightSource::Monochromatic ? MonochromaticMultiplier : SpectrumMultiplier;
     const Extended fm = Brightness(w) * m;

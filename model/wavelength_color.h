@@ -16,8 +16,8 @@ struct WaveColor {
     std::int32_t WaveBlue = 0;
 };
 
-inline constexpr Extended MonochromaticMultiplier = 1.0L;
-inline constexpr Extended SpectrumMultiplier = 1.9L;
+inline constexpr Extended MonochromaticMultiplier = 1.0_ext;
+inline constexpr Extended SpectrumMultiplier = 1.9_ext;
 
 // λ in metres; the multiplier follows the selected light source.
 WaveColor WavelengthToColor(Extended wavelength, LightSource source);

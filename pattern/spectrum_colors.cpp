@@ -6,7 +6,7 @@ const SpectrumColors& WhiteSpectrumColors() {
     static const SpectrumColors table = [] {
         SpectrumColors t{};
         for (int n = WhiteFirstNanometre; n <= WhiteLastNanometre; ++n)
-            t[n - WhiteFirstNanometre] = WavelengthToColor(Extended(n) * 1e-9L, LightSource::White);
+            t[n - WhiteFirstNanometre] = WavelengthToColor(Extended(n) * 1e-9_ext, LightSource::White);
         return t;
     }();
     return table;

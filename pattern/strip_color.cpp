@@ -8,12 +8,12 @@
 
 namespace {
 
-constexpr Extended MonochromaticScale = 0.112L;
-constexpr Extended MonochromaticExponent = 0.6L;
+constexpr Extended MonochromaticScale = 0.112_ext;
+constexpr Extended MonochromaticExponent = 0.6_ext;
 constexpr Extended WhiteDivisor = 250;
-constexpr Extended WhiteExponent = 0.6L;
+constexpr Extended WhiteExponent = 0.6_ext;
 constexpr Extended LampDivisor = 40;
-constexpr Extended LampExponent = 0.7L;
+constexpr Extended LampExponent = 0.7_ext;
 
 // Round(light^exponent) as powl gives it. pow in double precision lies within a few units
 // in the 16th digit of powl, so its rounding agrees unless the power lies within a hair of
@@ -46,11 +46,11 @@ TScreenColor MonochromaticStripColor(const WaveColor& c, Extended intensity) {
 }
 
 std::int64_t WhiteBrightnessFactor(std::int32_t n) {
-    return Round(Extended(0.0437L) * n * n + Extended(5.74L) * n + 91);
+    return Round(Extended(0.0437_ext) * n * n + Extended(5.74_ext) * n + 91);
 }
 
 std::int64_t LampBrightnessFactor(std::int32_t n) {
-    return Round(Extended(0.02L) * n * n + n + 91);
+    return Round(Extended(0.02_ext) * n * n + n + 91);
 }
 
 SpectrumStripRule WhiteStripRule(std::int32_t slitCount) {

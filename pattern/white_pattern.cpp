@@ -11,7 +11,7 @@ const std::vector<StripLine>& WhiteSpectrumLines() {
         const SpectrumColors& colors = WhiteSpectrumColors();
         std::vector<StripLine> result;
         for (int n = WhiteFirstNanometre; n <= WhiteLastNanometre; ++n)
-            result.push_back({Extended(n) * 1e-9L, 1, colors[n - WhiteFirstNanometre]});
+            result.push_back({Extended(n) * 1e-9_ext, 1, colors[n - WhiteFirstNanometre]});
         return result;
     }();
     return lines;

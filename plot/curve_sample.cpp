@@ -15,7 +15,7 @@ namespace {
 // The ends of the bracket are themselves rounded in extended precision; rows and
 // intensities lie below 2⁹, where that rounding is at most 2⁷ · epsilon (2⁻⁵⁶ for the x87
 // format's 2⁻⁶³); eight times that is allowed.
-constexpr Extended RowRounding = 0x1p10L * ExtendedEpsilon;
+constexpr Extended RowRounding = 0x1p10_ext * ExtendedEpsilon;
 
 bool SameColor(const TScreenColor& a, const TScreenColor& b) {
     return a.R == b.R && a.G == b.G && a.B == b.B;

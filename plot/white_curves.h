@@ -15,5 +15,5 @@
 void DrawWhiteCurves(SimulationState& s, MaximaTable& maxima, PlotBitmap& plot, bool singleSlitCurve,
                      CurveVariant variant);
 
-inline constexpr Extended WhiteRedEnd = 740e-9L;
-inline constexpr Extended WhiteVioletEnd = 390e-9L;
+inline constexpr Extended WhiteRedEnd = 740e-9_ext;
+inline constexpr Extended WhiteVioletEnd = 390e-9_ext;

@@ -89,7 +89,7 @@ void DrawWuLine(PlotBitmap& plot, std::uint32_t colour, double x0d, double y0d, 
         std::swap(y0, y1);
     }
     if (dx == 0)
-        dx = 1e-5L;
+        dx = 1e-5_ext;
     const Extended gradient = dy / dx;
 
     // Along the major axis a, across it b (both whole numbers); a steep line walks the rows.
@@ -99,7 +99,7 @@ void DrawWuLine(PlotBitmap& plot, std::uint32_t colour, double x0d, double y0d, 
 
     const std::int64_t xpxl1 = Round(x0);
     Extended yend = y0 + gradient * (static_cast<Extended>(xpxl1) - x0);
-    Extended xgap = rfpart(x0 + 0.5L);
+    Extended xgap = rfpart(x0 + 0.5_ext);
     auto ypxl = static_cast<std::int64_t>(Floor(yend));
     point(xpxl1, ypxl, rfpart(yend) * xgap);
     point(xpxl1, ypxl + 1, fpart(yend) * xgap);
@@ -107,7 +107,7 @@ void DrawWuLine(PlotBitmap& plot, std::uint32_t colour, double x0d, double y0d, 
 
     const std::int64_t xpxl2 = Round(x1);
     yend = y1 + gradient * (static_cast<Extended>(xpxl2) - x1);
-    xgap = fpart(x1 + 0.5L);
+    xgap = fpart(x1 + 0.5_ext);
     ypxl = static_cast<std::int64_t>(Floor(yend));
     point(xpxl2, ypxl, rfpart(yend) * xgap);
     point(xpxl2, ypxl + 1, fpart(yend) * xgap);

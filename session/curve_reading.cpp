@@ -20,7 +20,7 @@ struct Curve {
 // The main curves the plot draws for the source, in drawing order.
 std::vector<Curve> CurvesOf(const ScrollPositions& positions, LightSource source, const LineTable& lines) {
     if (source == LightSource::Monochromatic)
-        return {{Extended(positions.wavelength) * 1e-9L, CurvePeakIntensity}};
+        return {{Extended(positions.wavelength) * 1e-9_ext, CurvePeakIntensity}};
     if (source == LightSource::White)
         return {{WhiteRedEnd, CurvePeakIntensity}, {WhiteVioletEnd, CurvePeakIntensity}};
     std::vector<Curve> curves;

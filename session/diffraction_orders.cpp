@@ -7,7 +7,7 @@
 #include <cmath>
 
 std::vector<OrderMark> OrderMarks(Extended gratingConstant, Extended wavelength) {
-    const int nm = static_cast<int>(std::lround(static_cast<double>(wavelength * 1e9L)));
+    const int nm = static_cast<int>(std::lround(static_cast<double>(wavelength * 1e9_ext)));
     // Orders k ≥ 0 with their column offsets from the centre, up to the left edge (offset 500);
     // the right edge ends one column earlier, at 999.
     std::vector<OrderMark> right;
@@ -39,8 +39,8 @@ std::vector<OrderMark> OrderMarksFor(const ScrollPositions& positions, LightSour
     if (source == LightSource::Monochromatic)
         return OrderMarks(s.GratingConstant, s.Wavelength);
     if (source == LightSource::White) {
-        std::vector<OrderMark> marks = OrderMarks(s.GratingConstant, 390e-9L);
-        const std::vector<OrderMark> red = OrderMarks(s.GratingConstant, 740e-9L);
+        std::vector<OrderMark> marks = OrderMarks(s.GratingConstant, 390e-9_ext);
+        const std::vector<OrderMark> red = OrderMarks(s.GratingConstant, 740e-9_ext);
         marks.insert(marks.end(), red.begin(), red.end());
         return marks;
     }

@@ -8,8 +8,8 @@
 #include <cmath>
 
 namespace {
-constexpr Extended Micrometre = 1e-6L;
-constexpr Extended Nanometre = 1e-9L;
+constexpr Extended Micrometre = 1e-6_ext;
+constexpr Extended Nanometre = 1e-9_ext;
 
 // The readouts format in double precision, as the desktop's number formatting takes them.
 std::string Fixed(Extended value, int decimals, std::string_view separator) {

@@ -1,11 +1,16 @@
-// Every long double literal of the core becomes an Extended constant. With the x87 format the
-// compiler rounds the literal's decimal (or hexadecimal) value once, to 64 bits. Where long
-// double is binary128 it rounds to 113 bits first and the software type then rounds that to 64:
-// a second rounding that gives another value exactly when the first one lands on a midpoint
-// between two 64-bit neighbours. This test reads each literal in the core's sources and proves,
-// for each, that the two ways give the same value.
+// Every literal of the core with the suffix _ext becomes an Extended constant. With the x87
+// format the compiler rounds the literal's decimal (or hexadecimal) value once, to 64 bits.
+// Where long double is binary128 it rounds to 113 bits first and the software type then rounds
+// that to 64: a second rounding that gives another value exactly when the first one lands on a
+// midpoint between two 64-bit neighbours. Where long double is narrower than 64 bits the text is
+// read by ExtendedFromText. This test reads each literal in the core's sources and proves, for
+// each, that all three ways give the x87 compiler's value.
+#include "model/extended_literal.h"
+
 #include <gtest/gtest.h>
+#if GITTER_QUADMATH
 #include <quadmath.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -26,9 +31,9 @@ struct Literal {
 };
 
 std::vector<Literal> CoreLiterals() {
-    // A decimal or hexadecimal floating literal with the suffix L, not inside a longer token.
+    // A decimal or hexadecimal floating literal with the suffix _ext, not inside a longer token.
     const std::regex literal(
-        R"((^|[^\w.])((0[xX][0-9a-fA-F]*\.?[0-9a-fA-F]*[pP][+-]?\d+)|(\d+\.\d*([eE][+-]?\d+)?)|(\.\d+([eE][+-]?\d+)?)|(\d+[eE][+-]?\d+))[lL]\b)");
+        R"((^|[^\w.])((0[xX][0-9a-fA-F]*\.?[0-9a-fA-F]*[pP][+-]?\d+)|(\d+\.\d*([eE][+-]?\d+)?)|(\.\d+([eE][+-]?\d+)?)|(\d+[eE][+-]?\d+))_ext\b)");
     std::vector<Literal> found;
     for (const char* folder : {"model", "pattern", "plot", "session"})
         for (const auto& entry :
@@ -49,6 +54,67 @@ std::vector<Literal> CoreLiterals() {
     return found;
 }
 
+// The core's literals as the scan finds them; it must see the core's constants at all: the
+// grid's step is one of them.
+std::vector<Literal> CheckedCoreLiterals() {
+    std::vector<Literal> literals = CoreLiterals();
+    const bool sawStep =
+        std::any_of(literals.begin(), literals.end(), [](const Literal& l) { return l.text == "0.00074"; });
+    EXPECT_TRUE(sawStep) << "no literal 0.00074_ext found under " << GITTER_SOURCE_DIR;
+    return literals;
+}
+
+::testing::AssertionResult SameBits(SoftExtended a, SoftExtended b) {
+    if (a.signAndExponent() == b.signAndExponent() && a.significand() == b.significand())
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << std::hexfloat << static_cast<long double>(a) << " instead of "
+                                         << static_cast<long double>(b);
+}
+
+TEST(ExtendedLiterals, TextReadAsTheCompilerReadsIt) {
+    for (const Literal& l : CheckedCoreLiterals()) {
+        const long double once = std::strtold(l.text.c_str(), nullptr); // the x87 compiler's value
+        EXPECT_TRUE(SameBits(ExtendedFromText(l.text), SoftExtended(once))) << l.text << "_ext at " << l.where;
+    }
+}
+
+// Texts that stress the one rounding: exact ties between 64-bit neighbours (to even, either
+// way) and a hair beside them, digits far beyond 64 bits, the ends of the exponent range with
+// the subnormals, and digit separators.
+TEST(ExtendedLiterals, TextReadAtTheRoundingEdges) {
+    const char* const texts[] = {"0x1.00000000000000008p0",
+                                 "0x1.00000000000000018p0",
+                                 "0x1.00000000000000008000000001p0",
+                                 "0x1.00000000000000007ffffffffffp0",
+                                 "0x1.fffffffffffffffffp0",
+                                 "0x.8p1",
+                                 "0x1p-16445",
+                                 "0x1p-16446",
+                                 "0x3p-16447",
+                                 "0x1.ffffffffffffffffp-16383",
+                                 "0x1.fffffffffffffffep16383",
+                                 "0x1.ffffffffffffffffp16383",
+                                 "1.0000000000000000000542101086242752217003726400434970855712890625",
+                                 "1.00000000000000000005421010862427522170037264004349708557128906250001",
+                                 "1.0000000000000000001626303258728256651011179201304912567138671875",
+                                 "0.1",
+                                 "1e-9",
+                                 "740e-9",
+                                 "123456789012345678901234567890e-40",
+                                 "3.141592653589793238462643383279502884197169399375105820974944592307816406",
+                                 "1e300",
+                                 "4.2e-310",
+                                 "1'000.5",
+                                 "0.0"};
+    for (const char* text : texts) {
+        std::string plain(text);
+        std::erase(plain, '\'');
+        const long double once = std::strtold(plain.c_str(), nullptr);
+        EXPECT_TRUE(SameBits(ExtendedFromText(text), SoftExtended(once))) << text;
+    }
+}
+
+#if GITTER_QUADMATH
 // The text read to binary128 and that rounded to nearest-even 64 bits, as the software type
 // takes a binary128 long double in.
 long double TwiceRounded(const std::string& text) {
@@ -69,14 +135,9 @@ long double TwiceRounded(const std::string& text) {
 }
 
 TEST(ExtendedLiterals, OneRoundingOrTwoGiveTheSameValue) {
-    const std::vector<Literal> literals = CoreLiterals();
-    // The scan must see the core's constants at all: the grid's step is one of them.
-    const bool sawStep =
-        std::any_of(literals.begin(), literals.end(), [](const Literal& l) { return l.text == "0.00074"; });
-    ASSERT_TRUE(sawStep) << "no literal 0.00074L found under " << GITTER_SOURCE_DIR;
-    for (const Literal& l : literals) {
+    for (const Literal& l : CheckedCoreLiterals()) {
         const long double once = std::strtold(l.text.c_str(), nullptr); // the x87 compiler's value
-        EXPECT_EQ(TwiceRounded(l.text), once) << l.text << "L at " << l.where;
+        EXPECT_EQ(TwiceRounded(l.text), once) << l.text << "_ext at " << l.where;
     }
 }
 
@@ -89,5 +150,6 @@ TEST(ExtendedLiterals, MidpointAfterTheFirstRoundingIsCaught) {
     EXPECT_EQ(once, 1 + 0x1p-63L);
     EXPECT_NE(TwiceRounded(text), once);
 }
+#endif
 
 } // namespace

@@ -21,7 +21,7 @@ constexpr int FirstLabelTop = 1;
 QColor MarkColor(int nanometres, bool onlyWavelength) {
     if (onlyWavelength)
         return QColor(90, 90, 90);
-    const WaveColor c = WavelengthToColor(nanometres * 1e-9L, LightSource::White);
+    const WaveColor c = WavelengthToColor(nanometres * 1e-9_ext, LightSource::White);
     return QColor(c.WaveRed & 0xFF, c.WaveGreen & 0xFF, c.WaveBlue & 0xFF);
 }
 } // namespace

@@ -93,7 +93,7 @@ void ReferenceDrawWuLine(PlotBitmap& plot, std::uint32_t colour, double x0d, dou
         std::swap(y0, y1);
     }
     if (dx == 0)
-        dx = 1e-5L;
+        dx = 1e-5_ext;
     const Extended gradient = dy / dx;
     auto point = [&](Extended a, Extended b, Extended c) {
         const int ia = static_cast<int>(Round(a)), ib = static_cast<int>(Round(b));
@@ -104,7 +104,7 @@ void ReferenceDrawWuLine(PlotBitmap& plot, std::uint32_t colour, double x0d, dou
     };
     Extended xend = static_cast<Extended>(Round(x0));
     Extended yend = y0 + gradient * (xend - x0);
-    Extended xgap = rfpart(x0 + 0.5L);
+    Extended xgap = rfpart(x0 + 0.5_ext);
     const Extended xpxl1 = xend;
     Extended ypxl = Floor(yend);
     point(xpxl1, ypxl, rfpart(yend) * xgap);
@@ -112,7 +112,7 @@ void ReferenceDrawWuLine(PlotBitmap& plot, std::uint32_t colour, double x0d, dou
     Extended intery = yend + gradient;
     xend = static_cast<Extended>(Round(x1));
     yend = y1 + gradient * (xend - x1);
-    xgap = fpart(x1 + 0.5L);
+    xgap = fpart(x1 + 0.5_ext);
     const Extended xpxl2 = xend;
     ypxl = Floor(yend);
     point(xpxl2, ypxl, rfpart(yend) * xgap);
@@ -158,7 +158,7 @@ void ReferenceMonochromaticCurve(SimulationState& s, MaximaTable& maxima, PlotBi
 void ReferenceWhiteCurves(SimulationState& s, MaximaTable& maxima, PlotBitmap& plot, bool singleSlitCurve,
                           CurveVariant variant, const ScrollPositions& positions) {
     const bool full = variant == CurveVariant::Full;
-    const Extended ends[] = {740e-9L, 390e-9L};
+    const Extended ends[] = {740e-9_ext, 390e-9_ext};
     auto colour = [](Extended wavelength) {
         return PackedColor(WavelengthToColor(wavelength, LightSource::White));
     };
@@ -187,7 +187,7 @@ void ReferenceLampCurves(int lamp, const LineTable& lines, SimulationState& s, M
     for (int j = 1; j <= lines.lineCount(lamp); ++j) {
         const TSpectralLine& line = lines.at(lamp, j);
         const WaveColor c = WavelengthToColor(line.Wavelength, LightSource::Lamp1);
-        auto undo = [](std::int32_t v) { return static_cast<std::int32_t>(Round(v / 1.9L)); };
+        auto undo = [](std::int32_t v) { return static_cast<std::int32_t>(Round(v / 1.9_ext)); };
         MainSweep(s, maxima, plot, line.Wavelength, line.Weight * CurvePeak,
                   PackedColor(undo(c.WaveRed), undo(c.WaveGreen), undo(c.WaveBlue)));
     }

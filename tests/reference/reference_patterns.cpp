@@ -17,7 +17,7 @@ void ReferenceWhitePattern(SimulationState& s, ScreenColors& colors, const Scrol
         progress(++count);
         SpectrumSum sum;
         for (int n = WhiteFirstNanometre; n <= WhiteLastNanometre; ++n) {
-            s.Wavelength = n * 1e-9L;
+            s.Wavelength = n * 1e-9_ext;
             IntensityAt(s);
             const WaveColor& c = spectrum[n - WhiteFirstNanometre];
             sum.R += c.WaveRed * s.Intensity;

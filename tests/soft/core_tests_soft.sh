@@ -1,8 +1,16 @@
 #!/usr/bin/env bash
-# The core's tests with the software extended type forced on x86 (GITTER_SOFT_EXTENDED): the
-# curves, strips and reference pictures must come out exactly as with the x87 unit.
+# The core's tests with the software extended type in place of the x87 unit: the curves,
+# strips and reference pictures must come out exactly as with the x87 unit.
 #
-#   bash tests/soft/core_tests_soft.sh SOURCE_DIR WORK_DIR [SCENE_PICTURES]
+#   bash tests/soft/core_tests_soft.sh [--long-double-64] SOURCE_DIR WORK_DIR [SCENE_PICTURES]
+#
+# Without the option the software type is forced on x86 (GITTER_SOFT_EXTENDED), its functions
+# evaluated in binary128. With --long-double-64 the build stands for the platforms whose long
+# double is plain double and that have no binary128 (MSVC, Apple silicon): GCC's
+# -mlong-double-64 and GITTER_BINARY128=OFF, so the functions come from MPFR and the core's
+# literals are read from their text. Libraries built for the 80-bit long double (the C++ and C
+# libraries, gtest, Qt) are only safe where no long double crosses into them; the core's own
+# long double use ends where Extended begins, and the tests run here pass none.
 #
 # Given the x87 build's scene_pictures, the page's scenes (tests/web/scenes.txt) are also run
 # in both builds and their plot pictures, strip colours and control states compared byte for
@@ -16,8 +24,15 @@
 # processor); the whole run is niced so that it stays out of the way of interactive work.
 set -euo pipefail
 
+variant=(-DGITTER_SOFT_EXTENDED=ON)
+name="software extended"
+if [[ ${1:-} == --long-double-64 ]]; then
+    variant=(-DGITTER_BINARY128=OFF -DCMAKE_CXX_FLAGS=-mlong-double-64)
+    name="long double 64, no binary128"
+    shift
+fi
 if [[ $# -lt 2 || $# -gt 3 ]]; then
-    echo "usage: $0 SOURCE_DIR WORK_DIR [SCENE_PICTURES]" >&2
+    echo "usage: $0 [--long-double-64] SOURCE_DIR WORK_DIR [SCENE_PICTURES]" >&2
     exit 2
 fi
 source_dir=$1
@@ -27,7 +42,7 @@ jobs=${GITTER_SOFT_JOBS:-$(nproc)}
 
 nice cmake -S "$source_dir" -B "$work_dir" -G Ninja \
     -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DGITTER_SOFT_EXTENDED=ON \
+    "${variant[@]}" \
     -DGITTER_BENCHMARKS=OFF \
     -DGITTER_X11_TESTS=OFF \
     -DGITTER_MEMCHECK_TESTS=OFF \
@@ -38,14 +53,14 @@ nice cmake --build "$work_dir" --target "${targets[@]}" -j "$jobs"
 
 status=0
 for test in core_tests session_tests; do
-    echo "== $test (software extended)"
+    echo "== $test ($name)"
     nice "$work_dir/tests/$test" || status=1
 done
-echo "== identity_tests, corner cases (software extended)"
+echo "== identity_tests, corner cases ($name)"
 nice "$work_dir/tests/identity_tests" --gtest_filter='*Identity.Corners' || status=1
 
 if [[ -n $x87_scenes ]]; then
-    echo "== the page's scenes, x87 against software extended"
+    echo "== the page's scenes, x87 against $name"
     out=$(mktemp -d)
     trap 'rm -rf "$out"' EXIT
     mkdir "$out/x87" "$out/soft"
