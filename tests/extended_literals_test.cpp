@@ -67,14 +67,15 @@ std::vector<Literal> CheckedCoreLiterals() {
 ::testing::AssertionResult SameBits(SoftExtended a, SoftExtended b) {
     if (a.signAndExponent() == b.signAndExponent() && a.significand() == b.significand())
         return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << std::hexfloat << static_cast<long double>(a) << " instead of "
-                                         << static_cast<long double>(b);
+    return ::testing::AssertionFailure()
+           << std::hexfloat << static_cast<long double>(a) << " instead of " << static_cast<long double>(b);
 }
 
 TEST(ExtendedLiterals, TextReadAsTheCompilerReadsIt) {
     for (const Literal& l : CheckedCoreLiterals()) {
         const long double once = std::strtold(l.text.c_str(), nullptr); // the x87 compiler's value
-        EXPECT_TRUE(SameBits(ExtendedFromText(l.text), SoftExtended(once))) << l.text << "_ext at " << l.where;
+        EXPECT_TRUE(SameBits(ExtendedFromText(l.text), SoftExtended(once)))
+            << l.text << "_ext at " << l.where;
     }
 }
 
