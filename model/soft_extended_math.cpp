@@ -203,6 +203,8 @@ SoftExtended FromWide(W y) {
     const bool negative = y < 0;
     if (negative)
         y = -y;
+    if (y == W(1) / W(0)) // an overflow in W (the same exponent range) or an exact infinity
+        return SoftExtended::Infinity(negative);
     int e = 0;
     const W fraction = WFraction(y, &e); // y = fraction · 2^e, fraction in [½, 1)
     if (e > 0x7fff)                      // beyond any finite W: infinity

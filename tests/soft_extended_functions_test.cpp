@@ -128,4 +128,40 @@ TEST(SoftExtendedFunctions, Atan2AtThePrincipalMaxima) {
             }
 }
 
+// Results at the ends of the format, where the exponent range takes part in the rounding: the
+// subnormals' fewer bits (exact powers of two, halfway to the smallest subnormal and either side
+// of it, sines that are their argument), overflow, underflow, and the special cases of pow.
+TEST(SoftExtendedFunctions, ResultsAtTheEndsOfTheRange) {
+    const SoftExtended two = 2, smallest = SoftExtended::FromBits(0, 1),
+                       largestSubnormal = SoftExtended::FromBits(0, SoftExtended::Lead - 1),
+                       largest = SoftExtended::FromBits(0x7ffe, ~std::uint64_t{0}), zero = 0,
+                       infinity = SoftExtended::Infinity(false);
+    const struct {
+        const char* what;
+        SoftExtended result, expected;
+    } cases[] = {
+        {"2^-16445", Pow(two, SoftExtended(-16445)), smallest},
+        {"2^-16384", Pow(two, SoftExtended(-16384)), SoftExtended::FromBits(0, SoftExtended::Lead >> 2)},
+        {"2^-16446, a tie, to even", Pow(two, SoftExtended(-16446)), zero},
+        {"2^-16445.5", Pow(two, SoftExtended(-16445.5)), smallest},
+        {"2^-16446.5", Pow(two, SoftExtended(-16446.5)), zero},
+        {"2^16384", Pow(two, SoftExtended(16384)), infinity},
+        {"2^16383", Pow(two, SoftExtended(16383)), SoftExtended::FromBits(0x7ffe, SoftExtended::Lead)},
+        {"(-0)^-1", Pow(-zero, SoftExtended(-1)), -infinity},
+        {"NaN^0", Pow(SoftExtended::QuietNan(), zero), SoftExtended(1)},
+        {"sin of the smallest subnormal", Sin(smallest), smallest},
+        {"sin of the largest subnormal", Sin(largestSubnormal), largestSubnormal},
+        {"sin -0", Sin(-zero), -zero},
+        {"atan2 of the smallest subnormal and 1", Atan2(smallest, SoftExtended(1)), smallest},
+        {"atan2 underflowing", Atan2(smallest, largest), zero},
+        {"atan2 of -0 and 1", Atan2(-zero, SoftExtended(1)), -zero},
+    };
+    for (const auto& c : cases)
+        EXPECT_TRUE(c.result.signAndExponent() == c.expected.signAndExponent() &&
+                    c.result.significand() == c.expected.significand())
+            << c.what << ": " << std::hex << c.result.signAndExponent() << " " << c.result.significand();
+    EXPECT_TRUE(Sin(SoftExtended::Infinity(true)).isNan());
+    EXPECT_TRUE(Pow(SoftExtended(-2), SoftExtended(0.5)).isNan());
+}
+
 } // namespace
