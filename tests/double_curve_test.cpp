@@ -50,13 +50,13 @@ Sample RandomSample(std::mt19937& random, int trial, bool aimed) {
     Sample p;
     SimulationState& s = p.state;
     s.SlitCount = trial % 5 == 0 ? 1 : slits(random);
-    s.SlitWidth = (2 + 198 * unit(random)) * 1e-7L;
-    s.GratingConstant = (10 + 1990 * unit(random)) * 1e-8L;
-    s.Wavelength = (390 + 350 * unit(random)) * 1e-9L;
+    s.SlitWidth = (2 + 198 * unit(random)) * 1e-7_ext;
+    s.GratingConstant = (10 + 1990 * unit(random)) * 1e-8_ext;
+    s.Wavelength = (390 + 350 * unit(random)) * 1e-9_ext;
     s.PeakIntensity = 360 * unit(random);
-    p.sine = (unit(random) * 2 - 1) * 0.3616L;
+    p.sine = (unit(random) * 2 - 1) * 0.3616_ext;
     if (aimed)
-        p.sine = order(random) * s.Wavelength / s.GratingConstant + (unit(random) - 0.5) * 1e-12L;
+        p.sine = order(random) * s.Wavelength / s.GratingConstant + (unit(random) - 0.5) * 1e-12_ext;
     return p;
 }
 
@@ -66,7 +66,7 @@ TEST(DoubleIntensityFromPhases, BoundHoldsAgainstTheFormula) {
     for (int trial = 0; trial < 20000; ++trial) {
         const bool aimed = trial % 2 == 0;
         Sample p = RandomSample(random, trial, aimed);
-        if (Abs(p.sine) > 0.3616L)
+        if (Abs(p.sine) > 0.3616_ext)
             continue;
         SimulationState& s = p.state;
         ComputePhasesFromSine(s, p.sine);
@@ -94,7 +94,7 @@ TEST(SampleRow, SamplesTheDoubleValueWouldMisplaceFallThroughToTheExactRow) {
         Sample p = RandomSample(random, trial, trial % 2 == 0);
         SimulationState& s = p.state;
         s.PeakIntensity = 360;
-        if (Abs(p.sine) > 0.3616L)
+        if (Abs(p.sine) > 0.3616_ext)
             continue;
         ComputePhasesFromSine(s, p.sine);
         const auto fast = DoubleIntensityFromPhases(s);

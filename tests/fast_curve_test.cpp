@@ -18,9 +18,9 @@ void ExpectWithinBound(Extended x) {
 }
 
 TEST(ExtendedSine, BoundHoldsAcrossTheRangeOfCurvePhases) {
-    const long double cases[] = {0,  1e-300L, -1e-9L,    0.5L, 0.78539816L, -2.5L,
-                                 10, 58.3L,   -1000.25L, 5900, -5900};
-    for (long double x : cases)
+    const Extended cases[] = {0,  1e-300_ext, -1e-9_ext,    0.5_ext, 0.78539816_ext, -2.5_ext,
+                              10, 58.3_ext,   -1000.25_ext, 5900,    -5900};
+    for (Extended x : cases)
         ExpectWithinBound(x);
     std::mt19937_64 random(3);
     for (long double range : {1.0L, 60.0L, 6000.0L}) {
@@ -39,8 +39,8 @@ TEST(ExtendedSine, BoundHoldsNextToMultiplesOfHalfPi) {
 }
 
 TEST(ExtendedSine, GivesNothingBeyondItsExactRange) {
-    EXPECT_FALSE(ExtendedSine(2e4L).has_value());
-    EXPECT_FALSE(ExtendedSine(-1e300L).has_value());
+    EXPECT_FALSE(ExtendedSine(2e4_ext).has_value());
+    EXPECT_FALSE(ExtendedSine(-1e300_ext).has_value());
     EXPECT_FALSE(ExtendedSine(NAN).has_value());
     EXPECT_FALSE(ExtendedSine(INFINITY).has_value());
 }
@@ -55,15 +55,15 @@ TEST(FastIntensityFromPhases, BoundHoldsAgainstTheFormula) {
     for (int trial = 0; trial < 20000; ++trial) {
         SimulationState s;
         s.SlitCount = trial % 5 == 0 ? 1 : slits(random);
-        s.SlitWidth = (2 + 198 * unit(random)) * 1e-7L;
-        s.GratingConstant = (10 + 1990 * unit(random)) * 1e-8L;
-        s.Wavelength = (390 + 350 * unit(random)) * 1e-9L;
+        s.SlitWidth = (2 + 198 * unit(random)) * 1e-7_ext;
+        s.GratingConstant = (10 + 1990 * unit(random)) * 1e-8_ext;
+        s.Wavelength = (390 + 350 * unit(random)) * 1e-9_ext;
         s.PeakIntensity = 360 * unit(random);
-        Extended sine = (unit(random) * 2 - 1) * 0.3616L;
+        Extended sine = (unit(random) * 2 - 1) * 0.3616_ext;
         const bool aimed = trial % 2 == 0;
         if (aimed)
-            sine = order(random) * s.Wavelength / s.GratingConstant + (unit(random) - 0.5) * 1e-12L;
-        if (Abs(sine) > 0.3616L)
+            sine = order(random) * s.Wavelength / s.GratingConstant + (unit(random) - 0.5) * 1e-12_ext;
+        if (Abs(sine) > 0.3616_ext)
             continue;
         ComputePhasesFromSine(s, sine);
         const auto fast = FastIntensityFromPhases(s);

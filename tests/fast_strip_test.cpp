@@ -58,14 +58,14 @@ TEST(FastSpectrumSums, BoundHoldsNearPrincipalMaximaAndElsewhere) {
     int nearMaximum = 0;
     for (int trial = 0; trial < 4000; ++trial) {
         const int n = slits(random);
-        const Extended b = (2 + 198 * unit(random)) * 1e-7L, g = (10 + 1990 * unit(random)) * 1e-8L;
-        const Extended lambda = (390 + 350 * unit(random)) * 1e-9L;
+        const Extended b = (2 + 198 * unit(random)) * 1e-7_ext, g = (10 + 1990 * unit(random)) * 1e-8_ext;
+        const Extended lambda = (390 + 350 * unit(random)) * 1e-9_ext;
         Extended angle = theta(random);
         if (trial % 2 == 0) { // aim at order k: sin θ = kλ/g, nudged
             const Extended sine = order(random) * lambda / g;
-            if (sine > 0.36L)
+            if (sine > 0.36_ext)
                 continue;
-            angle = std::asin(static_cast<long double>(sine)) + offset(random) * unit(random) * unit(random);
+            angle = Atan2(sine, Sqrt(1 - sine * sine)) + offset(random) * unit(random) * unit(random);
             ++nearMaximum;
         }
         const FastLine line{
@@ -168,7 +168,7 @@ TEST(SpectrumStrip, ColumnOnARoundingBoundaryIsEvaluatedInExtendedPrecision) {
         sum.G += line.color.WaveGreen * probe.Intensity;
     }
     ASSERT_GT(sum.R, 0);
-    const SpectrumStripRule rule{1, sum.R / std::pow(100.5L, 1 / 0.6L), 0.6L};
+    const SpectrumStripRule rule{1, sum.R / std::pow(100.5_ext, 1 / 0.6_ext), 0.6_ext};
 
     ScreenColors colors{};
     const int exact = ComputeSpectrumStrip(s, lines, rule, colors, [](int) {});

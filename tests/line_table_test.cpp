@@ -1,5 +1,7 @@
 #include "model/line_table.h"
 
+#include "model/extended.h"
+
 #include <gtest/gtest.h>
 
 #include <iomanip>
@@ -75,7 +77,7 @@ TEST(LineTable, EveryLineOfEveryLampHasItsWavelengthAndWeight) {
             const TSpectralLine& a = t.at(lamp.lamp, j);
             SCOPED_TRACE(testing::Message() << LampName(lamp.lamp) << ", line " << j << ": " << std::fixed
                                             << std::setprecision(2) << e.nm << " nm");
-            EXPECT_EQ(a.Wavelength, static_cast<double>(e.nm * 1e-9L));
+            EXPECT_EQ(a.Wavelength, static_cast<double>(e.nm * 1e-9_ext));
             EXPECT_EQ(a.Weight, e.weight);
         }
     }

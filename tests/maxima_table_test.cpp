@@ -52,7 +52,7 @@ TEST(MaximaTable, NineteenOrdersAtTwentyMicrometresAndViolet) {
     EXPECT_EQ(marked.back(), 1000);
     // The 19th order is the first at or past 0.37 rad: sin θ = 19 · 0.0195.
     EXPECT_NEAR(static_cast<double>(t[0].Angle), std::asin(19 * 0.0195), 1e-12);
-    EXPECT_GE(t[1000].Angle, 0.37L);
+    EXPECT_GE(t[1000].Angle, 0.37_ext);
     // Both sides of an order carry the same positive angle.
     EXPECT_EQ(t[marked[1]].Angle, t[marked[marked.size() - 2]].Angle);
 }
@@ -62,10 +62,10 @@ TEST(MaximaTable, RemarkingClearsThePreviousWavelength) {
     SetParametersFromScrollBars(s, {});
     MaximaTable t;
     MarkPrincipalMaxima(t, s);
-    s.GratingConstant = 0.1e-6L;
+    s.GratingConstant = 0.1e-6_ext;
     MarkPrincipalMaxima(t, s);
     EXPECT_TRUE(MarkedColumns(t).empty());
-    EXPECT_EQ(t[378].Angle, 1e-6L); // the cleared state
+    EXPECT_EQ(t[378].Angle, 1e-6_ext); // the cleared state
 }
 
 // Curve heights y = 369 − I with I₀ = 360 for the defaults, by the rule every main curve
@@ -111,7 +111,7 @@ TEST(SampleRule, MarkedColumnTakesTheEnvelopeAtTheExactMaximum) {
     s.PeakIntensity = 360;
     MaximaTable t;
     MarkPrincipalMaxima(t, s);
-    const int column = 500 - static_cast<int>(Round(std::asin(633.0L / 20000) * PixelsPerRadian));
+    const int column = 500 - static_cast<int>(Round(std::asin(633.0_ext / 20000) * PixelsPerRadian));
     ASSERT_EQ(t[column].Marked, 1);
     s.Angle = (column - 500) / PixelsPerRadian;
     ASSERT_EQ(SampleWithMaxima(s, t), column);

@@ -55,10 +55,10 @@ TEST(ReadoutText, ParameterReadoutsInBothLocales) {
 }
 
 TEST(ReadoutText, GeneralFormatIsShortestWithoutTrailingZeros) {
-    EXPECT_EQ(GeneralText(0.1L, German), "0,1");
-    EXPECT_EQ(GeneralText(0.1L, English), "0.1");
-    EXPECT_EQ(GeneralText(1234.5L, German), "1234,5");
-    EXPECT_EQ(GeneralText(2.0L / 3.0L, English), "0.666666666666667"); // 15 significant digits
+    EXPECT_EQ(GeneralText(0.1_ext, German), "0,1");
+    EXPECT_EQ(GeneralText(0.1_ext, English), "0.1");
+    EXPECT_EQ(GeneralText(1234.5_ext, German), "1234,5");
+    EXPECT_EQ(GeneralText(2.0_ext / 3.0_ext, English), "0.666666666666667"); // 15 significant digits
     // The exponent form beyond 15 integer digits and below 10⁻⁴, as the C library's "%.15G".
     const struct {
         double value;
@@ -95,11 +95,11 @@ TEST(ReadoutText, SourceTexts) {
         {LightSource::Lamp6, ": Linien", "Natrium"},
     };
     for (const auto& c : cases) {
-        const SourceReadout r = SourceReadoutText(c.source, 633e-9L, German);
+        const SourceReadout r = SourceReadoutText(c.source, 633e-9_ext, German);
         EXPECT_EQ(r.afterLambda, c.afterLambda);
         EXPECT_EQ(r.sourceName, c.name);
     }
-    EXPECT_EQ(SourceReadoutText(LightSource::Monochromatic, 390e-9L, English).afterLambda, "= 390  nm");
+    EXPECT_EQ(SourceReadoutText(LightSource::Monochromatic, 390e-9_ext, English).afterLambda, "= 390  nm");
 }
 
 TEST(ReadoutText, PointerAngle) {

@@ -41,7 +41,7 @@ TEST(SamplingGrid, DegreesOfColumn) {
 
 TEST(SamplingGrid, ColumnRoundsHalfToEven) {
     // θ · 1351.35 = ±0.5 exactly lies on a tie: both go to 0, i.e. the centre column.
-    EXPECT_EQ(ColumnOfAngle(0.5L / PixelsPerRadian), 500);
+    EXPECT_EQ(ColumnOfAngle(0.5_ext / PixelsPerRadian), 500);
     EXPECT_EQ(ColumnOfAngle(SampleStart), 0);
 }
 

@@ -39,7 +39,7 @@ TEST(SessionStart, FirstActivationDrawsTheDefaultsAndLaterOnesNothing) {
     EXPECT_EQ(r.Label11, "= 633  nm");
     EXPECT_EQ(r.Label21, "monochrom.");
     // The swatch shows 633 nm at monochromatic brightness.
-    const WaveColor c = WavelengthToColor(633e-9L, LightSource::Monochromatic);
+    const WaveColor c = WavelengthToColor(633e-9_ext, LightSource::Monochromatic);
     EXPECT_EQ(session.swatchColor(), (Rgb8{c.WaveRed, c.WaveGreen, c.WaveBlue}));
     EXPECT_NE(session.swatchColor(), (Rgb8{255, 255, 255}));
     seen.log.clear();

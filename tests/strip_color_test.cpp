@@ -87,10 +87,10 @@ TEST(StripBrightness, FactorGrowsWithSlitCountAndTiesGoToEven) {
 }
 
 TEST(StripBrightness, SpectrumSumsAreClampedAndDarkStaysBlack) {
-    const TScreenColor bright = WhiteStripColor({1e6L, 1e6L, 0}, 2);
+    const TScreenColor bright = WhiteStripColor({1e6_ext, 1e6_ext, 0}, 2);
     EXPECT_EQ(bright.R, 255);
     EXPECT_EQ(bright.B, 0);
-    const TScreenColor lamp = LampStripColor({0, 1e6L, 0}, 100);
+    const TScreenColor lamp = LampStripColor({0, 1e6_ext, 0}, 100);
     EXPECT_EQ(lamp.G, 255);
     EXPECT_EQ(lamp.R, 0);
 }

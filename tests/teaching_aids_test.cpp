@@ -51,8 +51,8 @@ TEST(OrderMarks, SitOnThePrincipalMaximaOfTheCurve) {
         EXPECT_EQ(columns, PeakColumns(session));
         for (const OrderMark& m : marks) {
             // The column mapping of the plot, from the grating equation directly.
-            const Extended angle =
-                std::asin(m.order * c.positions.wavelength * 1e-9L / (c.positions.gratingConstant * 1e-8L));
+            const Extended angle = std::asin(m.order * c.positions.wavelength * 1e-9_ext /
+                                             (c.positions.gratingConstant * 1e-8_ext));
             EXPECT_EQ(m.column, ColumnOfAngle(angle)) << "order " << m.order;
             EXPECT_EQ(m.wavelengthNm, c.positions.wavelength);
         }
@@ -80,8 +80,8 @@ TEST(OrderMarks, WhiteLightShowsBothEndsAndALampItsStrongestLine) {
     Session session{WhitePicture()};
     session.setControls({}, LightSource::White, false);
     const std::vector<OrderMark> white = session.orderMarks();
-    EXPECT_EQ(Columns(white, 390), Columns(OrderMarks(7e-6L, 390e-9L)));
-    EXPECT_EQ(Columns(white, 740), Columns(OrderMarks(7e-6L, 740e-9L)));
+    EXPECT_EQ(Columns(white, 390), Columns(OrderMarks(7e-6_ext, 390e-9_ext)));
+    EXPECT_EQ(Columns(white, 740), Columns(OrderMarks(7e-6_ext, 740e-9_ext)));
     EXPECT_EQ(Columns(white).size(),
               Columns(white, 390).size() + Columns(white, 740).size() - 1); // the centre
     // Helium's strongest line is 587.56 nm (weight 1.0); sodium's is the D line at 589.60 nm.

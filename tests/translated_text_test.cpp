@@ -30,16 +30,17 @@ TEST(TranslatedText, ReadoutsLookUpTheirWords) {
         {"slits: the number goes where the translation puts %1", SlitCountLabelText(12, Marked),
          "<Readout:12 Spalte>"},
         {"monochromatic: the number stays outside",
-         SourceReadoutText(LightSource::Monochromatic, 633e-9L, ",", Marked).afterLambda, "= 633  nm"},
-        {"monochromatic name", SourceReadoutText(LightSource::Monochromatic, 633e-9L, ",", Marked).sourceName,
+         SourceReadoutText(LightSource::Monochromatic, 633e-9_ext, ",", Marked).afterLambda, "= 633  nm"},
+        {"monochromatic name",
+         SourceReadoutText(LightSource::Monochromatic, 633e-9_ext, ",", Marked).sourceName,
          "<Readout:monochrom.>"},
-        {"white", SourceReadoutText(LightSource::White, 633e-9L, ",", Marked).afterLambda,
+        {"white", SourceReadoutText(LightSource::White, 633e-9_ext, ",", Marked).afterLambda,
          "<Readout:: weiß>"},
-        {"white range", SourceReadoutText(LightSource::White, 633e-9L, ",", Marked).sourceName,
+        {"white range", SourceReadoutText(LightSource::White, 633e-9_ext, ",", Marked).sourceName,
          "390nm - 740nm"},
-        {"lamp", SourceReadoutText(LightSource::Lamp6, 633e-9L, ",", Marked).afterLambda,
+        {"lamp", SourceReadoutText(LightSource::Lamp6, 633e-9_ext, ",", Marked).afterLambda,
          "<Readout:: Linien>"},
-        {"lamp name", SourceReadoutText(LightSource::Lamp3, 633e-9L, ",", Marked).sourceName,
+        {"lamp name", SourceReadoutText(LightSource::Lamp3, 633e-9_ext, ",", Marked).sourceName,
          "<LampName:Quecksilber>"},
     };
     for (const auto& c : cases) {
@@ -103,8 +104,8 @@ TEST(TranslatedText, LampNamesAreLookedUpAsLampNames) {
     for (int lamp = 1; lamp <= LampCount; ++lamp) {
         SCOPED_TRACE(lamp);
         const LightSource source = LampSource(lamp);
-        EXPECT_EQ(SourceReadoutText(source, 633e-9L, ",").sourceName, german[lamp - 1]);
-        EXPECT_EQ(SourceReadoutText(source, 633e-9L, ",", Marked).sourceName,
+        EXPECT_EQ(SourceReadoutText(source, 633e-9_ext, ",").sourceName, german[lamp - 1]);
+        EXPECT_EQ(SourceReadoutText(source, 633e-9_ext, ",", Marked).sourceName,
                   std::string("<LampName:") + german[lamp - 1] + ">");
     }
 }

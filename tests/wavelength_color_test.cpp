@@ -37,7 +37,7 @@ void ExpectColor(const WaveColor& got, const WaveColor& want) {
 TEST(WavelengthColor, WorkedValuesForBothMultipliers) {
     for (const ColorCase& c : Cases) {
         SCOPED_TRACE(testing::Message() << c.nm << " nm: " << c.why);
-        const Extended wavelength = c.nm * 1e-9L;
+        const Extended wavelength = c.nm * 1e-9_ext;
         ExpectColor(WavelengthToColor(wavelength, LightSource::Monochromatic), c.mono);
         ExpectColor(WavelengthToColor(wavelength, LightSource::White), c.spectrum);
         ExpectColor(WavelengthToColor(wavelength, LightSource::Lamp6), c.spectrum);
@@ -52,17 +52,17 @@ TEST(Round, HalvesGoToTheEvenNeighbour) {
         std::int64_t expected;
         const char* why;
     } cases[] = {
-        {0.5L, 0, "even below"},
-        {1.5L, 2, "even above"},
-        {2.5L, 2, "even below"},
-        {-0.5L, 0, "minus zero, an integer zero"},
-        {-1.5L, -2, "even above in magnitude"},
-        {-2.5L, -2, "even below in magnitude"},
-        {127.5L, 128, "even above"},
-        {126.5L, 126, "even below"},
-        {484.5L, 484, "1.9 · 255, a full spectrum component"},
-        {96.5L, 96, "the lamp brightness factor at N = 5"},
-        {std::nextafter(2.5L, 3.0L), 3, "one unit above a half: no tie"},
+        {0.5_ext, 0, "even below"},
+        {1.5_ext, 2, "even above"},
+        {2.5_ext, 2, "even below"},
+        {-0.5_ext, 0, "minus zero, an integer zero"},
+        {-1.5_ext, -2, "even above in magnitude"},
+        {-2.5_ext, -2, "even below in magnitude"},
+        {127.5_ext, 128, "even above"},
+        {126.5_ext, 126, "even below"},
+        {484.5_ext, 484, "1.9 · 255, a full spectrum component"},
+        {96.5_ext, 96, "the lamp brightness factor at N = 5"},
+        {std::nextafter(2.5_ext, 3.0_ext), 3, "one unit above a half: no tie"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Round(c.value), c.expected) << static_cast<double>(c.value) << ": " << c.why;
@@ -93,20 +93,20 @@ TEST(WavelengthColor, HalfwayComponentsRoundToEven) {
          "no tie: 500 · 10⁻⁹ · 10⁹ lands just below 500, 255 · 10 / 20 just above 127.5"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(WavelengthToColor(c.nm * 1e-9L, c.source).*c.component, c.expected)
+        EXPECT_EQ(WavelengthToColor(c.nm * 1e-9_ext, c.source).*c.component, c.expected)
             << c.nm << " nm: " << c.why;
 }
 
 TEST(WavelengthColor, PackedColorTakesLowEightBits) {
     // 484 = 0x1E4: the white-light sums use the unclamped value, a packed colour its low byte.
-    EXPECT_EQ(PackedColor(WavelengthToColor(490e-9L, LightSource::White)), 0xE4E400u);
+    EXPECT_EQ(PackedColor(WavelengthToColor(490e-9_ext, LightSource::White)), 0xE4E400u);
     EXPECT_EQ(PackedColor(173, 0, 0), 173u);
     EXPECT_EQ(PackedColor(92, 0, 111), 92u + 111u * 65536u);
 }
 
 TEST(WavelengthColor, OutsideTheVisibleRangeIsDark) {
     for (long double nm : {300.0L, 379.9L, 780.1L, 900.0L}) {
-        const WaveColor c = WavelengthToColor(nm * 1e-9L, LightSource::Monochromatic);
+        const WaveColor c = WavelengthToColor(nm * 1e-9_ext, LightSource::Monochromatic);
         EXPECT_EQ(c.WaveRed + c.WaveGreen + c.WaveBlue, 0) << nm;
     }
 }

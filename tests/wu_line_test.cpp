@@ -54,7 +54,7 @@ TEST(WuLine, SegmentFromLeftOfThePictureTouchesOnlyColumnsInside) {
 
 TEST(WuLine, BlendMixesTowardsTheLineColour) {
     PlotBitmap plot = WhitePlot();
-    PlotBlended(plot, 1, 1, 0x0000FF, 0.25L); // red line, quarter weight
+    PlotBlended(plot, 1, 1, 0x0000FF, 0.25_ext); // red line, quarter weight
     EXPECT_EQ(plot.pixel(1, 1).r, 255);
     EXPECT_EQ(plot.pixel(1, 1).g, 191); // 0.75 · 255 = 191.25
     // Outside: ignored. pixel() reads white there whatever happens, so the whole buffer is
@@ -64,8 +64,8 @@ TEST(WuLine, BlendMixesTowardsTheLineColour) {
     PlotBlended(plot, PlotWidth, 0, 0, 1);
     PlotBlended(plot, 0, PlotHeight, 0, 1);
     EXPECT_EQ(plot.image(), before);
-    PlotBlended(plot, 2, 2, 0, 1.5L); // overshooting weight wraps to low 8 bits
-    EXPECT_EQ(plot.pixel(2, 2).r, static_cast<int>(Round(-0.5L * 255)) & 0xFF);
+    PlotBlended(plot, 2, 2, 0, 1.5_ext); // overshooting weight wraps to low 8 bits
+    EXPECT_EQ(plot.pixel(2, 2).r, static_cast<int>(Round(-0.5_ext * 255)) & 0xFF);
 }
 
 // A blend exactly halfway goes to the even neighbour: 253 half-way to black is 126.5 → 126
@@ -73,7 +73,7 @@ TEST(WuLine, BlendMixesTowardsTheLineColour) {
 TEST(WuLine, HalfwayBlendRoundsToEven) {
     PlotBitmap plot = WhitePlot();
     plot.setPixel(7, 7, {253, 253, 253});
-    PlotBlended(plot, 7, 7, 0, 0.5L);
+    PlotBlended(plot, 7, 7, 0, 0.5_ext);
     EXPECT_EQ(plot.pixel(7, 7), (Rgb8{126, 126, 126}));
 }
 
