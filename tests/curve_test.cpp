@@ -127,7 +127,8 @@ TEST_F(Curves, WhiteCurvesLeaveTheVioletMarksAndColourTheirEnds) {
     SimulationState red = state;
     red.Wavelength = WhiteRedEnd;
     red.PeakIntensity = 360;
-    EnvelopeAt(red, std::asin(740.0_ext / 7000));
+    const Extended s = 740.0_ext / 7000;
+    EnvelopeAt(red, Atan2(s, Sqrt(1 - s * s)));
     const int row = static_cast<int>(Floor(369 - red.Intensity));
     int topRed = -1;
     for (int y = 0; y < PlotHeight && topRed < 0; ++y) {

@@ -168,7 +168,7 @@ TEST(SpectrumStrip, ColumnOnARoundingBoundaryIsEvaluatedInExtendedPrecision) {
         sum.G += line.color.WaveGreen * probe.Intensity;
     }
     ASSERT_GT(sum.R, 0);
-    const SpectrumStripRule rule{1, sum.R / std::pow(100.5_ext, 1 / 0.6_ext), 0.6_ext};
+    const SpectrumStripRule rule{1, sum.R / Pow(100.5_ext, 1 / 0.6_ext), 0.6_ext};
 
     ScreenColors colors{};
     const int exact = ComputeSpectrumStrip(s, lines, rule, colors, [](int) {});

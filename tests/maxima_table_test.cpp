@@ -111,7 +111,8 @@ TEST(SampleRule, MarkedColumnTakesTheEnvelopeAtTheExactMaximum) {
     s.PeakIntensity = 360;
     MaximaTable t;
     MarkPrincipalMaxima(t, s);
-    const int column = 500 - static_cast<int>(Round(std::asin(633.0_ext / 20000) * PixelsPerRadian));
+    const int column =
+        500 - static_cast<int>(Round(std::asin(633.0 / 20000) * static_cast<double>(PixelsPerRadian)));
     ASSERT_EQ(t[column].Marked, 1);
     s.Angle = (column - 500) / PixelsPerRadian;
     ASSERT_EQ(SampleWithMaxima(s, t), column);

@@ -55,10 +55,10 @@ TEST(ReadoutText, ParameterReadoutsInBothLocales) {
 }
 
 TEST(ReadoutText, GeneralFormatIsShortestWithoutTrailingZeros) {
-    EXPECT_EQ(GeneralText(0.1_ext, German), "0,1");
-    EXPECT_EQ(GeneralText(0.1_ext, English), "0.1");
-    EXPECT_EQ(GeneralText(1234.5_ext, German), "1234,5");
-    EXPECT_EQ(GeneralText(2.0_ext / 3.0_ext, English), "0.666666666666667"); // 15 significant digits
+    EXPECT_EQ(GeneralText(0.1L, German), "0,1");
+    EXPECT_EQ(GeneralText(0.1L, English), "0.1");
+    EXPECT_EQ(GeneralText(1234.5L, German), "1234,5");
+    EXPECT_EQ(GeneralText(2.0L / 3.0L, English), "0.666666666666667"); // 15 significant digits
     // The exponent form beyond 15 integer digits and below 10⁻⁴, as the C library's "%.15G".
     const struct {
         double value;
@@ -147,14 +147,10 @@ TEST(NumberText, HalfwayValuesRoundAwayFromZeroAndZeroHasNoSign) {
         int decimals;
         const char* text;
     } cases[] = {
-        {0.25, 1, "0,3"},      {0.125, 2, "0,13"},
-        {2.5, 0, "3"},         {-0.25, 1, "-0,3"},
-        {0.35, 1, "0,3"},      {0.15, 1, "0,1"},
-        {9.995, 2, "9,99"},    {9.9999, 2, "10,00"},
-        {-0.0, 2, "0,00"},     {-0.001, 2, "0,00"},
-        {1234.5, 1, "1234,5"}, {7.0, 2, "7,00"},
-        {5e-324, 2, "0,00"},   {0x1p-70, 22, "0,0000000000000000000008"},
-        {0.99999, 0, "1"},
+        {0.25, 1, "0,3"},  {0.125, 2, "0,13"},  {2.5, 0, "3"},         {-0.25, 1, "-0,3"},
+        {0.35, 1, "0,3"},  {0.15, 1, "0,1"},    {9.995, 2, "9,99"},    {9.9999, 2, "10,00"},
+        {-0.0, 2, "0,00"}, {-0.001, 2, "0,00"}, {1234.5, 1, "1234,5"}, {7.0, 2, "7,00"},
+        {5e-324, 2, "0,00"}, {0x1p-70, 22, "0,0000000000000000000008"}, {0.99999, 0, "1"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(FixedText(c.value, c.decimals, ","), c.text) << c.value << " " << c.decimals;

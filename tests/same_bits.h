@@ -26,11 +26,19 @@ inline bool SameBits(long double a, long double b) {
 
 #if !GITTER_X87_EXTENDED
 // The software type holds exactly the x87 format's fields; a failing comparison prints the value
-// as long double (exact: x87 or binary128).
+// as long double where that is exact (x87 or binary128), else the fields themselves: a long
+// double narrower than the C++ library's own (-mlong-double-64) must not be handed to it.
 inline bool SameBits(Extended a, Extended b) {
     return a.signAndExponent() == b.signAndExponent() && a.significand() == b.significand();
 }
 inline std::ostream& operator<<(std::ostream& out, Extended v) {
+#if LDBL_MANT_DIG >= 64
     return out << static_cast<long double>(v);
+#else
+    const auto flags = out.flags();
+    out << std::hex << "sign and exponent 0x" << v.signAndExponent() << ", significand 0x" << v.significand();
+    out.flags(flags);
+    return out;
+#endif
 }
 #endif

@@ -145,9 +145,9 @@ TEST(SameBits, ComparesEveryValueBitAndNoPadding) {
         bool same;
         const char* why;
     } cases[] = {
-        {one, 1.0_ext, true, "the same value"},
+        {one, 1.0L, true, "the same value"},
         {one, nextAfterOne, false, "one unit in the last place apart"},
-        {0.0_ext, -0.0_ext, false, "the signs of zero differ, == holds"},
+        {0.0L, -0.0L, false, "the signs of zero differ, == holds"},
         {nan, nan, true, "the same NaN, == fails"},
         {nan, -nan, false, "NaNs of opposite sign"},
     };

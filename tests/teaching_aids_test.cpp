@@ -51,8 +51,9 @@ TEST(OrderMarks, SitOnThePrincipalMaximaOfTheCurve) {
         EXPECT_EQ(columns, PeakColumns(session));
         for (const OrderMark& m : marks) {
             // The column mapping of the plot, from the grating equation directly.
-            const Extended angle = std::asin(m.order * c.positions.wavelength * 1e-9_ext /
-                                             (c.positions.gratingConstant * 1e-8_ext));
+            const Extended s =
+                m.order * c.positions.wavelength * 1e-9_ext / (c.positions.gratingConstant * 1e-8_ext);
+            const Extended angle = Atan2(s, Sqrt(1 - s * s)); // arcsin s
             EXPECT_EQ(m.column, ColumnOfAngle(angle)) << "order " << m.order;
             EXPECT_EQ(m.wavelengthNm, c.positions.wavelength);
         }

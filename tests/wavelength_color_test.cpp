@@ -62,7 +62,7 @@ TEST(Round, HalvesGoToTheEvenNeighbour) {
         {126.5_ext, 126, "even below"},
         {484.5_ext, 484, "1.9 · 255, a full spectrum component"},
         {96.5_ext, 96, "the lamp brightness factor at N = 5"},
-        {std::nextafter(2.5_ext, 3.0_ext), 3, "one unit above a half: no tie"},
+        {2.5_ext + 2 * ExtendedEpsilon, 3, "one unit above a half: no tie"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Round(c.value), c.expected) << static_cast<double>(c.value) << ": " << c.why;
