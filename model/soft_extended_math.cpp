@@ -71,9 +71,14 @@ class FormatRange {
 };
 
 // MPFR keeps π and the like per thread once computed; a thread's copies go with the thread (the
-// strips' helper thread is started anew for every strip).
+// strips' helper thread is started anew for every strip). Without thread-local storage the one
+// shared copy stays.
 struct ThreadCaches {
-    ~ThreadCaches() { mpfr_free_cache2(MPFR_FREE_LOCAL_CACHE); }
+    bool used = false;
+    ~ThreadCaches() {
+        if (used && mpfr_buildopt_tls_p())
+            mpfr_free_cache2(MPFR_FREE_LOCAL_CACHE);
+    }
 };
 thread_local ThreadCaches threadCaches;
 
@@ -118,7 +123,7 @@ struct Number {
 
 // f(result, arguments…, rounding) rounded once to the format.
 template <typename F, typename... Arguments> SoftExtended Rounded(F f, Arguments... arguments) {
-    (void)threadCaches; // constructed in this thread, so that its caches are freed when it ends
+    threadCaches.used = true; // this thread's caches to be freed when it ends
     const FormatRange range;
     Number result;
     const int direction = f(result.v, Number(arguments).v..., MPFR_RNDN);
