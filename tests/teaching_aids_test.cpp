@@ -1,6 +1,7 @@
 // The order marks and the lesson presets, without any window: where the marks sit, and which
 // values a preset takes.
 #include "model/sampling_grid.h"
+#include "session/curve_reading.h"
 #include "session/lesson_preset.h"
 #include "tests/plot_fixture.h"
 
@@ -8,6 +9,7 @@
 
 #include <cmath>
 #include <set>
+#include <vector>
 
 namespace {
 
@@ -89,6 +91,55 @@ TEST(OrderMarks, WhiteLightShowsBothEndsAndALampItsStrongestLine) {
     EXPECT_EQ(session.orderMarks().front().wavelengthNm, 588);
     session.setControls({}, LightSource::Lamp6, false);
     EXPECT_EQ(session.orderMarks().front().wavelengthNm, 590);
+}
+
+// Page Down from the left end visits the principal maxima of the curve whose marks the plot holds
+// (the one drawn last: the bar's λ, 390 nm of white light, a lamp's last line) one by one, each
+// where its order mark is drawn, the edge columns included; Page Up from the right end visits
+// them in reverse.
+TEST(CurveReading, PageKeysVisitEveryOrderMarkInTurn) {
+    const struct {
+        ScrollPositions positions;
+        LightSource source;
+        const char* why;
+    } cases[] = {
+        {{108, 10, 390, 2}, LightSource::Monochromatic, "g = 1.08 µm, 390 nm: orders ±1 in columns 1 and 999"},
+        {{110, 10, 397, 2}, LightSource::Monochromatic, "g = 1.10 µm, 397 nm: order 1 in column 999"},
+        {{111, 10, 401, 2}, LightSource::Monochromatic, "g = 1.11 µm, 401 nm: order 1 in column 999"},
+        {{700, 10, 633, 2}, LightSource::Monochromatic, "start values: order −4 in column 0"},
+        {{2000, 10, 740, 100}, LightSource::Monochromatic, "g = 20 µm: many close orders"},
+        {{10, 2, 390, 3}, LightSource::Monochromatic, "g below λ: the centre alone"},
+        {{108, 10, 633, 5}, LightSource::White, "white light: the 390 nm curve, orders ±1 at the edges"},
+        {{200, 10, 633, 5}, LightSource::Lamp2, "helium: its last line, 438.79 nm"},
+    };
+    Session session{WhitePicture()};
+    const LineTable& lines = session.Lines;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        SimulationState s;
+        SetParametersFromScrollBars(s, c.positions);
+        const Extended lastDrawn = c.source == LightSource::Monochromatic ? s.Wavelength
+                                   : c.source == LightSource::White
+                                       ? 390e-9L
+                                       : Extended(lines.at(LampNumber(c.source), lines.lineCount(LampNumber(c.source)))
+                                                      .Wavelength);
+        std::vector<int> marks;
+        for (const OrderMark& m : OrderMarks(s.GratingConstant, lastDrawn))
+            marks.push_back(m.column);
+
+        std::vector<int> down, up;
+        for (auto x = NextPrincipalMaximum(c.positions, c.source, lines, FirstReadingColumn, true); x;
+             x = NextPrincipalMaximum(c.positions, c.source, lines, *x, true))
+            down.push_back(*x);
+        for (auto x = NextPrincipalMaximum(c.positions, c.source, lines, LastReadingColumn, false); x;
+             x = NextPrincipalMaximum(c.positions, c.source, lines, *x, false))
+            up.insert(up.begin(), *x);
+        std::vector<int> right(marks), left(marks);
+        std::erase(right, FirstReadingColumn);
+        std::erase(left, LastReadingColumn);
+        EXPECT_EQ(down, right);
+        EXPECT_EQ(up, left);
+    }
 }
 
 TEST(OrderMarks, ShownOnlyWhenToggled) {
