@@ -103,7 +103,9 @@ TEST(CurveReading, PageKeysVisitEveryOrderMarkInTurn) {
         LightSource source;
         const char* why;
     } cases[] = {
-        {{108, 10, 390, 2}, LightSource::Monochromatic, "g = 1.08 µm, 390 nm: orders ±1 in columns 1 and 999"},
+        {{108, 10, 390, 2},
+         LightSource::Monochromatic,
+         "g = 1.08 µm, 390 nm: orders ±1 in columns 1 and 999"},
         {{110, 10, 397, 2}, LightSource::Monochromatic, "g = 1.10 µm, 397 nm: order 1 in column 999"},
         {{111, 10, 401, 2}, LightSource::Monochromatic, "g = 1.11 µm, 401 nm: order 1 in column 999"},
         {{700, 10, 633, 2}, LightSource::Monochromatic, "start values: order −4 in column 0"},
@@ -118,11 +120,11 @@ TEST(CurveReading, PageKeysVisitEveryOrderMarkInTurn) {
         SCOPED_TRACE(c.why);
         SimulationState s;
         SetParametersFromScrollBars(s, c.positions);
-        const Extended lastDrawn = c.source == LightSource::Monochromatic ? s.Wavelength
-                                   : c.source == LightSource::White
-                                       ? 390e-9L
-                                       : Extended(lines.at(LampNumber(c.source), lines.lineCount(LampNumber(c.source)))
-                                                      .Wavelength);
+        const Extended lastDrawn =
+            c.source == LightSource::Monochromatic ? s.Wavelength
+            : c.source == LightSource::White
+                ? 390e-9L
+                : Extended(lines.at(LampNumber(c.source), lines.lineCount(LampNumber(c.source))).Wavelength);
         std::vector<int> marks;
         for (const OrderMark& m : OrderMarks(s.GratingConstant, lastDrawn))
             marks.push_back(m.column);
@@ -139,6 +141,45 @@ TEST(CurveReading, PageKeysVisitEveryOrderMarkInTurn) {
         std::erase(left, LastReadingColumn);
         EXPECT_EQ(down, right);
         EXPECT_EQ(up, left);
+    }
+}
+
+// The plot row a keyboard reading rests on is that of the highest curve: compared with the
+// picture the session draws over white, at the principal maxima of the curve that is highest
+// there (white light: the 740 nm curve, whose envelope is the wider; a lamp: its strongest line).
+// The anti-aliased line also shades the row above a sample in the lower half of its row, so the
+// topmost drawn pixel is the reading's row or the one above.
+TEST(CurveReading, TheReadingRestsOnTheHighestCurve) {
+    const struct {
+        ScrollPositions positions;
+        LightSource source;
+        const char* why;
+    } cases[] = {
+        {{700, 10, 633, 2}, LightSource::Monochromatic, "start values"},
+        {{700, 10, 633, 5}, LightSource::White, "white light, drawn last the 390 nm curve"},
+        {{200, 10, 633, 5}, LightSource::Lamp2, "helium, drawn last its faint 438.79 nm line"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        Session session{WhitePicture()};
+        session.setControls(c.positions, c.source, false);
+        if (c.source == LightSource::Monochromatic)
+            session.DrawMonochromaticCurve();
+        else if (c.source == LightSource::White)
+            session.DrawWhiteCurves();
+        else
+            session.DrawLampCurves(LampNumber(c.source));
+        const PlotPicture& picture = session.picture();
+        std::set<int> columns = Columns(session.orderMarks(), c.source == LightSource::White ? 740 : 0);
+        ASSERT_GE(columns.size(), 3u);
+        for (const int x : columns) {
+            int topmost = 0;
+            while (topmost < PlotHeight && IsWhite(picture.pixel(x, topmost)))
+                ++topmost;
+            const int row = CurveTopRow(c.positions, c.source, session.Lines, x);
+            EXPECT_TRUE(topmost == row || topmost == row - 1)
+                << "column " << x << ": reading row " << row << ", topmost drawn row " << topmost;
+        }
     }
 }
 
