@@ -1,13 +1,17 @@
 #!/usr/bin/env bash
 # Builds the web page into build-web/site/ with Debian's emscripten: the core and the session
-# compiled to WebAssembly, the page, its texts and pictures. The first build also compiles
-# emscripten's system libraries into build-web/em-cache (several minutes, once).
+# compiled to WebAssembly, the page, its texts and pictures. The first build on a machine also
+# compiles emscripten's system libraries (about ten minutes on two cores, once per machine).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
-# Debian's emscripten keeps a read-only cache; ours lives in the build folder. Its optimiser
-# needs Node's acorn from Debian's node modules.
-export EM_CACHE=$root/build-web/em-cache EM_FROZEN_CACHE= NODE_PATH=/usr/share/nodejs EMCC_CORES=2
+# Debian's emscripten keeps a read-only cache. Ours lives in the user's cache folder, outside
+# any clone, so that every clone and every later run on this machine reuses the compiled system
+# libraries (GITTER_EM_CACHE names another place). Its optimiser needs Node's acorn from
+# Debian's node modules.
+em_cache=${GITTER_EM_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/gitterbeugung/em-cache}
+mkdir -p "$em_cache"
+export EM_CACHE=$em_cache EM_FROZEN_CACHE= NODE_PATH=/usr/share/nodejs EMCC_CORES=2
 mkdir -p build-web
 if [ ! -f build-web/CMakeCache.txt ]; then
   # -O2 as the desktop build; -O3 and SIMD are untried (README, Performance).

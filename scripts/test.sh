@@ -1,12 +1,32 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test (unit, widget and real-window tests;
-# the real-window tests start their own X server with xvfb-run).
+# Installs what is missing, builds, and runs every test (unit, widget, real-window, screen-reader
+# and web tests; the real-window tests start their own X servers). Each stage prints its time
+# when it ends, and the run ends with a table of them, so that the next slow stage is seen.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/install-deps.sh
-bash scripts/build.sh
-cd build
-ctest --output-on-failure -j "$(nproc)" --timeout 900
-bash ../scripts/test-sanitizers.sh # the suite again under ASan, LSan and UBSan (build-asan/, about 15 min)
-# About 75 s: the JPEG decoder under libFuzzer for 60 s (clang build of its own in build-fuzz/).
-bash ../scripts/fuzz-decoder.sh 60
+
+times=()
+stage() { # name command...
+  local name=$1 start=$SECONDS status=0
+  shift
+  echo "== $name"
+  "$@" || status=$?
+  times+=("$(printf '%-44s %5d s%s' "$name" $((SECONDS - start)) "$( ((status)) && echo '  FAILED')")")
+  echo "== $name: $((SECONDS - start)) s$( ((status)) && echo ", failed with status $status")"
+  if ((status)); then
+    printf '%s\n' "${times[@]}"
+    exit "$status"
+  fi
+}
+
+stage "install missing packages" bash scripts/install-deps.sh
+stage "build" bash scripts/build.sh
+stage "tests" ctest --test-dir build --output-on-failure -j "$(nproc)" --timeout 900
+# The C++ once more under ASan, LSan and UBSan (build-asan/); see the script for what it runs.
+stage "tests under the sanitizers" bash scripts/test-sanitizers.sh
+# The JPEG decoder under libFuzzer for 60 s (clang build of its own in build-fuzz/).
+stage "fuzzing the JPEG decoder" bash scripts/fuzz-decoder.sh 60
+
+echo "== stage times"
+printf '%s\n' "${times[@]}"
+echo "== all stages passed in $SECONDS s"

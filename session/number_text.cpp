@@ -22,7 +22,9 @@ struct ExactDecimal {
 
     std::string integerPart() const { return digits.substr(0, digits.size() - fractionDigits); }
     // The k-th digit after the point (0-based), zero beyond the exact expansion.
-    char fraction(int k) const { return k < fractionDigits ? digits[digits.size() - fractionDigits + k] : '0'; }
+    char fraction(int k) const {
+        return k < fractionDigits ? digits[digits.size() - fractionDigits + k] : '0';
+    }
 };
 
 constexpr std::uint32_t LimbBase = 1000000000;

@@ -36,16 +36,23 @@ SimulationState StartValues() {
 }
 
 const Worked Readouts[] = {
-    {"g in its edit, two decimals", [](std::string_view sep) { return GratingEditText(StartValues().GratingConstant, sep); }, "7,00"},
-    {"b in its edit, one decimal", [](std::string_view sep) { return SlitWidthEditText(StartValues().SlitWidth, sep); }, "1,0"},
-    {"λ in its edit, general format", [](std::string_view sep) { return WavelengthEditText(StartValues().Wavelength, sep); }, "633"},
+    {"g in its edit, two decimals",
+     [](std::string_view sep) { return GratingEditText(StartValues().GratingConstant, sep); }, "7,00"},
+    {"b in its edit, one decimal",
+     [](std::string_view sep) { return SlitWidthEditText(StartValues().SlitWidth, sep); }, "1,0"},
+    {"λ in its edit, general format",
+     [](std::string_view sep) { return WavelengthEditText(StartValues().Wavelength, sep); }, "633"},
     {"the smallest g: a leading zero", [](std::string_view sep) { return FixedText(0.1, 2, sep); }, "0,10"},
-    {"g in the summary box", [](std::string_view sep) { return GratingLabelText(StartValues().GratingConstant, sep); }, "g = 7,0"},
-    {"pointer 118 columns right of the centre: 5.0031°", [](std::string_view sep) { return AngleReadoutText(618, sep); }, "5,00"},
-    {"pointer on row 201: 168/360 of I₀", [](std::string_view sep) { return IntensityReadoutText(201, sep); }, "0,467"},
+    {"g in the summary box",
+     [](std::string_view sep) { return GratingLabelText(StartValues().GratingConstant, sep); }, "g = 7,0"},
+    {"pointer 118 columns right of the centre: 5.0031°",
+     [](std::string_view sep) { return AngleReadoutText(618, sep); }, "5,00"},
+    {"pointer on row 201: 168/360 of I₀", [](std::string_view sep) { return IntensityReadoutText(201, sep); },
+     "0,467"},
     {"pointer on the I₀ row", [](std::string_view sep) { return IntensityReadoutText(9, sep); }, "1,000"},
     {"pointer on the zero row", [](std::string_view sep) { return IntensityReadoutText(369, sep); }, "0,000"},
-    {"general format of a fraction", [](std::string_view sep) { return GeneralText(2.0 / 3.0, sep); }, "0,666666666666667"},
+    {"general format of a fraction", [](std::string_view sep) { return GeneralText(2.0 / 3.0, sep); },
+     "0,666666666666667"},
 };
 
 } // namespace
@@ -54,8 +61,9 @@ TEST(NumberTextLocale, ReadoutsIgnoreTheProcessLocale) {
     for (const char* locale : {"de_DE.UTF-8", "en_US.UTF-8", "C"}) {
         SCOPED_TRACE(locale);
         const ProcessLocale process(locale);
-        ASSERT_TRUE(process.ok()) << "the locale " << locale
-                                  << " is not generated on this machine; scripts/install-deps.sh generates it";
+        ASSERT_TRUE(process.ok())
+            << "the locale " << locale
+            << " is not generated on this machine; scripts/install-deps.sh generates it";
         for (const Worked& w : Readouts) {
             SCOPED_TRACE(w.why);
             std::string english = w.german;

@@ -68,7 +68,9 @@ def start_program(program, *args):
     env = dict(os.environ)
     env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
     env["QT_ACCESSIBILITY"] = "1"
-    env["LANG"] = env["LC_ALL"] = "de_DE.UTF-8"
+    # The locale private_desktop.sh chose and checked (German unless the test names another).
+    env.setdefault("LANG", "de_DE.UTF-8")
+    env["LC_ALL"] = env["LANG"]
     env.pop("QT_QPA_PLATFORM", None)
     log = open(os.path.join(os.environ.get("XDG_RUNTIME_DIR", "/tmp"), "program.log"), "w")
     return subprocess.Popen([program, "--lang", "de", *args], env=env, stdout=log, stderr=log)

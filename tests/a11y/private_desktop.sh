@@ -5,6 +5,7 @@
 #
 #   private_desktop.sh <command> [args...]
 set -euo pipefail
+source "$(dirname "$0")/../desktop_locale.sh"
 
 work=$(mktemp -d)
 xvfb_pid=

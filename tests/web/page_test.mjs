@@ -58,10 +58,10 @@ after(async () => {
     home?.server.close();
 });
 
-async function open(query = '', base = home.url) {
+async function open(query = '', base = home.url, language = 'de-DE') {
     const page = await browser.newPage();
-    // A browser set to German, whatever the machine's language.
-    await page.evaluateOnNewDocument(() => Object.defineProperty(navigator, 'language', {get: () => 'de-DE'}));
+    // A browser set to German (or the language given), whatever the machine's language.
+    await page.evaluateOnNewDocument(l => Object.defineProperty(navigator, 'language', {get: () => l}), language);
     await page.setViewport({width: 1200, height: 1020});
     await page.goto(base + query);
     await page.waitForFunction(() => document.body.dataset.ready === 'true' || document.getElementById('failure'),
@@ -269,6 +269,23 @@ describe('the page', () => {
         assert.notEqual(atCentre, aside);
         assert.match(aside, /^-?\d+,\d+$/);
         await page.close();
+    });
+
+    it('writes the readouts with the decimal separator of the browser\'s language', async () => {
+        for (const [language, sep] of [['de-DE', ','], ['en-US', '.']]) {
+            const page = await open('', home.url, language);
+            const plot = await box(page, '#Image1');
+            // 118 columns right of the centre is 5.003°; row 201 is 168/360 of I₀ above the zero row.
+            await page.mouse.move(plot.x + 618, plot.y + 201);
+            const shown = await page.evaluate(() => Object.fromEntries(
+                ['Edit1', 'Edit2', 'Edit3', 'Edit4', 'Edit5', 'Edit6'].map(id => [id, document.getElementById(id).value])
+                    .concat([['Label9', document.getElementById('Label9').textContent],
+                             ['Label10', document.getElementById('Label10').textContent]])));
+            const n = text => text.replace(',', sep);
+            assert.deepEqual(shown, {Edit1: n('7,00'), Edit2: n('1,0'), Edit3: '633', Edit4: '2', Edit5: n('5,00'),
+                                     Edit6: n('0,467'), Label9: n('g = 7,0'), Label10: n('b = 1,0')}, language);
+            await page.close();
+        }
     });
 
     it('tells which preset value it could not use and starts with the rest', async () => {

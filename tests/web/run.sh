@@ -7,13 +7,14 @@ set -euo pipefail
 scene_pictures=$1 program=$2
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
+source "$root/tests/desktop_locale.sh"
 bash "$root/scripts/build-web.sh"
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir "$work/references"
 "$scene_pictures" "$here/scenes.txt" "$root/resources/background.png" "$work/references"
-LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8 "$program" --export "$work/export.png"
+"$program" --export "$work/export.png"
 
 cd "$here"
 export PUPPETEER_SKIP_DOWNLOAD=1 PUPPETEER_SKIP_CHROME_DOWNLOAD=1

@@ -11,6 +11,10 @@
 //       "R,G,B" of each strip column x (source: mono, white, lamp1 … lamp6)
 //   window_probe plot <source> <g> <b> <lambda> <n> <singleSlit 0|1> <variant full|box> <x,y>...
 //       "R,G,B" of each plot pixel
+//   window_probe export <file.png> <locale>
+//       the start-up window's export picture, the regional settings of <locale> (e.g. de_DE)
+//       given to the window directly; run it in another process locale (LC_ALL=C) to show that
+//       the window's numbers depend on the regional settings only
 #include "session/parameter_scales.h"
 #include "tests/test_pictures.h"
 #include "ui/scroll_bar.h"
@@ -117,8 +121,18 @@ struct Core {
     }
 };
 
+int Export(const char* file, const char* locale) {
+    TForm1 form([name = QString::fromLatin1(locale)] { return QLocale(name); });
+    form.show();
+    form.activateWindow();
+    if (!QTest::qWaitFor([&] { return form.activationDone(); }, 5000))
+        return 1;
+    QCoreApplication::processEvents();
+    return form.ExportPicture().save(QString::fromLocal8Bit(file), "PNG") ? 0 : 1;
+}
+
 int Usage() {
-    std::fprintf(stderr, "usage: window_probe layout | strip ... | plot ...\n");
+    std::fprintf(stderr, "usage: window_probe layout | strip ... | plot ... | export ...\n");
     return 2;
 }
 } // namespace
@@ -133,6 +147,8 @@ int main(int argc, char** argv) {
     const QString command = QString::fromLatin1(argv[1]);
     if (command == "layout")
         return Layout();
+    if (command == "export" && argc == 4)
+        return Export(argv[2], argv[3]);
     if (command == "strip" && argc >= 8) {
         Core core(argv + 3);
         core.strip(QString::fromLatin1(argv[2]));

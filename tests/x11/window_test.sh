@@ -8,6 +8,7 @@
 set -euo pipefail
 
 scenario=$1 program=$2 probe=$3
+source "$(dirname "$0")/../desktop_locale.sh"
 work=$(mktemp -d)
 export XDG_RUNTIME_DIR=$work
 app_pid=
@@ -34,7 +35,11 @@ G=700 B=10 L=633 N=2
 probe() { QT_QPA_PLATFORM=offscreen "$probe" "$@" 2>/dev/null; }
 eval "$(probe layout)"
 
-"$program" >"$work/program.log" 2>&1 &
+# In other regional settings than German the window keeps its German words, so that the same
+# title and pictures are looked for; only the numbers follow the settings.
+language=()
+[[ $LANG == de_* ]] || language=(--lang de)
+"$program" "${language[@]}" >"$work/program.log" 2>&1 &
 app_pid=$!
 
 wid=
@@ -219,6 +224,12 @@ clipboard_export)
   # The start-up curve in rows 0…399 and the strip in rows 420…505, as the core computes them.
   expected=$(probe plot mono $G $B $L $N 0 full "${PLOT_POINTS[@]}")
   [ "$(picture_pixels "$exported" 0 0 "${PLOT_POINTS[@]}")" = "$expected" ] || fail "curve in the export"
+  # The whole picture, summary box included, as a window given the same regional settings
+  # draws it in a process whose C library runs in "C": the numbers follow the settings only.
+  LC_ALL=C LANG=C probe export "$work/expected.png" "${LANG%%.*}" || fail "no expected export"
+  differing=$(compare -metric AE "$exported" "$work/expected.png" null: 2>&1 || true)
+  [ "$differing" = 0 ] || fail "the export differs from the window's in $differing pixels (the summary box?)"
+  echo "ok: the export equals the window's in the regional settings of $LANG"
   expected=$(probe strip mono $G $B $L $N "${STRIP_COLUMNS[@]}")
   export_strip=()
   for x in "${STRIP_COLUMNS[@]}"; do export_strip+=("$x,$((420 + STRIP_ROW))"); done
