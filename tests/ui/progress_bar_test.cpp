@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 
 TEST(ProgressBar, ReportsOncePerIntervalAndAfreshAtEachShowing) {
+    qint64 now = 0;
     ProgressBar bar(nullptr);
     bar.setRange(0, 1000);
-    qint64 now = 0;
     bar.setClock([&now] { return now; });
     const struct {
         qint64 at; // ms after the bar was shown
