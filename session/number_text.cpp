@@ -1,10 +1,10 @@
 #include "session/number_text.h"
 
 #include <algorithm>
-#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 // Every digit here comes from the double's binary value by integer arithmetic. The C library's
@@ -43,7 +43,8 @@ void MultiplyLimbs(std::vector<std::uint32_t>& limbs, std::uint32_t factor) {
 }
 
 ExactDecimal ExactDigits(double magnitude) {
-    const auto bits = std::bit_cast<std::uint64_t>(magnitude);
+    std::uint64_t bits; // std::bit_cast is missing from the page's C++ library
+    std::memcpy(&bits, &magnitude, sizeof bits);
     const int biased = static_cast<int>(bits >> 52 & 0x7ff);
     std::uint64_t m = bits & ((std::uint64_t{1} << 52) - 1);
     int e = -1074; // subnormal: m·2^−1074
