@@ -6,6 +6,7 @@
 #include "model/sampling_grid.h"
 #include "plot/plot_bitmap.h"
 #include "plot/white_curves.h"
+#include "session/diffraction_orders.h"
 
 #include <algorithm>
 #include <cmath>
@@ -65,23 +66,18 @@ int CurveTopRow(const ScrollPositions& positions, LightSource source, const Line
 
 std::optional<int> NextPrincipalMaximum(const ScrollPositions& positions, LightSource source,
                                         const LineTable& lines, int x, bool forward) {
-    SimulationState s = StateFor(positions, CurvesOf(positions, source, lines).back());
-    MaximaTable maxima;
-    MarkPrincipalMaxima(maxima, s);
-    std::vector<int> columns{CenterColumn};
-    // Columns 0 and 1000 carry clamped marks of orders at or past the plot edge.
-    for (int c = 1; c < LastReadingColumn; ++c)
-        if (maxima[static_cast<std::size_t>(c)].Marked != 0 && c != CenterColumn)
-            columns.push_back(c);
-    std::sort(columns.begin(), columns.end());
+    const SimulationState s = StateFor(positions, CurvesOf(positions, source, lines).back());
+    // The order marks sit on the columns the curve peaks in, both edge columns included; the
+    // maxima table would also hold an order past the left edge, parked on column 0.
+    const std::vector<OrderMark> marks = OrderMarks(s.GratingConstant, s.Wavelength);
     if (forward) {
-        for (int c : columns)
-            if (c > x)
-                return c;
+        for (const OrderMark& m : marks)
+            if (m.column > x)
+                return m.column;
     } else {
-        for (auto c = columns.rbegin(); c != columns.rend(); ++c)
-            if (*c < x)
-                return *c;
+        for (auto m = marks.rbegin(); m != marks.rend(); ++m)
+            if (m->column < x)
+                return m->column;
     }
     return std::nullopt;
 }

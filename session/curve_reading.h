@@ -16,8 +16,9 @@
 int CurveTopRow(const ScrollPositions& positions, LightSource source, const LineTable& lines, int x);
 
 // The column of the next principal maximum right of x (forward) or left of it, the central
-// maximum included: for white light and lamps those of the curve drawn last (390 nm, a lamp's
-// last line) — of every curve drawn, the one whose marks the plot holds. Nothing past the last.
+// maximum and the edge columns 0 and 999 included: the columns of the order marks of the curve
+// drawn last (for white light 390 nm, for a lamp its last line) — of every curve drawn, the one
+// whose maxima the plot holds. Nothing past the last.
 std::optional<int> NextPrincipalMaximum(const ScrollPositions& positions, LightSource source,
                                         const LineTable& lines, int x, bool forward);
 

@@ -1,6 +1,10 @@
 // The German texts a screen reader gets: descriptions of the plot and the strip that follow
-// what they show, the summary box readouts with their units, the bars' values with units.
+// what they show, the summary box readouts with their units, the bars' values with units, the
+// strip's colours in words and the info page as text.
+#include "model/line_table.h"
 #include "session/accessible_text.h"
+#include "session/colour_words.h"
+#include "session/info_text.h"
 
 #include <gtest/gtest.h>
 
@@ -100,4 +104,36 @@ TEST(AccessibleText, EveryNamedControlAndNoOther) {
     EXPECT_EQ(AccessibleName("RadioButton3"), "Spektralröhre Quecksilber");
     EXPECT_EQ(AccessibleName("ScrollBar"), "");
     EXPECT_EQ(AccessibleName(""), "");
+}
+
+// One colour in each band of the hue circle, each branch of the hue formula taken with both signs
+// of its difference, then the brightness words and the colours without hue.
+TEST(ColourWords, EachHueBandAndBrightness) {
+    const struct {
+        Rgb8 colour;
+        const char* words;
+    } cases[] = {
+        {{255, 0, 0}, "rot"},         {{255, 128, 0}, "orange"},    {{255, 255, 0}, "gelb"},
+        {{0, 255, 0}, "grün"},        {{0, 255, 255}, "cyan"},      {{0, 64, 255}, "blau"},
+        {{128, 0, 255}, "violett"},   {{255, 0, 200}, "purpur"},    {{255, 0, 40}, "rot"},
+        {{100, 0, 0}, "dunkelrot"},   {{255, 128, 128}, "hellrot"}, {{150, 150, 150}, "grau"},
+        {{60, 60, 60}, "dunkelgrau"}, {{10, 10, 10}, "schwarz"},    {{240, 240, 240}, "weiß"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ColourWords(c.colour), c.words)
+            << int(c.colour.r) << " " << int(c.colour.g) << " " << int(c.colour.b);
+}
+
+// The info page as text: five lines of the formula, then per lamp its name and one line for each
+// of its spectral lines; the page ends with sodium's last line.
+TEST(InfoText, EveryLampWithAllItsLines) {
+    LineTable lines;
+    InitLineTable(lines);
+    const std::vector<std::string> text = InfoPageLines(lines, German);
+    std::size_t expected = 5;
+    for (int lamp = 1; lamp <= LampCount; ++lamp)
+        expected += 1 + static_cast<std::size_t>(lines.lineCount(lamp));
+    EXPECT_EQ(text.size(), expected);
+    EXPECT_EQ(text[5], "Spektrallinien von Wasserstoff:");
+    EXPECT_EQ(text.back(), "589,0 nm, relative Stärke 0,60");
 }

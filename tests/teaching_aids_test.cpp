@@ -1,6 +1,7 @@
 // The order marks and the lesson presets, without any window: where the marks sit, and which
 // values a preset takes.
 #include "model/sampling_grid.h"
+#include "session/curve_reading.h"
 #include "session/lesson_preset.h"
 #include "tests/plot_fixture.h"
 
@@ -8,6 +9,7 @@
 
 #include <cmath>
 #include <set>
+#include <vector>
 
 namespace {
 
@@ -90,6 +92,96 @@ TEST(OrderMarks, WhiteLightShowsBothEndsAndALampItsStrongestLine) {
     EXPECT_EQ(session.orderMarks().front().wavelengthNm, 588);
     session.setControls({}, LightSource::Lamp6, false);
     EXPECT_EQ(session.orderMarks().front().wavelengthNm, 590);
+}
+
+// Page Down from the left end visits the principal maxima of the curve whose marks the plot holds
+// (the one drawn last: the bar's λ, 390 nm of white light, a lamp's last line) one by one, each
+// where its order mark is drawn, the edge columns included; Page Up from the right end visits
+// them in reverse.
+TEST(CurveReading, PageKeysVisitEveryOrderMarkInTurn) {
+    const struct {
+        ScrollPositions positions;
+        LightSource source;
+        const char* why;
+    } cases[] = {
+        {{108, 10, 390, 2},
+         LightSource::Monochromatic,
+         "g = 1.08 µm, 390 nm: orders ±1 in columns 1 and 999"},
+        {{110, 10, 397, 2}, LightSource::Monochromatic, "g = 1.10 µm, 397 nm: order 1 in column 999"},
+        {{111, 10, 401, 2}, LightSource::Monochromatic, "g = 1.11 µm, 401 nm: order 1 in column 999"},
+        {{700, 10, 633, 2}, LightSource::Monochromatic, "start values: order −4 in column 0"},
+        {{2000, 10, 740, 100}, LightSource::Monochromatic, "g = 20 µm: many close orders"},
+        {{10, 2, 390, 3}, LightSource::Monochromatic, "g below λ: the centre alone"},
+        {{108, 10, 633, 5}, LightSource::White, "white light: the 390 nm curve, orders ±1 at the edges"},
+        {{200, 10, 633, 5}, LightSource::Lamp2, "helium: its last line, 438.79 nm"},
+    };
+    Session session{WhitePicture()};
+    const LineTable& lines = session.Lines;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        SimulationState s;
+        SetParametersFromScrollBars(s, c.positions);
+        const Extended lastDrawn =
+            c.source == LightSource::Monochromatic ? s.Wavelength
+            : c.source == LightSource::White
+                ? 390e-9L
+                : Extended(lines.at(LampNumber(c.source), lines.lineCount(LampNumber(c.source))).Wavelength);
+        std::vector<int> marks;
+        for (const OrderMark& m : OrderMarks(s.GratingConstant, lastDrawn))
+            marks.push_back(m.column);
+
+        std::vector<int> down, up;
+        for (auto x = NextPrincipalMaximum(c.positions, c.source, lines, FirstReadingColumn, true); x;
+             x = NextPrincipalMaximum(c.positions, c.source, lines, *x, true))
+            down.push_back(*x);
+        for (auto x = NextPrincipalMaximum(c.positions, c.source, lines, LastReadingColumn, false); x;
+             x = NextPrincipalMaximum(c.positions, c.source, lines, *x, false))
+            up.insert(up.begin(), *x);
+        std::vector<int> right(marks), left(marks);
+        std::erase(right, FirstReadingColumn);
+        std::erase(left, LastReadingColumn);
+        EXPECT_EQ(down, right);
+        EXPECT_EQ(up, left);
+    }
+}
+
+// The plot row a keyboard reading rests on is that of the highest curve: compared with the
+// picture the session draws over white, at the principal maxima of the curve that is highest
+// there (white light: the 740 nm curve, whose envelope is the wider; a lamp: its strongest line).
+// The anti-aliased line also shades the row above a sample in the lower half of its row, so the
+// topmost drawn pixel is the reading's row or the one above.
+TEST(CurveReading, TheReadingRestsOnTheHighestCurve) {
+    const struct {
+        ScrollPositions positions;
+        LightSource source;
+        const char* why;
+    } cases[] = {
+        {{700, 10, 633, 2}, LightSource::Monochromatic, "start values"},
+        {{700, 10, 633, 5}, LightSource::White, "white light, drawn last the 390 nm curve"},
+        {{200, 10, 633, 5}, LightSource::Lamp2, "helium, drawn last its faint 438.79 nm line"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        Session session{WhitePicture()};
+        session.setControls(c.positions, c.source, false);
+        if (c.source == LightSource::Monochromatic)
+            session.DrawMonochromaticCurve();
+        else if (c.source == LightSource::White)
+            session.DrawWhiteCurves();
+        else
+            session.DrawLampCurves(LampNumber(c.source));
+        const PlotPicture& picture = session.picture();
+        std::set<int> columns = Columns(session.orderMarks(), c.source == LightSource::White ? 740 : 0);
+        ASSERT_GE(columns.size(), 3u);
+        for (const int x : columns) {
+            int topmost = 0;
+            while (topmost < PlotHeight && IsWhite(picture.pixel(x, topmost)))
+                ++topmost;
+            const int row = CurveTopRow(c.positions, c.source, session.Lines, x);
+            EXPECT_TRUE(topmost == row || topmost == row - 1)
+                << "column " << x << ": reading row " << row << ", topmost drawn row " << topmost;
+        }
+    }
 }
 
 TEST(OrderMarks, ShownOnlyWhenToggled) {

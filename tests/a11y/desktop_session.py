@@ -15,6 +15,9 @@ gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, GLib  # noqa: E402
 
 BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
+# How long a wait may last before the test fails. Only a failing run waits this long: every wait
+# ends as soon as what it waits for has happened, however busy the machine.
+PATIENCE = 60.0
 WINDOW_TITLE = "Beugung und Interferenz am Gitter"
 
 
@@ -35,7 +38,7 @@ def pump(seconds=0.0):
         time.sleep(0.01)
 
 
-def wait_for(condition, timeout, what):
+def wait_for(condition, timeout=PATIENCE, what="a condition"):
     """Pumps events until condition() holds; fails with `what` after `timeout` seconds."""
     end = time.monotonic() + timeout
     while time.monotonic() < end:
@@ -53,7 +56,7 @@ def start_bus():
                                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     check = ["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus",
              "org.a11y.Bus.GetAddress"]
-    end = time.monotonic() + 20
+    end = time.monotonic() + PATIENCE
     while time.monotonic() < end:
         if subprocess.run(check, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL).returncode == 0:
             return launcher
@@ -73,7 +76,7 @@ def start_program(program, *args):
     return subprocess.Popen([program, "--lang", "de", *args], env=env, stdout=log, stderr=log)
 
 
-def application(timeout=30):
+def application(timeout=PATIENCE):
     """The program's accessible application, once its window is in the tree."""
 
     def find():
@@ -128,6 +131,27 @@ def focused(app):
     return None
 
 
+def tab_to(app, matches, limit=40):
+    """Tabs until the focused control's name satisfies matches(name); returns that control. Each
+    Tab waits until the focus has moved, so that no Tab is typed ahead of the window however
+    slowly it answers."""
+    node = focused(app)
+    for _ in range(limit):
+        if node is not None and matches(node.get_name() or ""):
+            return node
+        before = node
+        key("Tab")
+        node = wait_for(lambda: (lambda n: n if n is not None and n != before else None)(focused(app)),
+                        what="the focus to move on from %r" % (before and before.get_name()))
+    fail("Tab never reached the control wanted; the last one was %r" % node.get_name())
+
+
+def wait_focus(app, start, what):
+    """Waits until the focused control's name starts with `start`; returns it."""
+    return wait_for(lambda: (lambda n: n if n is not None and (n.get_name() or "").startswith(start) else None)(
+        focused(app)), what="%s (focused: %r)" % (what, (lambda n: n and n.get_name())(focused(app))))
+
+
 def by_name(app, name, role=None):
     for node in walk(app):
         if node.get_name() == name and (role is None or role_name(node) == role):
@@ -145,13 +169,15 @@ def by_name_start(app, start, role=None):
 
 class EventLog:
     """Every event the program's bridge sends, as (type, source name, source role, detail1,
-    any_data as text)."""
+    any_data as text), and the time each arrived here (time.monotonic(), in `arrivals`).
+    An accessible in any_data is written as its role and name: Qt's bridge sends the changed
+    object there, not the new value, for a description or value change."""
 
     TYPES = ["object:", "focus:", "window:"]
 
     def __init__(self, app):
         self.app_pid = app.get_process_id()
-        self.events = []
+        self.events, self.arrivals = [], []
         self.listener = Atspi.EventListener.new(self._record)
         for t in self.TYPES:
             self.listener.register(t)
@@ -165,11 +191,17 @@ class EventLog:
         except Exception:  # the node may be gone already
             name, role = "?", "?"
         data = event.any_data
+        if isinstance(data, Atspi.Accessible):
+            try:
+                data = "[%s %s]" % (role_name(data), data.get_name())
+            except Exception:
+                data = "[?]"
         self.events.append((event.type, name, role, event.detail1, "" if data is None else str(data)))
+        self.arrivals.append(time.monotonic())
 
     def clear(self):
         pump(0.2)
-        self.events = []
+        self.events, self.arrivals = [], []
 
     def settle(self, quiet=0.6, timeout=20):
         """Pumps until no event came for `quiet` seconds; returns the events so far."""

@@ -261,13 +261,21 @@ describe('the page', () => {
 
     it('reads the pointer over the plot and the strip', async () => {
         const page = await open();
+        const readouts = () => page.evaluate(() => [document.getElementById('Edit5').value,
+                                                    document.getElementById('Edit6').value]);
+        // Plot and strip share their columns: column x lies (x − 500) · 180° / (1351.35 · π) from
+        // the centre, so 118 columns either side are 5.003°. Plot row 201 is 168/360 of I₀.
         const plot = await box(page, '#Image1');
-        await page.mouse.move(plot.x + 500, plot.y + 200);
-        const atCentre = await page.evaluate(() => document.getElementById('Edit5').value);
-        await page.mouse.move(plot.x + 900, plot.y + 200);
-        const aside = await page.evaluate(() => document.getElementById('Edit5').value);
-        assert.notEqual(atCentre, aside);
-        assert.match(aside, /^-?\d+,\d+$/);
+        await page.mouse.move(plot.x + 500, plot.y + 201);
+        assert.deepEqual(await readouts(), ['0,00', '0,467'], 'the centre column of the plot');
+        await page.mouse.move(plot.x + 618, plot.y + 201);
+        assert.deepEqual(await readouts(), ['5,00', '0,467'], '118 columns right of the centre');
+        // Over the strip the angle alone is read.
+        const strip = await box(page, '#PaintBox2');
+        await page.mouse.move(strip.x + 382, strip.y + 40);
+        assert.equal((await readouts())[0], '5,00', '118 columns left of the centre of the strip');
+        await page.mouse.move(strip.x + 500, strip.y + 40);
+        assert.equal((await readouts())[0], '0,00', 'the centre column of the strip');
         await page.close();
     });
 
