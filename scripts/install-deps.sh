@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages needed to build, run and test the program, if missing.
 set -euo pipefail
+sudo_cmd=()
+[ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
 
 packages=(
   build-essential cmake ninja-build pkg-config ccache
@@ -34,8 +36,6 @@ done
 
 if ((${#missing[@]})); then
   echo "Installing: ${missing[*]}"
-  sudo_cmd=()
-  [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
   "${sudo_cmd[@]}" apt-get update -qq
   DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
@@ -44,8 +44,6 @@ fi
 # de_DE.UTF-8 (and a few under en_US.UTF-8); a locale that is not generated makes the C library
 # fall back to "C" without a word, so they are generated here (the web-only install needs none).
 if [ "${1:-}" != "--web" ]; then
-  sudo_cmd=()
-  [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
   generate=0
   for name in de_DE en_US; do
     locale -a | grep -qix "$name.utf-\?8" && continue

@@ -7,12 +7,13 @@ cd "$(dirname "$0")/.."
 
 times=()
 stage() { # name command...
-  local name=$1 start=$SECONDS status=0
+  local name=$1 start=$SECONDS status=0 failed=""
   shift
   echo "== $name"
   "$@" || status=$?
-  times+=("$(printf '%-44s %5d s%s' "$name" $((SECONDS - start)) "$( ((status)) && echo '  FAILED')")")
-  echo "== $name: $((SECONDS - start)) s$( ((status)) && echo ", failed with status $status")"
+  ((status)) && failed="  failed with status $status"
+  times+=("$(printf '%-44s %5d s%s' "$name" $((SECONDS - start)) "$failed")")
+  echo "== $name: $((SECONDS - start)) s$failed"
   if ((status)); then
     printf '%s\n' "${times[@]}"
     exit "$status"

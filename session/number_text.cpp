@@ -43,6 +43,8 @@ void MultiplyLimbs(std::vector<std::uint32_t>& limbs, std::uint32_t factor) {
 }
 
 ExactDecimal ExactDigits(double magnitude) {
+    if (magnitude == 0) // the centre column and the zero row: no expansion to make
+        return {"0", 0};
     std::uint64_t bits; // std::bit_cast is missing from the page's C++ library
     std::memcpy(&bits, &magnitude, sizeof bits);
     const int biased = static_cast<int>(bits >> 52 & 0x7ff);

@@ -141,15 +141,24 @@ def tab_to(app, matches, limit=40):
             return node
         before = node
         key("Tab")
-        node = wait_for(lambda: (lambda n: n if n is not None and n != before else None)(focused(app)),
-                        what="the focus to move on from %r" % (before and before.get_name()))
+
+        def moved():
+            now = focused(app)
+            return now if now is not None and now != before else None
+
+        node = wait_for(moved, what="the focus to move on from %r" % (before and before.get_name()))
     fail("Tab never reached the control wanted; the last one was %r" % node.get_name())
 
 
 def wait_focus(app, start, what):
     """Waits until the focused control's name starts with `start`; returns it."""
-    return wait_for(lambda: (lambda n: n if n is not None and (n.get_name() or "").startswith(start) else None)(
-        focused(app)), what="%s (focused: %r)" % (what, (lambda n: n and n.get_name())(focused(app))))
+
+    def there():
+        now = focused(app)
+        return now if now is not None and (now.get_name() or "").startswith(start) else None
+
+    now = focused(app)
+    return wait_for(there, what="%s (focused: %r)" % (what, now and now.get_name()))
 
 
 def by_name(app, name, role=None):
