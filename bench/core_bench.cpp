@@ -10,6 +10,7 @@
 #include "plot/monochromatic_curve.h"
 #include "plot/white_curves.h"
 #include "session/session.h"
+#include "session/session_internals.h"
 #include "tests/reference/reference_curves.h"
 #include "tests/reference/reference_patterns.h"
 
@@ -38,7 +39,7 @@ struct Fixture {
     SimulationState state;
     MaximaTable maxima;
     ScreenColors colors{};
-    const LineTable& lines = session.Lines;
+    const LineTable& lines = SessionInternals{session}.Lines();
     PlotBitmap plot{PlotPicture(PlotWidth, PlotHeight, {255, 255, 255})};
     ScrollPositions positions;
 
@@ -67,21 +68,21 @@ void SceneArgs(benchmark::internal::Benchmark* b) {
 void MonochromaticCurve(benchmark::State& bench) {
     Fixture f(bench, LightSource::Monochromatic);
     for (auto _ : bench)
-        f.session.DrawMonochromaticCurve();
+        SessionInternals{f.session}.DrawMonochromaticCurve();
 }
 BENCHMARK(MonochromaticCurve)->Apply(SceneArgs);
 
 void WhiteCurvesWithSingleSlit(benchmark::State& bench) {
     Fixture f(bench, LightSource::White, true);
     for (auto _ : bench)
-        f.session.DrawWhiteCurves();
+        SessionInternals{f.session}.DrawWhiteCurves();
 }
 BENCHMARK(WhiteCurvesWithSingleSlit)->Apply(SceneArgs);
 
 void HeliumCurves(benchmark::State& bench) {
     Fixture f(bench, LampSource(Helium));
     for (auto _ : bench)
-        f.session.DrawLampCurves(Helium);
+        SessionInternals{f.session}.DrawLampCurves(Helium);
 }
 BENCHMARK(HeliumCurves)->Apply(SceneArgs);
 
@@ -114,7 +115,7 @@ void WhitePattern(benchmark::State& bench) {
     Progress progress;
     f.session.setObserver(&progress);
     for (auto _ : bench)
-        f.session.ComputeWhitePattern();
+        SessionInternals{f.session}.ComputeWhitePattern();
 }
 BENCHMARK(WhitePattern)->Apply(SceneArgs);
 
@@ -129,7 +130,7 @@ BENCHMARK(WhitePatternReference)->Apply(SceneArgs);
 void HeliumPattern(benchmark::State& bench) {
     Fixture f(bench, LampSource(Helium));
     for (auto _ : bench)
-        f.session.ComputeLampPattern(Helium);
+        SessionInternals{f.session}.ComputeLampPattern(Helium);
 }
 BENCHMARK(HeliumPattern)->Apply(SceneArgs);
 

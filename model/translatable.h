@@ -29,3 +29,17 @@ inline std::string WithValue(std::string text, std::string_view value) {
         text.replace(at, 2, value);
     return text;
 }
+
+// The text with %1 and %2 replaced in one pass, so that a value holding "%2" stays as it is.
+inline std::string WithValues(std::string_view text, std::string_view first, std::string_view second) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '%' && i + 1 < text.size() && (text[i + 1] == '1' || text[i + 1] == '2')) {
+            out += text[i + 1] == '1' ? first : second;
+            ++i;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}

@@ -1,6 +1,7 @@
 #include "session/accessible_text.h"
 
 #include "model/line_table.h"
+#include "session/light_sources.h"
 #include "session/number_text.h"
 #include "session/readout_text.h"
 
@@ -61,12 +62,6 @@ const NamedControl Names[] = {
     {"RadioButton1", QT_TRANSLATE_NOOP("AccessibleText", "monochromatisches Licht")},
     {"RadioButton2", QT_TRANSLATE_NOOP("AccessibleText", "weißes Licht")},
     {"GroupBox1", QT_TRANSLATE_NOOP("AccessibleText", "Spektralröhren")},
-    {"RadioButton5", QT_TRANSLATE_NOOP("AccessibleText", "Spektralröhre Wasserstoff")},
-    {"RadioButton3", QT_TRANSLATE_NOOP("AccessibleText", "Spektralröhre Quecksilber")},
-    {"RadioButton7", QT_TRANSLATE_NOOP("AccessibleText", "Spektralröhre Lithium")},
-    {"RadioButton4", QT_TRANSLATE_NOOP("AccessibleText", "Spektralröhre Helium")},
-    {"RadioButton6", QT_TRANSLATE_NOOP("AccessibleText", "Spektralröhre Cadmium")},
-    {"RadioButton8", QT_TRANSLATE_NOOP("AccessibleText", "Spektralröhre Natrium")},
     {"Panel6", QT_TRANSLATE_NOOP("AccessibleText", "Infoseite")},
     {"ScrollBox1", QT_TRANSLATE_NOOP("AccessibleText", "Infoseite, mit den Pfeiltasten rollbar")},
     {"Image2",
@@ -122,6 +117,11 @@ std::string AccessibleName(std::string_view controlName, const TextTranslator& t
     for (const NamedControl& c : Names)
         if (controlName == c.control)
             return Tr(translate, c.name);
+    // A lamp's button is named for its lamp.
+    for (const SourceRole& source : LightSources())
+        if (source.lamp != 0 && controlName == source.button)
+            return WithValue(Tr(translate, QT_TRANSLATE_NOOP("AccessibleText", "Spektralröhre %1")),
+                             Lamp(translate, source.source));
     return {};
 }
 
@@ -192,4 +192,8 @@ std::string StripDescription(StripState state, const ShownSetting& setting, std:
     }
     return Tr(translate,
               QT_TRANSLATE_NOOP("AccessibleText", "Schirmbild schwarz: kein Interferenzmuster angezeigt"));
+}
+
+std::string EmptySummaryName(const TextTranslator& translate) {
+    return Translated(translate, "TForm1", QT_TRANSLATE_NOOP("TForm1", "Übersicht, noch leer"));
 }

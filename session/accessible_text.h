@@ -5,6 +5,7 @@
 #include "model/simulation_state.h"
 #include "model/translatable.h"
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -33,9 +34,7 @@ SummaryNames SummaryAccessibleNames(const SimulationState& state, LightSource so
 
 // A scroll bar tells a reader its raw position (700 for g = 7 µm); its description gives the
 // value it stands for, as the edit beside it shows it, with the unit: "7,00 µm", "633 nm".
-struct ScrollBarValues {
-    std::string grating, slitWidth, wavelength, slitCount;
-};
+using ScrollBarValues = std::array<std::string, 4>; // indexed by Parameter
 ScrollBarValues ScrollBarValueTexts(const ScrollPositions& positions, std::string_view separator,
                                     const TextTranslator& translate = {});
 
@@ -57,3 +56,6 @@ std::string PlotDescription(const ShownSetting& setting, bool curvesDrawn, std::
 enum class StripState { Pattern, Black, AwaitingSpectrum };
 std::string StripDescription(StripState state, const ShownSetting& setting, std::string_view separator,
                              const TextTranslator& translate = {});
+
+// The name of a summary label before the first reading fills it.
+std::string EmptySummaryName(const TextTranslator& translate = {});

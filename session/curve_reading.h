@@ -25,3 +25,5 @@ std::optional<int> NextPrincipalMaximum(const ScrollPositions& positions, LightS
 // The first and last plot column a reading position can take.
 inline constexpr int FirstReadingColumn = 0;
 inline constexpr int LastReadingColumn = 999;
+// Where the reading starts: the centre of the plot, θ = 0.
+inline constexpr int CenterReadingColumn = 500;

@@ -2,9 +2,13 @@
 
 #include "model/sampling_grid.h"
 #include "model/simulation_state.h"
+#include "model/wavelength_color.h"
+#include "plot/plot_bitmap.h"
+#include "session/number_text.h"
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 std::vector<OrderMark> OrderMarks(Extended gratingConstant, Extended wavelength) {
     const int nm = static_cast<int>(std::lround(static_cast<double>(wavelength * 1e9_ext)));
@@ -50,4 +54,30 @@ std::vector<OrderMark> OrderMarksFor(const ScrollPositions& positions, LightSour
         if (lines.at(lamp, j).Weight > lines.at(lamp, strongest).Weight)
             strongest = j;
     return OrderMarks(s.GratingConstant, lines.at(lamp, strongest).Wavelength);
+}
+
+std::vector<OrderMarkDrawing> OrderMarkDrawings(const std::vector<OrderMark>& marks) {
+    constexpr int LabelRowHeight = 12;
+    constexpr int FirstLabelTop = 1;
+    constexpr int LabelWidth = 30;
+    std::map<int, int> rowOf; // wavelength → label row, shortest first
+    for (const OrderMark& m : marks)
+        rowOf.emplace(m.wavelengthNm, 0);
+    int row = 0;
+    for (auto& [nm, r] : rowOf)
+        r = row++;
+    const bool single = rowOf.size() == 1;
+    const int lineTop = FirstLabelTop + static_cast<int>(rowOf.size()) * LabelRowHeight + 2;
+    std::vector<OrderMarkDrawing> drawings;
+    for (const OrderMark& m : marks) {
+        Rgb8 colour{90, 90, 90};
+        if (!single) {
+            const WaveColor c = WavelengthToColor(m.wavelengthNm * 1e-9_ext, LightSource::White);
+            colour = {c.WaveRed & 0xFF, c.WaveGreen & 0xFF, c.WaveBlue & 0xFF};
+        }
+        drawings.push_back({m.column, lineTop, ZeroIntensityRow, m.column - LabelWidth / 2,
+                            FirstLabelTop + rowOf[m.wavelengthNm] * LabelRowHeight, LabelWidth,
+                            LabelRowHeight, IntegerText(m.order), colour});
+    }
+    return drawings;
 }

@@ -6,6 +6,9 @@
 #include "model/line_table.h"
 #include "model/scroll_parameters.h"
 
+#include "plot/plot_picture.h"
+
+#include <string>
 #include <vector>
 
 // A teaching aid over the plot: the principal maxima of the grating equation
@@ -27,3 +30,18 @@ std::vector<OrderMark> OrderMarks(Extended gratingConstant, Extended wavelength)
 // line (the first of equal strength).
 std::vector<OrderMark> OrderMarksFor(const ScrollPositions& positions, LightSource source,
                                      const LineTable& lines);
+
+// How both views draw the marks on their layer over the plot, in plot pixels: a dashed line
+// (4 pixels on, 2 off, 1 wide) at x + ½ from lineTop down to lineBottom, and the order k as
+// text centred in the label box, from its top, in the 8 pt sans face. Labels stand in a row
+// at the top of the plot, one row per wavelength (white light has two), the lines below them.
+// Several wavelengths take their own colours, as the white-light curves draw their ends; the
+// marks of one wavelength stay dark grey beside the black curve.
+struct OrderMarkDrawing {
+    int column;
+    int lineTop, lineBottom;
+    int labelLeft, labelTop, labelWidth, labelHeight;
+    std::string label;
+    Rgb8 colour;
+};
+std::vector<OrderMarkDrawing> OrderMarkDrawings(const std::vector<OrderMark>& marks);

@@ -1,22 +1,10 @@
 #include "session/lesson_preset.h"
 
+#include "session/light_sources.h"
+
 #include <algorithm>
 
 namespace {
-
-// Decimals of each bar's step in the readout's unit: g in 0.01 µm, b in 0.1 µm, λ in 1 nm, N in 1.
-int StepDecimals(Parameter p) {
-    switch (p) {
-    case Parameter::GratingConstant:
-        return 2;
-    case Parameter::SlitWidth:
-        return 1;
-    case Parameter::Wavelength:
-    case Parameter::SlitCount:
-        break;
-    }
-    return 0;
-}
 
 // A position as the readout writes it, with a decimal point: 1000 of g is "10.00".
 std::string ValueText(int position, int decimals) {
@@ -29,37 +17,80 @@ std::string ValueText(int position, int decimals) {
     return digits;
 }
 
-constexpr std::string_view Names[] = {"mono",    "white",   "hydrogen", "helium",
-                                      "mercury", "cadmium", "lithium",  "sodium"};
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+// Form encoding as browsers write it: "+" is a space, "%hh" a byte; a stray "%" stays itself.
+std::string Decoded(std::string_view text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '+') {
+            out += ' ';
+        } else if (text[i] == '%' && i + 2 < text.size() && HexDigit(text[i + 1]) >= 0 &&
+                   HexDigit(text[i + 2]) >= 0) {
+            out += static_cast<char>(HexDigit(text[i + 1]) * 16 + HexDigit(text[i + 2]));
+            i += 2;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
+// A single-slit value: nothing for one that is neither yes nor no.
+std::optional<bool> Tick(std::string_view value) {
+    for (std::string_view yes : {"", "1", "true", "yes", "ja"})
+        if (value == yes)
+            return true;
+    for (std::string_view no : {"0", "false", "no", "nein"})
+        if (value == no)
+            return false;
+    return std::nullopt;
+}
+
+// One "key=value" item into the preset; false when it cannot be used.
+bool ApplyItem(LessonPreset& preset, std::string_view key, std::string_view value) {
+    // A value that cannot be used leaves what an earlier item set.
+    if (key == "source") {
+        const std::optional<LightSource> source = SourceFromOption(value);
+        if (source)
+            preset.source = source;
+        return source.has_value();
+    }
+    if (key == "single-slit") {
+        const std::optional<bool> tick = Tick(value);
+        preset.singleSlit = tick.value_or(false);
+        return tick.has_value();
+    }
+    for (const ParameterRole& role : Parameters)
+        if (key == role.option) {
+            const std::optional<int> position = PositionFromText(role.parameter, value);
+            if (position)
+                preset.positions[static_cast<std::size_t>(role.parameter)] = position;
+            return position.has_value();
+        }
+    return false;
+}
 
 } // namespace
 
-std::string_view OptionName(Parameter p) {
-    switch (p) {
-    case Parameter::GratingConstant:
-        return "grating-constant";
-    case Parameter::SlitWidth:
-        return "slit-width";
-    case Parameter::Wavelength:
-        return "wavelength";
-    case Parameter::SlitCount:
-        break;
-    }
-    return "slits";
-}
-
 ValueRange AllowedValues(Parameter p) {
-    const ScrollScale& scale = ScaleOf(p);
-    const int decimals = StepDecimals(p);
-    const char* unit = p == Parameter::SlitCount ? "" : p == Parameter::Wavelength ? "nm" : "µm";
-    return {ValueText(scale.minimum, decimals), ValueText(scale.maximum, decimals), ValueText(1, decimals),
-            unit};
+    const ParameterRole& role = RoleOf(p);
+    return {ValueText(role.scale.minimum, role.decimals), ValueText(role.scale.maximum, role.decimals),
+            ValueText(1, role.decimals), role.unit};
 }
 
 // Read digit by digit, so that a value is on a step exactly or not at all; no binary fraction
 // stands between "0.29" and position 29.
 std::optional<int> PositionFromText(Parameter p, std::string_view text) {
-    const int decimals = StepDecimals(p);
+    const int decimals = RoleOf(p).decimals;
     long long position = 0;
     int fractionDigits = -1; // -1: before the separator
     bool anyDigit = false;
@@ -90,13 +121,31 @@ std::optional<int> PositionFromText(Parameter p, std::string_view text) {
     return static_cast<int>(position);
 }
 
-std::optional<LightSource> SourceFromName(std::string_view name) {
-    for (std::size_t i = 0; i < std::size(Names); ++i)
-        if (name == Names[i])
-            return static_cast<LightSource>(i);
-    return std::nullopt;
+AddressPreset PresetFromQuery(std::string_view query) {
+    if (!query.empty() && query.front() == '?')
+        query.remove_prefix(1);
+    AddressPreset result;
+    while (!query.empty()) {
+        const std::size_t end = std::min(query.find('&'), query.size());
+        const std::string item = Decoded(query.substr(0, end));
+        query.remove_prefix(std::min(end + 1, query.size()));
+        if (item.empty())
+            continue;
+        const std::size_t eq = item.find('=');
+        const std::string_view key = std::string_view(item).substr(0, eq);
+        const std::string_view value = eq == std::string::npos ? "" : std::string_view(item).substr(eq + 1);
+        if (key != "lang" && !ApplyItem(result.preset, key, value))
+            result.refused.push_back(item);
+    }
+    return result;
 }
 
-std::string_view SourceName(LightSource source) {
-    return Names[static_cast<std::size_t>(source)];
+std::string QueryOfSetting(const ScrollPositions& positions, LightSource source, bool singleSlit) {
+    std::string query;
+    for (const ParameterRole& role : Parameters)
+        query += std::string(role.option) + "=" + ValueText(positions.*role.position, role.decimals) + "&";
+    query += "source=" + std::string(RoleOf(source).option);
+    if (singleSlit)
+        query += "&single-slit=1";
+    return query;
 }

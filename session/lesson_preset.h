@@ -1,14 +1,15 @@
 #pragma once
 
 #include "model/light_source.h"
-#include "session/parameter_scales.h"
+#include "session/parameters.h"
 
 #include <array>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
-// A prepared setting for a lesson, as given on the command line (or a page's address): any of
+// A prepared setting for a lesson, as given on the command line or in a page's address: any of
 // the four parameters in the units the readouts show, a light source, the single-slit curve.
 struct LessonPreset {
     std::array<std::optional<int>, 4> positions; // bar positions, indexed by Parameter
@@ -16,8 +17,6 @@ struct LessonPreset {
     bool singleSlit = false;
 };
 
-// The option naming a parameter: "grating-constant", "slit-width", "wavelength", "slits".
-std::string_view OptionName(Parameter p);
 // The values a parameter takes, for messages, with a decimal point: g is "0.10" to "20.00"
 // in steps of "0.01", unit "µm"; N is "1" to "100" in steps of "1", no unit.
 struct ValueRange {
@@ -29,8 +28,16 @@ ValueRange AllowedValues(Parameter p);
 // for text that is not a number, lies between two steps of the bar or outside its range.
 std::optional<int> PositionFromText(Parameter p, std::string_view text);
 
-// The source names: mono, white, hydrogen, helium, mercury, cadmium, lithium, sodium.
-std::optional<LightSource> SourceFromName(std::string_view name);
-std::string_view SourceName(LightSource source);
-inline constexpr std::string_view SourceNames =
-    "mono, white, hydrogen, helium, mercury, cadmium, lithium, sodium";
+// A preset from a page's address query ("source=white&slits=5", with or without the leading
+// "?", percent-encoded or not): the parameters by their option names, "source", "single-slit"
+// (bare, 1/0, true/false, yes/no, ja/nein). "lang" belongs to the page and is passed over.
+// Every item that names nothing known or holds a value not allowed is listed in `refused` as
+// it was written (decoded), and the rest is used.
+struct AddressPreset {
+    LessonPreset preset;
+    std::vector<std::string> refused;
+};
+AddressPreset PresetFromQuery(std::string_view query);
+// The page's address query of a setting, the inverse of PresetFromQuery: every parameter, the
+// source and the tick, so that a teacher can hand the setting out as a link.
+std::string QueryOfSetting(const ScrollPositions& positions, LightSource source, bool singleSlit);

@@ -9,13 +9,32 @@
 #include "plot/lamp_curves.h"
 #include "plot/monochromatic_curve.h"
 #include "plot/white_curves.h"
+#include "session/colour_words.h"
+#include "session/info_text.h"
+#include "session/number_text.h"
 #include "session/readout_text.h"
+#include "session/window_layout.h"
 
+#include <algorithm>
 #include <utility>
+
+std::array<ReadoutField, 9> ReadoutFields(const Readouts& r) {
+    return {{{"Edit1", r.Edit1, nullptr},
+             {"Edit2", r.Edit2, nullptr},
+             {"Edit3", r.Edit3, nullptr},
+             {"Edit4", r.Edit4, nullptr},
+             {"Label8", r.Label8, &r.names.slitCount},
+             {"Label9", r.Label9, &r.names.grating},
+             {"Label10", r.Label10, &r.names.slitWidth},
+             {"Label11", r.Label11, &r.names.light},
+             {"Label21", r.Label21, &r.names.sourceName}}};
+}
 
 Session::Session(PlotPicture background, std::string separator)
     : Plot(std::move(background)), separator_(std::move(separator)), presented_(Plot.image()) {
     InitLineTable(Lines);
+    for (const ChangingRole& c : ChangingControls)
+        visible_.shown[static_cast<std::size_t>(c.control)] = LayoutOf(c.name).initiallyVisible;
 }
 
 void Session::setControls(const ScrollPositions& positions, LightSource source, bool singleSlit) {
@@ -44,41 +63,23 @@ void Session::positionChanged(Parameter p, int position) {
     if (PositionOf(positions_, p) == position)
         return;
     PositionOf(positions_, p) = position;
-    switch (p) {
-    case Parameter::GratingConstant:
-        return ScrollBar1Change();
-    case Parameter::SlitWidth:
-        return ScrollBar2Change();
-    case Parameter::Wavelength:
-        return ScrollBar3Change();
-    case Parameter::SlitCount:
-        return ScrollBar4Change();
-    }
+    // The handlers of the four bars, in the order of Parameter.
+    static constexpr void (Session::*Change[])() = {&Session::ScrollBar1Change, &Session::ScrollBar2Change,
+                                                    &Session::ScrollBar3Change, &Session::ScrollBar4Change};
+    (this->*Change[static_cast<std::size_t>(p)])();
 }
 
 void Session::scrollEnded(Parameter p) {
-    switch (p) {
-    case Parameter::GratingConstant:
-        return ScrollBar1Scroll();
-    case Parameter::SlitWidth:
-        return ScrollBar2Scroll();
-    case Parameter::Wavelength:
-        return ScrollBar3Scroll();
-    case Parameter::SlitCount:
-        return ScrollBar4Scroll();
-    }
+    static constexpr void (Session::*Scroll[])() = {&Session::ScrollBar1Scroll, &Session::ScrollBar2Scroll,
+                                                    &Session::ScrollBar3Scroll, &Session::ScrollBar4Scroll};
+    (this->*Scroll[static_cast<std::size_t>(p)])();
 }
 
 void Session::sourceSelected(LightSource source) {
     if (source == source_)
         return;
     source_ = source;
-    if (source == LightSource::Monochromatic)
-        RadioButton1Click();
-    else if (source == LightSource::White)
-        RadioButton2Click();
-    else
-        LampButtonClick(LampNumber(source));
+    SourceButtonClick(RoleOf(source));
 }
 
 void Session::singleSlitToggled(bool ticked) {
@@ -86,21 +87,72 @@ void Session::singleSlitToggled(bool ticked) {
     CheckBox1Click();
 }
 
+void Session::applyPreset(const LessonPreset& preset) {
+    for (Parameter p : AllParameters)
+        if (const auto& position = preset.positions[static_cast<std::size_t>(p)]) {
+            positionChanged(p, *position);
+            scrollEnded(p);
+        }
+    if (preset.source)
+        sourceSelected(*preset.source);
+    if (preset.singleSlit && !singleSlit_)
+        singleSlitToggled(true);
+}
+
 void Session::Image1MouseMove(int x, int y) {
-    Show(&Visibility::Edit5, true);
-    Show(&Visibility::Edit6, true);
+    Show(Changing::Edit5, true);
+    Show(Changing::Edit6, true);
     angleReadout_ = AngleReadoutText(x, separator_);
     intensityReadout_ = IntensityReadoutText(y, separator_);
 }
 
 void Session::PaintBox2MouseMove(int x) {
-    Show(&Visibility::Edit5, true);
+    Show(Changing::Edit5, true);
     angleReadout_ = AngleReadoutText(x, separator_);
 }
 
 void Session::FormMouseMove() {
-    Show(&Visibility::Edit5, false);
-    Show(&Visibility::Edit6, false);
+    Show(Changing::Edit5, false);
+    Show(Changing::Edit6, false);
+}
+
+std::string Session::readingKey(ReadingArea area, ReadingKey key, bool wide) {
+    const int step = wide ? 10 : 1;
+    int x = readingColumn_;
+    switch (key) {
+    case ReadingKey::Left:
+        x -= step;
+        break;
+    case ReadingKey::Right:
+        x += step;
+        break;
+    case ReadingKey::Home:
+        x = FirstReadingColumn;
+        break;
+    case ReadingKey::End:
+        x = LastReadingColumn;
+        break;
+    case ReadingKey::PageUp:
+    case ReadingKey::PageDown:
+        x = NextPrincipalMaximum(positions_, source_, Lines, x, key == ReadingKey::PageDown).value_or(x);
+        break;
+    }
+    readingColumn_ = std::clamp(x, FirstReadingColumn, LastReadingColumn);
+    if (area == ReadingArea::Plot) {
+        Image1MouseMove(readingColumn_, CurveTopRow(positions_, source_, Lines, readingColumn_));
+        return WithValues(
+            Translated(translate, "TForm1", QT_TRANSLATE_NOOP("TForm1", "%1 Grad, relative Intensität %2")),
+            angleReadout_, intensityReadout_);
+    }
+    PaintBox2MouseMove(readingColumn_);
+    Rgb8 colour{0, 0, 0};
+    // Strip column 0 is the panel's edge; the painted columns start at 1.
+    if (stripState() == StripState::Pattern && readingColumn_ >= 1) {
+        const TScreenColor& c = painted_[static_cast<std::size_t>(readingColumn_)];
+        colour = {c.R & 0xFF, c.G & 0xFF, c.B & 0xFF};
+    }
+    return WithValues(Translated(translate, "TForm1", QT_TRANSLATE_NOOP("TForm1", "%1 Grad, %2")),
+                      angleReadout_, ColourWords(colour, translate));
 }
 
 void Session::decimalSeparatorChanged(std::string separator) {
@@ -119,12 +171,12 @@ void Session::decimalSeparatorChanged(std::string separator) {
 // because the parameters it was for have changed.
 void Session::ScrollBar1Change() {
     RedrawCurve();
-    Show(&Visibility::Button1, false);
+    Show(Changing::Button1, false);
 }
 
 void Session::ScrollBar2Change() {
     RedrawCurve();
-    Show(&Visibility::Button1, false);
+    Show(Changing::Button1, false);
 }
 
 void Session::ScrollBar3Change() {
@@ -133,16 +185,16 @@ void Session::ScrollBar3Change() {
 
 void Session::ScrollBar4Change() {
     RedrawCurve();
-    Show(&Visibility::Button1, false);
+    Show(Changing::Button1, false);
 }
 
 // At the end of a scroll action on g, b or N the strip is painted again, except for white
 // light, where the slow computation is offered on a button instead.
 void Session::EndOfParameterScroll() {
-    if (SelectedSource() != LightSource::White)
+    if (!RoleOf(source_).stripOnRequest)
         ShowPattern();
     else
-        Show(&Visibility::Button1, true);
+        Show(Changing::Button1, true);
 }
 
 void Session::ScrollBar1Scroll() {
@@ -160,41 +212,25 @@ void Session::ScrollBar4Scroll() {
 // The wavelength bar is reachable with the mouse only in monochromatic mode, but it stays
 // in the tab order; under white light its strip stays black and it never offers Button1.
 void Session::ScrollBar3Scroll() {
-    if (SelectedSource() != LightSource::White)
+    if (!RoleOf(source_).stripOnRequest)
         ShowPattern();
 }
 
 // --- light sources and the check box ---
 
-void Session::RadioButton1Click() {
-    Show(&Visibility::Panel5, false);
-    Show(&Visibility::CheckBox1, true);
-    DrawMonochromaticCurve();
-    ShowPattern();
-}
-
-void Session::RadioButton2Click() {
-    Show(&Visibility::Panel5, true);
-    Show(&Visibility::CheckBox1, true);
-    DrawWhiteCurves();
-    ShowPattern();
-}
-
-// Lamps have no single-slit curve: the check box goes (keeping its tick for later).
-void Session::LampButtonClick(int lamp) {
-    Show(&Visibility::Panel5, true);
-    Show(&Visibility::CheckBox1, false);
-    DrawLampCurves(lamp);
+// A source with its own wavelengths covers the wavelength bar; lamps have no single-slit curve,
+// so the check box goes (keeping its tick for later).
+void Session::SourceButtonClick(const SourceRole& source) {
+    Show(Changing::Panel5, source.coversWavelength);
+    Show(Changing::CheckBox1, source.singleSlitCurve);
+    DrawCurves(source);
     ShowPattern();
 }
 
 // Only the single-slit overlay changed: redraw the curves, leave the strip as it is.
 void Session::CheckBox1Click() {
-    const LightSource source = SelectedSource();
-    if (source == LightSource::Monochromatic)
-        DrawMonochromaticCurve(CurveVariant::CheckBox);
-    else if (source == LightSource::White)
-        DrawWhiteCurves(CurveVariant::CheckBox);
+    if (const SourceRole& source = RoleOf(source_); source.singleSlitCurve)
+        DrawCurves(source, CurveVariant::CheckBox);
 }
 
 // --- buttons ---
@@ -208,28 +244,21 @@ void Session::Button2Click() {
 }
 
 void Session::Button4Click() {
-    Show(&Visibility::Panel6, true);
+    Show(Changing::Panel6, true);
 }
 
 // The full redraw, also the way back from the info page: curve and strip are recomputed
 // for the selected source, the white-light strip included. (The front end scrolls the info
 // page back to its top first.)
 void Session::Button5Click() {
-    Show(&Visibility::Panel6, false);
+    Show(Changing::Panel6, false);
     ReadParameters();
-    Show(&Visibility::Button1, false);
+    Show(Changing::Button1, false);
     // Let the uncovered panels repaint before the computation blocks the window.
     observer_->pendingEventsDue();
-    const LightSource source = SelectedSource();
-    if (source == LightSource::Monochromatic) {
-        DrawMonochromaticCurve();
-    } else if (source == LightSource::White) {
-        DrawWhiteCurves();
-        ComputeWhitePattern();
-    } else {
-        DrawLampCurves(LampNumber(source));
-        ComputeLampPattern(LampNumber(source));
-    }
+    const SourceRole& source = RoleOf(source_);
+    DrawCurves(source);
+    ComputePattern(source);
     PaintStrip();
 }
 
@@ -238,7 +267,7 @@ void Session::Button5Click() {
 void Session::ReadParameters(bool clearStrip) {
     SetParametersFromScrollBars(State, positions_);
     if (clearStrip && stripPainted_) {
-        stripPainted_ = false;
+        SetStripPainted(false);
         observer_->stripChanged();
     }
 }
@@ -248,36 +277,43 @@ void Session::UpdateReadouts() {
     readouts_.Edit1 = GratingEditText(State.GratingConstant, separator_);
     readouts_.Edit2 = SlitWidthEditText(State.SlitWidth, separator_);
     readouts_.Edit3 = WavelengthEditText(State.Wavelength, separator_);
-    readouts_.Edit4 = std::to_string(positions_.slitCount);
+    readouts_.Edit4 = IntegerText(positions_.slitCount);
     readouts_.Label8 = SlitCountLabelText(State.SlitCount, translate);
     readouts_.Label9 = GratingLabelText(State.GratingConstant, separator_);
     readouts_.Label10 = SlitWidthLabelText(State.SlitWidth, separator_);
-    SourceReadout source = SourceReadoutText(SelectedSource(), State.Wavelength, separator_, translate);
+    SourceReadout source = SourceReadoutText(source_, State.Wavelength, separator_, translate);
     readouts_.Label11 = std::move(source.afterLambda);
     readouts_.Label21 = std::move(source.sourceName);
-    readouts_.names = SummaryAccessibleNames(State, SelectedSource(), separator_, translate);
+    readouts_.names = SummaryAccessibleNames(State, source_, separator_, translate);
 }
 
 void Session::RedrawCurve() {
     ReadParameters();
-    const LightSource source = SelectedSource();
-    if (source == LightSource::Monochromatic)
-        DrawMonochromaticCurve();
-    else if (source == LightSource::White)
-        DrawWhiteCurves();
-    else
-        DrawLampCurves(LampNumber(source));
+    DrawCurves(RoleOf(source_));
 }
 
 void Session::ShowPattern() {
-    Show(&Visibility::Button1, false);
-    const LightSource source = SelectedSource();
-    if (source == LightSource::White)
-        ComputeWhitePattern();
-    else if (IsLamp(source))
-        ComputeLampPattern(LampNumber(source));
-    // Monochromatic: the colours of the last curve are already there.
+    Show(Changing::Button1, false);
+    ComputePattern(RoleOf(source_));
     PaintStrip();
+}
+
+// The routines of each kind of light, in the order of SourceKind: the renderer of its curves,
+// and what its strip still lacks after them (monochromatic light: nothing, the curve's sweep
+// left the colours).
+void Session::DrawCurves(const SourceRole& source, CurveVariant variant) {
+    static constexpr void (*Renderers[])(Session&, int lamp, CurveVariant) = {
+        [](Session& s, int, CurveVariant v) { s.DrawMonochromaticCurve(v); },
+        [](Session& s, int, CurveVariant v) { s.DrawWhiteCurves(v); },
+        [](Session& s, int lamp, CurveVariant) { s.DrawLampCurves(lamp); }};
+    Renderers[static_cast<std::size_t>(source.kind)](*this, source.lamp, variant);
+}
+
+void Session::ComputePattern(const SourceRole& source) {
+    static constexpr void (*Patterns[])(Session&, int lamp) = {
+        [](Session&, int) {}, [](Session& s, int) { s.ComputeWhitePattern(); },
+        [](Session& s, int lamp) { s.ComputeLampPattern(lamp); }};
+    Patterns[static_cast<std::size_t>(source.kind)](*this, source.lamp);
 }
 
 // The check-box variant reads the parameters without clearing the strip and leaves the strip
@@ -323,11 +359,11 @@ void Session::DrawLampCurves(int lamp) {
 // The white-light strip blocks the window for 351 000 intensity evaluations; the progress bar
 // is the only feedback.
 void Session::ComputeWhitePattern() {
-    Show(&Visibility::ProgressBar1, true);
+    Show(Changing::ProgressBar1, true);
     observer_->progressShown(true);
     ReadParameters(true);
     ::ComputeWhitePattern(State, Colors, [this](int position) { observer_->progressAdvanced(position); });
-    Show(&Visibility::ProgressBar1, false);
+    Show(Changing::ProgressBar1, false);
     observer_->progressShown(false);
 }
 
@@ -343,24 +379,18 @@ void Session::PresentPlot() {
 
 void Session::PaintStrip() {
     painted_ = Colors;
-    stripPainted_ = true;
+    SetStripPainted(true);
     observer_->stripChanged();
 }
 
-// The write counts lie in VisibilityWrites in the order of the flags in Visibility.
-void Session::Show(bool Visibility::*control, bool visible) {
-    visible_.*control = visible;
-    static constexpr std::pair<bool Visibility::*, int VisibilityWrites::*> Counts[] = {
-        {&Visibility::Button1, &VisibilityWrites::Button1},
-        {&Visibility::CheckBox1, &VisibilityWrites::CheckBox1},
-        {&Visibility::Panel5, &VisibilityWrites::Panel5},
-        {&Visibility::Panel6, &VisibilityWrites::Panel6},
-        {&Visibility::ProgressBar1, &VisibilityWrites::ProgressBar1},
-        {&Visibility::Edit5, &VisibilityWrites::Edit5},
-        {&Visibility::Edit6, &VisibilityWrites::Edit6}};
-    for (const auto& [flag, count] : Counts)
-        if (flag == control)
-            ++(writes_.*count);
+void Session::SetStripPainted(bool painted) {
+    stripPainted_ = painted;
+    stripPicture_.show(painted_, painted);
+}
+
+void Session::Show(Changing control, bool visible) {
+    visible_.shown[static_cast<std::size_t>(control)] = visible;
+    ++visible_.writes[static_cast<std::size_t>(control)];
 }
 
 // --- what a front end shows ---
@@ -368,7 +398,7 @@ void Session::Show(bool Visibility::*control, bool visible) {
 StripState Session::stripState() const {
     if (stripPainted_)
         return StripState::Pattern;
-    return activated_ && visible_.Button1 ? StripState::AwaitingSpectrum : StripState::Black;
+    return activated_ && visible_[Changing::Button1] ? StripState::AwaitingSpectrum : StripState::Black;
 }
 
 AccessibleDescriptions Session::accessibleDescriptions() const {
@@ -376,4 +406,12 @@ AccessibleDescriptions Session::accessibleDescriptions() const {
     return {ScrollBarValueTexts(positions_, separator_, translate),
             PlotDescription(setting, activated_, separator_, translate),
             StripDescription(stripState(), setting, separator_, translate)};
+}
+
+std::vector<OrderMark> Session::orderMarks() const {
+    return OrderMarksFor(positions_, source_, Lines);
+}
+
+std::vector<std::string> Session::infoPageLines() const {
+    return InfoPageLines(Lines, separator_, translate);
 }

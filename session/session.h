@@ -9,10 +9,17 @@
 #include "plot/curve_variant.h"
 #include "plot/plot_bitmap.h"
 #include "session/accessible_text.h"
+#include "session/changing_controls.h"
+#include "session/curve_reading.h"
 #include "session/diffraction_orders.h"
-#include "session/parameter_scales.h"
+#include "session/lesson_preset.h"
+#include "session/light_sources.h"
+#include "session/parameters.h"
+#include "session/strip_picture.h"
 
+#include <array>
 #include <string>
+#include <vector>
 
 // What a front end must do at once, while a handler is still running: the window shows a
 // finished picture before the strip is computed, runs its progress bar during the white-light
@@ -36,22 +43,6 @@ class SessionObserver {
     virtual void startupFocusDue() {}
 };
 
-// Which of the controls that come and go are showing. A handler shows or hides a control as a
-// step of its own, also one that is showing already; VisibilityWrites counts those steps, so a
-// front end can carry out each one as the window's handlers did.
-struct Visibility {
-    bool Button1 = true;       // "Spektrum berechnen", over the strip
-    bool CheckBox1 = true;     // "Einzelspalt-Kurve"
-    bool Panel5 = false;       // the cover over the wavelength controls
-    bool Panel6 = false;       // the info page
-    bool ProgressBar1 = false; // the white-light strip's progress
-    bool Edit5 = true;         // pointer readout: angle
-    bool Edit6 = true;         // pointer readout: relative intensity
-};
-struct VisibilityWrites {
-    int Button1 = 0, CheckBox1 = 0, Panel5 = 0, Panel6 = 0, ProgressBar1 = 0, Edit5 = 0, Edit6 = 0;
-};
-
 // The parameter readouts beside the bars and in the summary box (Panel4), as UpdateReadouts
 // wrote them last. `generation` counts the writes: until the first, the design-time texts stand.
 struct Readouts {
@@ -61,6 +52,16 @@ struct Readouts {
     SummaryNames names; // the summary labels' accessible names, with their readings
 };
 
+// The readouts as one table for the views: each control's name, its text and, for the labels
+// of the summary box, the accessible name that speaks it whole (empty for the edits, which a
+// reader speaks from their text).
+struct ReadoutField {
+    const char* control;
+    const std::string& text;
+    const std::string* accessibleName;
+};
+std::array<ReadoutField, 9> ReadoutFields(const Readouts& r);
+
 // The descriptions a screen reader gives of the results and of the bars' values.
 struct AccessibleDescriptions {
     ScrollBarValues scrollBars;
@@ -68,9 +69,17 @@ struct AccessibleDescriptions {
     std::string strip;
 };
 
+// Reading the plot or the strip by keyboard: the area read and the keys that move the reading
+// position (Left and Right one column, `wide` ten; Home and End to the ends; Page Up and Page
+// Down to the previous or next principal maximum).
+enum class ReadingArea { Plot, Strip };
+enum class ReadingKey { Left, Right, Home, End, PageUp, PageDown };
+
 // One simulation session: the single instances every computation works on, what the window's
 // controls hold, and the handler rules of the window. A front end (the Qt window, the web page,
-// the command line) maps its own events to the events below and shows what the session holds.
+// the command line) sends the events below and shows the snapshots the session holds; the
+// single instances and the routines behind the handlers are private (tests and benchmarks reach
+// them through SessionInternals, session_internals.h).
 //
 // The rule behind the handlers: the curve follows every parameter change at once; the strip,
 // which stops matching as soon as a parameter changes, is cleared then and painted again only
@@ -82,13 +91,6 @@ class Session {
     // separator: the decimal separator of the user's regional settings, UTF-8.
     explicit Session(PlotPicture background, std::string separator = ",");
 
-    // --- the single instances ---
-    SimulationState State;
-    MaximaTable Maxima{};
-    LineTable Lines;
-    ScreenColors Colors{};
-    PlotBitmap Plot;
-
     void setObserver(SessionObserver* observer) { observer_ = observer ? observer : &silent_; }
     // The words of the readouts and descriptions in the user's language; empty keeps German.
     TextTranslator translate;
@@ -97,7 +99,7 @@ class Session {
     const ScrollPositions& positions() const { return positions_; }
     int position(Parameter p) const { return PositionOf(positions_, p); }
     // The selected light source (the radio buttons).
-    LightSource SelectedSource() const { return source_; }
+    LightSource selectedSource() const { return source_; }
     // CheckBox1 ticked; it keeps its tick while hidden.
     bool singleSlitTicked() const { return singleSlit_; }
     // Sets what the controls hold without running any handler, as a front end whose controls
@@ -124,11 +126,52 @@ class Session {
     void Image1MouseMove(int x, int y);
     void PaintBox2MouseMove(int x);
     void FormMouseMove();
+    // A key on the focused plot or strip: the readouts show what the pointer would show at the
+    // new reading position (on the plot resting on the highest curve there); returns the text to
+    // speak, e.g. "12,34 Grad, relative Intensität 0,56".
+    std::string readingKey(ReadingArea area, ReadingKey key, bool wide = false);
+    int readingColumn() const { return readingColumn_; }
     // The user changed the regional settings: numbers take the new decimal separator.
     void decimalSeparatorChanged(std::string separator);
     // "Ordnungen anzeigen": the marks of the diffraction orders over the plot, on or off. They
     // lie over the picture and never enter it.
     void ordersToggled() { ordersShown_ = !ordersShown_; }
+    // A lesson's setting applied as a user would: each given bar set and released, in the order
+    // of the bars; then the source; then the tick, which a lamp hides but keeps.
+    void applyPreset(const LessonPreset& preset);
+
+    // --- what a front end shows ---
+    // The plot picture last presented (at first the bare background).
+    const PlotPicture& picture() const { return presented_; }
+    // The strip: its colours as last painted (entries 1…1000 are the columns), its state, and
+    // its picture as both views paint it.
+    const ScreenColors& stripColors() const { return painted_; }
+    StripState stripState() const;
+    const StripPicture& stripPicture() const { return stripPicture_; }
+    const Visibility& visibility() const { return visible_; }
+    const Readouts& readouts() const { return readouts_; }
+    const std::string& angleReadout() const { return angleReadout_; }         // Edit5
+    const std::string& intensityReadout() const { return intensityReadout_; } // Edit6
+    // Shape1, the swatch of the wavelength bar's colour (white until the first monochromatic curve).
+    Rgb8 swatchColor() const { return swatch_; }
+    AccessibleDescriptions accessibleDescriptions() const;
+    bool ordersShown() const { return ordersShown_; }
+    // The order marks for the controls as they are now, and how both views draw them.
+    std::vector<OrderMark> orderMarks() const;
+    std::vector<OrderMarkDrawing> orderMarkDrawings() const { return OrderMarkDrawings(orderMarks()); }
+    // The info page as lines of text, for a screen reader.
+    std::vector<std::string> infoPageLines() const;
+    const std::string& decimalSeparator() const { return separator_; }
+
+  private:
+    friend struct SessionInternals;
+
+    // --- the single instances ---
+    SimulationState State;
+    MaximaTable Maxima{};
+    LineTable Lines;
+    ScreenColors Colors{};
+    PlotBitmap Plot;
 
     // --- the handlers of the window definition ---
     void ScrollBar1Change();
@@ -139,9 +182,9 @@ class Session {
     void ScrollBar2Scroll();
     void ScrollBar3Scroll();
     void ScrollBar4Scroll();
-    void RadioButton1Click();
-    void RadioButton2Click();
-    void LampButtonClick(int lamp); // RadioButton5, 4, 3, 6, 7, 8 for lamps 1…6
+    // RadioButton1Click, RadioButton2Click and the lamp buttons' clicks: one rule, read from the
+    // source's row.
+    void SourceButtonClick(const SourceRole& source);
     void CheckBox1Click();
 
     // --- shared routines ---
@@ -157,32 +200,16 @@ class Session {
     void DrawLampCurves(int lamp);
     void ComputeWhitePattern();
     void ComputeLampPattern(int lamp);
+    // The curve routine and the strip routine of a source, as its row names them.
+    void DrawCurves(const SourceRole& source, CurveVariant variant = CurveVariant::Full);
+    void ComputePattern(const SourceRole& source);
 
-    // --- what a front end shows ---
-    // The plot picture last presented (at first the bare background).
-    const PlotPicture& picture() const { return presented_; }
-    // The strip: its colours as last painted (entries 1…1000 are the columns) and its state.
-    const ScreenColors& stripColors() const { return painted_; }
-    StripState stripState() const;
-    const Visibility& visibility() const { return visible_; }
-    const VisibilityWrites& visibilityWrites() const { return writes_; }
-    const Readouts& readouts() const { return readouts_; }
-    const std::string& angleReadout() const { return angleReadout_; }         // Edit5
-    const std::string& intensityReadout() const { return intensityReadout_; } // Edit6
-    // Shape1, the swatch of the wavelength bar's colour (white until the first monochromatic curve).
-    Rgb8 swatchColor() const { return swatch_; }
-    AccessibleDescriptions accessibleDescriptions() const;
-    bool ordersShown() const { return ordersShown_; }
-    // The order marks for the controls as they are now (see diffraction_orders.h).
-    std::vector<OrderMark> orderMarks() const { return OrderMarksFor(positions_, source_, Lines); }
-    const std::string& decimalSeparator() const { return separator_; }
-
-  private:
     void PresentPlot();
     void PaintStrip();
     void EndOfParameterScroll();
-    // Shows or hides a control as a step of a handler, counted in writes_.
-    void Show(bool Visibility::*control, bool visible);
+    // Shows or hides a control as a step of a handler, counted in the visibility's writes.
+    void Show(Changing control, bool visible);
+    void SetStripPainted(bool painted);
 
     SessionObserver silent_;
     SessionObserver* observer_ = &silent_;
@@ -193,12 +220,13 @@ class Session {
     bool singleSlit_ = false;
     bool activated_ = false;
     bool ordersShown_ = false;
+    int readingColumn_ = CenterReadingColumn;
 
     PlotPicture presented_;
     ScreenColors painted_{};
     bool stripPainted_ = false;
+    StripPicture stripPicture_;
     Visibility visible_;
-    VisibilityWrites writes_;
     Readouts readouts_;
     std::string angleReadout_, intensityReadout_;
     Rgb8 swatch_{255, 255, 255};

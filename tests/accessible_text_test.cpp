@@ -5,6 +5,7 @@
 #include "session/accessible_text.h"
 #include "session/colour_words.h"
 #include "session/info_text.h"
+#include "session/parameters.h"
 
 #include <gtest/gtest.h>
 
@@ -92,10 +93,10 @@ TEST(AccessibleText, ScrollBarValuesWithUnits) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.grating);
         const ScrollBarValues v = ScrollBarValueTexts(c.positions, c.locale);
-        EXPECT_EQ(v.grating, c.grating);
-        EXPECT_EQ(v.slitWidth, c.slitWidth);
-        EXPECT_EQ(v.wavelength, c.wavelength);
-        EXPECT_EQ(v.slitCount, c.slitCount);
+        EXPECT_EQ(v[std::size_t(Parameter::GratingConstant)], c.grating);
+        EXPECT_EQ(v[std::size_t(Parameter::SlitWidth)], c.slitWidth);
+        EXPECT_EQ(v[std::size_t(Parameter::Wavelength)], c.wavelength);
+        EXPECT_EQ(v[std::size_t(Parameter::SlitCount)], c.slitCount);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "plot/lamp_curves.h"
 #include "plot/monochromatic_curve.h"
 #include "plot/white_curves.h"
+#include "session/session_internals.h"
 #include "tests/reference/reference_curves.h"
 #include "tests/same_bits.h"
 #include "tests/test_pictures.h"
@@ -27,9 +28,9 @@ struct Scene {
     PlotBitmap plot{BackgroundPlotPicture()};
 };
 
-void ExpectSameScene(const Session& program, const Scene& reference, const char* what) {
+void ExpectSameScene(Session& program, const Scene& reference, const char* what) {
     SCOPED_TRACE(what);
-    const PlotPicture &a = program.Plot.image(), &e = reference.plot.image();
+    const PlotPicture &a = SessionInternals{program}.Plot().image(), &e = reference.plot.image();
     for (int y = 0; y < PlotHeight; ++y)
         ASSERT_EQ(
             std::memcmp(a.bits() + y * a.bytesPerLine(), e.bits() + y * e.bytesPerLine(), a.bytesPerLine()),
@@ -37,14 +38,14 @@ void ExpectSameScene(const Session& program, const Scene& reference, const char*
             << "row " << y;
     EXPECT_EQ(program.picture(), a); // and that is what the session presents
     for (int x = 0; x < ScreenColorCount; ++x) {
-        const TScreenColor &c = program.Colors[x], &d = reference.colors[x];
+        const TScreenColor &c = SessionInternals{program}.Colors()[x], &d = reference.colors[x];
         ASSERT_TRUE(c.R == d.R && c.G == d.G && c.B == d.B) << "strip column " << x;
     }
     for (int x = 0; x < MaximaTableSize; ++x)
-        ASSERT_TRUE(program.Maxima[x].Marked == reference.maxima[x].Marked &&
-                    program.Maxima[x].Angle == reference.maxima[x].Angle)
+        ASSERT_TRUE(SessionInternals{program}.Maxima()[x].Marked == reference.maxima[x].Marked &&
+                    SessionInternals{program}.Maxima()[x].Angle == reference.maxima[x].Angle)
             << "mark " << x;
-    const SimulationState &s = program.State, &r = reference.state;
+    const SimulationState &s = SessionInternals{program}.State(), &r = reference.state;
     for (auto field :
          {&SimulationState::GratingConstant, &SimulationState::SlitWidth, &SimulationState::Wavelength,
           &SimulationState::Angle, &SimulationState::PeakIntensity, &SimulationState::SlitPhase,
@@ -64,19 +65,20 @@ void ExpectSameCurves(const std::vector<ScrollPositions>& sets) {
         for (CurveVariant variant : {CurveVariant::Full, CurveVariant::CheckBox})
             for (bool single : {false, true}) {
                 program.setControls(p, LightSource::Monochromatic, single);
-                program.DrawMonochromaticCurve(variant);
+                SessionInternals{program}.DrawMonochromaticCurve(variant);
                 ReferenceMonochromaticCurve(reference.state, reference.maxima, reference.plot,
                                             reference.colors, single, variant, p);
                 ExpectSameScene(program, reference, "monochromatic");
                 program.setControls(p, LightSource::White, single);
-                program.DrawWhiteCurves(variant);
+                SessionInternals{program}.DrawWhiteCurves(variant);
                 ReferenceWhiteCurves(reference.state, reference.maxima, reference.plot, single, variant, p);
                 ExpectSameScene(program, reference, "white light");
             }
         for (int lamp = 1; lamp <= LampCount; ++lamp) {
             program.setControls(p, LampSource(lamp), false);
-            program.DrawLampCurves(lamp);
-            ReferenceLampCurves(lamp, program.Lines, reference.state, reference.maxima, reference.plot, p);
+            SessionInternals{program}.DrawLampCurves(lamp);
+            ReferenceLampCurves(lamp, SessionInternals{program}.Lines(), reference.state, reference.maxima,
+                                reference.plot, p);
             ExpectSameScene(program, reference, LampName(lamp));
         }
         if (testing::Test::HasFailure())

@@ -4,6 +4,7 @@
 #include "plot/lamp_curves.h"
 #include "plot/monochromatic_curve.h"
 #include "plot/white_curves.h"
+#include "session/session_internals.h"
 #include "tests/plot_fixture.h"
 
 #include <gtest/gtest.h>
@@ -17,20 +18,20 @@ using Log = std::vector<std::string>;
 // A session over a white picture at the start-up positions; the renderers run as its handlers run them.
 struct Curves : testing::Test {
     Session session{WhitePicture()};
-    SimulationState& state = session.State;
-    MaximaTable& maxima = session.Maxima;
-    ScreenColors& colors = session.Colors;
-    const PlotBitmap& plot = session.Plot;
+    SimulationState& state = SessionInternals{session}.State();
+    MaximaTable& maxima = SessionInternals{session}.Maxima();
+    ScreenColors& colors = SessionInternals{session}.Colors();
+    const PlotBitmap& plot = SessionInternals{session}.Plot();
     RecordingObserver window{session};
     void SetUp() override { session.setObserver(&window); }
 
     void Monochromatic(bool overlay, CurveVariant variant) {
         session.setControls({}, LightSource::Monochromatic, overlay);
-        session.DrawMonochromaticCurve(variant);
+        SessionInternals{session}.DrawMonochromaticCurve(variant);
     }
     void White(bool overlay, CurveVariant variant) {
         session.setControls({}, LightSource::White, overlay);
-        session.DrawWhiteCurves(variant);
+        SessionInternals{session}.DrawWhiteCurves(variant);
     }
 };
 
@@ -49,7 +50,7 @@ TEST_F(Curves, MonochromaticClearsTheStripAndPresentsInOrder) {
         {true, CurveVariant::CheckBox, {"readouts", "present"}, 1},
     };
     for (const auto& c : cases) {
-        session.ShowPattern(); // a painted strip, which a full redraw clears first
+        SessionInternals{session}.ShowPattern(); // a painted strip, which a full redraw clears first
         window.log.clear();
         Monochromatic(c.overlay, c.variant);
         EXPECT_EQ(window.log, c.log);
@@ -173,7 +174,7 @@ TEST_F(Curves, LampLinePeaksFollowTheirWeights) {
         SCOPED_TRACE(c.line);
         window.log.clear();
         session.setControls({}, LampSource(c.lamp), false);
-        session.DrawLampCurves(c.lamp);
+        SessionInternals{session}.DrawLampCurves(c.lamp);
         EXPECT_EQ(window.log, (Log{"readouts", "present"}));
         EXPECT_FALSE(IsWhite(plot.pixel(500, c.row)));
         EXPECT_TRUE(IsWhite(plot.pixel(500, c.row - 3)));

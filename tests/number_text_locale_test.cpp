@@ -2,7 +2,7 @@
 // the user's environment at start, so on a German system the C library's own number formatting
 // writes commas; the readouts must take their separator only from what the front end passes.
 #include "session/number_text.h"
-#include "session/parameter_scales.h"
+#include "session/parameters.h"
 #include "session/readout_text.h"
 
 #include <clocale>

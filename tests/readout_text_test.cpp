@@ -1,7 +1,7 @@
 // The readout texts with a German and an English decimal separator: the same numbers, the
 // separator of the user's settings, and the fixed German words around them.
 #include "session/number_text.h"
-#include "session/parameter_scales.h"
+#include "session/parameters.h"
 #include "session/readout_text.h"
 
 #include <gtest/gtest.h>

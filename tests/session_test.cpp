@@ -1,6 +1,7 @@
 // The handler rules as the session runs them, without any window: what becomes visible, what
 // the strip shows, and what a front end is asked to do at once, event by event.
 #include "model/wavelength_color.h"
+#include "session/session_internals.h"
 #include "tests/plot_fixture.h"
 
 #include <gtest/gtest.h>
@@ -23,12 +24,12 @@ TEST(SessionStart, FirstActivationDrawsTheDefaultsAndLaterOnesNothing) {
     RecordingObserver seen{session};
     session.setObserver(&seen);
     EXPECT_EQ(session.stripState(), StripState::Black);
-    EXPECT_TRUE(session.visibility().Button1);
+    EXPECT_TRUE(session.visibility()[Changing::Button1]);
     EXPECT_EQ(session.picture(), WhitePicture()); // the bare background until the first curve
     session.FormActivate();
     EXPECT_EQ(seen.log, (std::vector<std::string>{"readouts", "present", "paint"}));
     EXPECT_EQ(session.stripState(), StripState::Pattern);
-    EXPECT_FALSE(session.visibility().Button1);
+    EXPECT_FALSE(session.visibility()[Changing::Button1]);
     EXPECT_NE(session.picture(), WhitePicture());
     const Readouts& r = session.readouts();
     EXPECT_EQ(r.Edit1, "7,00");
@@ -49,21 +50,21 @@ TEST(SessionStart, FirstActivationDrawsTheDefaultsAndLaterOnesNothing) {
 
 TEST_F(Started, WhiteLightDragWaitsForSpektrumBerechnen) {
     session.sourceSelected(LightSource::White);
-    EXPECT_TRUE(visible().Panel5);
-    EXPECT_TRUE(visible().CheckBox1);
+    EXPECT_TRUE(visible()[Changing::Panel5]);
+    EXPECT_TRUE(visible()[Changing::CheckBox1]);
     EXPECT_EQ(session.stripState(), StripState::Pattern); // computed on selection
     seen.log.clear();
     session.positionChanged(Parameter::SlitCount, 3); // a drag step: the curves follow
     EXPECT_EQ(seen.log, (std::vector<std::string>{"clear", "readouts", "present"}));
     EXPECT_EQ(session.stripState(), StripState::Black);
-    EXPECT_FALSE(visible().Button1);
+    EXPECT_FALSE(visible()[Changing::Button1]);
     session.scrollEnded(Parameter::SlitCount); // released: the slow strip is offered
-    EXPECT_TRUE(visible().Button1);
+    EXPECT_TRUE(visible()[Changing::Button1]);
     EXPECT_EQ(session.stripState(), StripState::AwaitingSpectrum);
     seen.log.clear();
     session.Button1Click();
-    EXPECT_FALSE(visible().Button1);
-    EXPECT_FALSE(visible().ProgressBar1);
+    EXPECT_FALSE(visible()[Changing::Button1]);
+    EXPECT_FALSE(visible()[Changing::ProgressBar1]);
     ASSERT_EQ(seen.log.size(), 1003u);    // shown, 1…1000, hidden, paint
     EXPECT_EQ(seen.log.front(), "shown"); // the strip was black already: no clear
     EXPECT_EQ(seen.log[1], "1");
@@ -96,14 +97,14 @@ TEST_F(Started, ScrollEndsByBarAndSource) {
         EXPECT_EQ(session.stripState(), StripState::Black);
         session.scrollEnded(c.bar);
         EXPECT_EQ(session.stripState(), c.after);
-        EXPECT_EQ(visible().Button1, c.offer);
+        EXPECT_EQ(visible()[Changing::Button1], c.offer);
     }
 }
 
 TEST_F(Started, AnEndedScrollThatMovedNothingStillOffersTheStrip) {
     session.sourceSelected(LightSource::White);
     session.scrollEnded(Parameter::GratingConstant); // an arrow clicked at a limit
-    EXPECT_TRUE(visible().Button1);
+    EXPECT_TRUE(visible()[Changing::Button1]);
     EXPECT_EQ(session.stripState(), StripState::Pattern); // the strip still matches
 }
 
@@ -111,14 +112,14 @@ TEST_F(Started, LampsHideTheCheckBoxButKeepItsTick) {
     session.singleSlitToggled(true);
     EXPECT_EQ(seen.log, (std::vector<std::string>{"readouts", "present"})); // the strip stays
     session.sourceSelected(LightSource::Lamp4);
-    EXPECT_FALSE(visible().CheckBox1);
-    EXPECT_TRUE(visible().Panel5);
+    EXPECT_FALSE(visible()[Changing::CheckBox1]);
+    EXPECT_TRUE(visible()[Changing::Panel5]);
     EXPECT_EQ(session.readouts().Label21, "Cadmium");
     session.sourceSelected(LightSource::Monochromatic);
-    EXPECT_TRUE(visible().CheckBox1);
-    EXPECT_FALSE(visible().Panel5);
+    EXPECT_TRUE(visible()[Changing::CheckBox1]);
+    EXPECT_FALSE(visible()[Changing::Panel5]);
     EXPECT_TRUE(session.singleSlitTicked());
-    EXPECT_EQ(session.State.SlitCount, 1); // the single-slit curve was drawn last
+    EXPECT_EQ(SessionInternals{session}.State().SlitCount, 1); // the single-slit curve was drawn last
 }
 
 TEST_F(Started, SelectingTheSelectedSourceChangesNothing) {
@@ -130,10 +131,10 @@ TEST_F(Started, SelectingTheSelectedSourceChangesNothing) {
 TEST_F(Started, InfoAndZurueckRedrawEverything) {
     session.sourceSelected(LightSource::White);
     session.Button4Click();
-    EXPECT_TRUE(visible().Panel6);
+    EXPECT_TRUE(visible()[Changing::Panel6]);
     seen.log.clear();
     session.Button5Click();
-    EXPECT_FALSE(visible().Panel6);
+    EXPECT_FALSE(visible()[Changing::Panel6]);
     ASSERT_GE(seen.log.size(), 4u);
     EXPECT_EQ(seen.log[0], "clear");
     EXPECT_EQ(seen.log[1], "readouts");
@@ -147,11 +148,11 @@ TEST_F(Started, PointerReadoutsAndTheirVisibility) {
     EXPECT_EQ(session.angleReadout(), "5,00");
     EXPECT_EQ(session.intensityReadout(), "0,500");
     session.FormMouseMove();
-    EXPECT_FALSE(visible().Edit5);
-    EXPECT_FALSE(visible().Edit6);
+    EXPECT_FALSE(visible()[Changing::Edit5]);
+    EXPECT_FALSE(visible()[Changing::Edit6]);
     session.PaintBox2MouseMove(0);
-    EXPECT_TRUE(visible().Edit5);
-    EXPECT_FALSE(visible().Edit6); // the strip has no intensity
+    EXPECT_TRUE(visible()[Changing::Edit5]);
+    EXPECT_FALSE(visible()[Changing::Edit6]); // the strip has no intensity
     EXPECT_EQ(session.angleReadout(), "21,20");
     EXPECT_EQ(session.intensityReadout(), "0,500");
 }
@@ -161,7 +162,8 @@ TEST_F(Started, ANewDecimalSeparatorRewritesTheReadoutsFromTheBars) {
     session.decimalSeparatorChanged(".");
     EXPECT_EQ(session.readouts().Edit1, "7.00");
     EXPECT_EQ(session.readouts().Label8, "2 Spalte");
-    EXPECT_EQ(session.accessibleDescriptions().scrollBars.grating, "7.00 µm");
+    EXPECT_EQ(session.accessibleDescriptions().scrollBars[std::size_t(Parameter::GratingConstant)],
+              "7.00 µm");
     EXPECT_EQ(session.stripState(), StripState::Pattern);
 }
 

@@ -2,6 +2,7 @@
 #include "pattern/strip_color.h"
 #include "pattern/white_pattern.h"
 #include "plot/monochromatic_curve.h"
+#include "session/session_internals.h"
 #include "tests/plot_fixture.h"
 
 #include <gtest/gtest.h>
@@ -25,7 +26,7 @@ void ExpectColumns(const ScreenColors& colors, std::initializer_list<ColumnColor
 // The strip routines as a session runs them, at the start-up positions.
 struct Strip : testing::Test {
     Session session{WhitePicture()};
-    ScreenColors& colors = session.Colors;
+    ScreenColors& colors = SessionInternals{session}.Colors();
     RecordingObserver window{session};
     void SetUp() override { session.setObserver(&window); }
 
@@ -33,12 +34,12 @@ struct Strip : testing::Test {
         ScrollPositions p;
         p.slitCount = slits;
         session.setControls(p, LightSource::White, false);
-        session.ComputeWhitePattern();
+        SessionInternals{session}.ComputeWhitePattern();
     }
 };
 
 TEST_F(Strip, MonochromaticDefaults) {
-    session.DrawMonochromaticCurve();
+    SessionInternals{session}.DrawMonochromaticCurve();
     ExpectColumns(colors,
                   {{500, {255, 93, 0}}, {400, {202, 73, 0}}, {600, {202, 73, 0}}, {622, {245, 89, 0}}});
 }
@@ -51,7 +52,7 @@ TEST_F(Strip, WhiteLight) {
 }
 
 TEST_F(Strip, WhiteLightReportsProgressAroundTheSweep) {
-    session.ShowPattern(); // a painted strip, cleared when the computation starts
+    SessionInternals{session}.ShowPattern(); // a painted strip, cleared when the computation starts
     window.log.clear();
     White(2);
     const std::vector<std::string>& seen = window.log;
@@ -61,12 +62,12 @@ TEST_F(Strip, WhiteLightReportsProgressAroundTheSweep) {
     EXPECT_EQ(seen[2], "1");
     EXPECT_EQ(seen[1001], "1000");
     EXPECT_EQ(seen.back(), "hidden");
-    EXPECT_FALSE(session.visibility().ProgressBar1);
+    EXPECT_FALSE(session.visibility()[Changing::ProgressBar1]);
 }
 
 TEST_F(Strip, HydrogenLamp) {
     session.setControls({}, LightSource::Lamp1, false);
-    session.ComputeLampPattern(1);
+    SessionInternals{session}.ComputeLampPattern(1);
     ExpectColumns(colors, {{500, {141, 101, 178}}, {627, {122, 30, 35}}});
     EXPECT_EQ(colors[1000].R, 0);
 }

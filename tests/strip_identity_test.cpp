@@ -8,7 +8,7 @@
 #include "pattern/lamp_pattern.h"
 #include "pattern/spectrum_colors.h"
 #include "pattern/white_pattern.h"
-#include "session/session.h"
+#include "session/session_internals.h"
 #include "tests/reference/reference_patterns.h"
 #include "tests/same_bits.h"
 
@@ -71,18 +71,18 @@ struct Strips {
     ScreenColors colors{};
 };
 
-void ExpectSameStrip(const Session& program, const Strips& reference, const ScrollPositions& p,
+void ExpectSameStrip(Session& program, const Strips& reference, const ScrollPositions& p,
                      const char* source) {
     SCOPED_TRACE(testing::Message() << source << " at g = " << p.gratingConstant << ", b = " << p.slitWidth
                                     << ", N = " << p.slitCount);
     for (int x = 0; x < ScreenColorCount; ++x) {
-        const TScreenColor &a = program.Colors[x], &e = reference.colors[x];
+        const TScreenColor &a = SessionInternals{program}.Colors()[x], &e = reference.colors[x];
         ASSERT_TRUE(a.R == e.R && a.G == e.G && a.B == e.B)
             << "column " << x << ": (" << a.R << "," << a.G << "," << a.B << ") instead of (" << e.R << ","
             << e.G << "," << e.B << ")";
     }
     // The working fields are left as the sweep leaves them, to the last bit.
-    const SimulationState &a = program.State, &e = reference.state;
+    const SimulationState &a = SessionInternals{program}.State(), &e = reference.state;
     for (auto field :
          {&SimulationState::Angle, &SimulationState::Wavelength, &SimulationState::PeakIntensity,
           &SimulationState::SlitPhase, &SimulationState::GratingPhase, &SimulationState::Intensity})
@@ -91,20 +91,21 @@ void ExpectSameStrip(const Session& program, const Strips& reference, const Scro
 
 // The program's strips as its session computes them, against the straightforward evaluation.
 void ExpectSameStrips(const std::vector<ScrollPositions>& sets) {
-    const Session tables{PlotPicture()};
-    const LineTable& lines = tables.Lines;
+    Session tables{PlotPicture()};
+    const LineTable& lines = SessionInternals{tables}.Lines();
     for (const ScrollPositions& p : sets) {
         Session program{PlotPicture(PlotWidth, PlotHeight, {255, 255, 255})};
         Strips reference;
-        program.Colors.fill({7, 7, 7}); // entries a strip never writes must stay untouched
+        SessionInternals{program}.Colors().fill(
+            {7, 7, 7}); // entries a strip never writes must stay untouched
         reference.colors.fill({7, 7, 7});
         program.setControls(p, LightSource::White, false);
-        program.ComputeWhitePattern();
+        SessionInternals{program}.ComputeWhitePattern();
         ReferenceWhitePattern(reference.state, reference.colors, p, [](int) {});
         ExpectSameStrip(program, reference, p, "white light");
         for (int lamp = 1; lamp <= LampCount; ++lamp) {
             program.setControls(p, LampSource(lamp), false);
-            program.ComputeLampPattern(lamp);
+            SessionInternals{program}.ComputeLampPattern(lamp);
             ReferenceLampPattern(lamp, lines, reference.state, reference.colors, p);
             ExpectSameStrip(program, reference, p, LampName(lamp));
         }

@@ -3,6 +3,7 @@
 #include "model/sampling_grid.h"
 #include "session/curve_reading.h"
 #include "session/lesson_preset.h"
+#include "session/session_internals.h"
 #include "tests/plot_fixture.h"
 
 #include <gtest/gtest.h>
@@ -24,10 +25,10 @@ std::set<int> Columns(const std::vector<OrderMark>& marks, int nm = 0) {
 // The columns the monochromatic curve reaches its principal maxima in: the marked columns of
 // the maxima table the curve was drawn with, and the centre. Column 0 is left out on both sides:
 // the table also parks an order just past the left edge there.
-std::set<int> PeakColumns(const Session& session) {
+std::set<int> PeakColumns(Session& session) {
     std::set<int> columns{CenterColumn};
     for (int x = 1; x < SampleCount; ++x)
-        if (session.Maxima[x].Marked == 1)
+        if (SessionInternals{session}.Maxima()[x].Marked == 1)
             columns.insert(x);
     return columns;
 }
@@ -46,7 +47,7 @@ TEST(OrderMarks, SitOnThePrincipalMaximaOfTheCurve) {
         SCOPED_TRACE(c.why);
         Session session{WhitePicture()};
         session.setControls(c.positions, LightSource::Monochromatic, false);
-        session.DrawMonochromaticCurve();
+        SessionInternals{session}.DrawMonochromaticCurve();
         const std::vector<OrderMark> marks = session.orderMarks();
         std::set<int> columns = Columns(marks);
         columns.erase(0);
@@ -116,7 +117,7 @@ TEST(CurveReading, PageKeysVisitEveryOrderMarkInTurn) {
         {{200, 10, 633, 5}, LightSource::Lamp2, "helium: its last line, 438.79 nm"},
     };
     Session session{WhitePicture()};
-    const LineTable& lines = session.Lines;
+    const LineTable& lines = SessionInternals{session}.Lines();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
         SimulationState s;
@@ -165,11 +166,11 @@ TEST(CurveReading, TheReadingRestsOnTheHighestCurve) {
         Session session{WhitePicture()};
         session.setControls(c.positions, c.source, false);
         if (c.source == LightSource::Monochromatic)
-            session.DrawMonochromaticCurve();
+            SessionInternals{session}.DrawMonochromaticCurve();
         else if (c.source == LightSource::White)
-            session.DrawWhiteCurves();
+            SessionInternals{session}.DrawWhiteCurves();
         else
-            session.DrawLampCurves(LampNumber(c.source));
+            SessionInternals{session}.DrawLampCurves(LampNumber(c.source));
         const PlotPicture& picture = session.picture();
         std::set<int> columns = Columns(session.orderMarks(), c.source == LightSource::White ? 740 : 0);
         ASSERT_GE(columns.size(), 3u);
@@ -177,7 +178,7 @@ TEST(CurveReading, TheReadingRestsOnTheHighestCurve) {
             int topmost = 0;
             while (topmost < PlotHeight && IsWhite(picture.pixel(x, topmost)))
                 ++topmost;
-            const int row = CurveTopRow(c.positions, c.source, session.Lines, x);
+            const int row = CurveTopRow(c.positions, c.source, SessionInternals{session}.Lines(), x);
             EXPECT_TRUE(topmost == row || topmost == row - 1)
                 << "column " << x << ": reading row " << row << ", topmost drawn row " << topmost;
         }
@@ -227,11 +228,11 @@ TEST(LessonPreset, ValuesBecomePositionsExactlyOrNotAtAll) {
 TEST(LessonPreset, SourceNamesAndRanges) {
     for (int i = 0; i < 8; ++i) {
         const auto source = static_cast<LightSource>(i);
-        EXPECT_EQ(SourceFromName(SourceName(source)), source);
+        EXPECT_EQ(SourceFromOption(RoleOf(source).option), source);
     }
-    EXPECT_EQ(SourceFromName("hydrogen"), LightSource::Lamp1);
-    EXPECT_EQ(SourceFromName("sodium"), LightSource::Lamp6);
-    EXPECT_EQ(SourceFromName("Mono"), std::nullopt);
+    EXPECT_EQ(SourceFromOption("hydrogen"), LightSource::Lamp1);
+    EXPECT_EQ(SourceFromOption("sodium"), LightSource::Lamp6);
+    EXPECT_EQ(SourceFromOption("Mono"), std::nullopt);
     const ValueRange g = AllowedValues(Parameter::GratingConstant);
     EXPECT_EQ(g.minimum + " " + g.maximum + " " + g.step + " " + g.unit, "0.10 20.00 0.01 µm");
     const ValueRange n = AllowedValues(Parameter::SlitCount);

@@ -1,4 +1,5 @@
 #include "tests/test_pictures.h"
+#include "session/session_internals.h"
 
 #include "ui/picture_image.h"
 
@@ -17,25 +18,25 @@ std::unique_ptr<Session> SceneSession(const ScrollPositions& positions, LightSou
 }
 
 void DrawSceneCurves(Session& session, CurveVariant variant) {
-    const LightSource source = session.SelectedSource();
+    const LightSource source = session.selectedSource();
     if (source == LightSource::Monochromatic)
-        session.DrawMonochromaticCurve(variant);
+        SessionInternals{session}.DrawMonochromaticCurve(variant);
     else if (source == LightSource::White)
-        session.DrawWhiteCurves(variant);
+        SessionInternals{session}.DrawWhiteCurves(variant);
     else
-        session.DrawLampCurves(LampNumber(source));
+        SessionInternals{session}.DrawLampCurves(LampNumber(source));
 }
 
 void ComputeSceneStrip(Session& session) {
-    const LightSource source = session.SelectedSource();
+    const LightSource source = session.selectedSource();
     if (source == LightSource::Monochromatic) {
         const bool singleSlit = session.singleSlitTicked();
         session.setControls(session.positions(), source, false);
-        session.DrawMonochromaticCurve();
+        SessionInternals{session}.DrawMonochromaticCurve();
         session.setControls(session.positions(), source, singleSlit);
     } else if (source == LightSource::White) {
-        session.ComputeWhitePattern();
+        SessionInternals{session}.ComputeWhitePattern();
     } else {
-        session.ComputeLampPattern(LampNumber(source));
+        SessionInternals{session}.ComputeLampPattern(LampNumber(source));
     }
 }

@@ -74,8 +74,10 @@ TEST(TranslatedText, AccessibleTextsLookUpTheirWords) {
         {"line spectrum", lamp.light, "<AccessibleText:Licht: Linienspektrum>"},
         {"lamp source: the lamp's own name inside", lamp.sourceName,
          "<AccessibleText:Lichtquelle <LampName:Wasserstoff>>"},
-        {"bar of N", ScrollBarValueTexts(Positions(5), ",", Marked).slitCount, "<Readout:5 Spalte>"},
-        {"bar of g: unit only", ScrollBarValueTexts(Positions(5), ",", Marked).grating, "7,00 µm"},
+        {"bar of N", ScrollBarValueTexts(Positions(5), ",", Marked)[std::size_t(Parameter::SlitCount)],
+         "<Readout:5 Spalte>"},
+        {"bar of g: unit only",
+         ScrollBarValueTexts(Positions(5), ",", Marked)[std::size_t(Parameter::GratingConstant)], "7,00 µm"},
         {"no curve yet", PlotDescription(sodium, false, ",", Marked),
          "<AccessibleText:Intensitätsverlauf I(θ): noch keine Kurve gezeichnet>"},
         {"lamp curves: no single-slit phrase", PlotDescription(sodium, true, ",", Marked),
@@ -129,7 +131,7 @@ TEST(TranslatedText, TheSessionUsesItsTranslator) {
         expect(r.Label11, "Readout", ": Linien");
         expect(r.Label21, "LampName", "Cadmium");
         expect(r.names.light, "AccessibleText", "Licht: Linienspektrum");
-        expect(d.scrollBars.slitCount, "Readout", "2 Spalte");
+        expect(d.scrollBars[std::size_t(Parameter::SlitCount)], "Readout", "2 Spalte");
         EXPECT_EQ(r.Edit1, "7,00");
         EXPECT_EQ(d.plot.find("<") != std::string::npos, translated) << d.plot;
         EXPECT_EQ(d.strip.find("<") != std::string::npos, translated) << d.strip;

@@ -144,30 +144,6 @@
         <translation>Spectral lamps</translation>
     </message>
     <message>
-        <source>Spektralröhre Wasserstoff</source>
-        <translation>Hydrogen spectral lamp</translation>
-    </message>
-    <message>
-        <source>Spektralröhre Quecksilber</source>
-        <translation>Mercury spectral lamp</translation>
-    </message>
-    <message>
-        <source>Spektralröhre Lithium</source>
-        <translation>Lithium spectral lamp</translation>
-    </message>
-    <message>
-        <source>Spektralröhre Helium</source>
-        <translation>Helium spectral lamp</translation>
-    </message>
-    <message>
-        <source>Spektralröhre Cadmium</source>
-        <translation>Cadmium spectral lamp</translation>
-    </message>
-    <message>
-        <source>Spektralröhre Natrium</source>
-        <translation>Sodium spectral lamp</translation>
-    </message>
-    <message>
         <source>Infoseite</source>
         <translation>Info page</translation>
     </message>
@@ -274,6 +250,10 @@
     <message>
         <source>Infobild</source>
         <translation>Info picture</translation>
+    </message>
+    <message>
+        <source>Spektralröhre %1</source>
+        <translation>%1 spectral lamp</translation>
     </message>
 </context>
 <context>

@@ -1,9 +1,12 @@
 #include "ui/command_line.h"
 
+#include "session/light_sources.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <cstdio>
+#include <vector>
 
 namespace {
 
@@ -20,7 +23,7 @@ QString RangeText(Parameter p) {
     const ValueRange range = AllowedValues(p);
     const QString unit =
         range.unit.empty() ? QString() : QStringLiteral(" ") + QString::fromStdString(range.unit);
-    if (p == Parameter::GratingConstant || p == Parameter::SlitWidth)
+    if (RoleOf(p).decimals > 0)
         return QCoreApplication::translate("CommandLine", "%1 bis %2%3 in Schritten von %4")
             .arg(QString::fromStdString(range.minimum), QString::fromStdString(range.maximum), unit,
                  QString::fromStdString(range.step));
@@ -36,28 +39,17 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
         QCoreApplication::translate("CommandLine", "Beugung und Interferenz am Gitter"));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
-    const QCommandLineOption source(QStringLiteral("source"),
-                                    QCoreApplication::translate("CommandLine", "Lichtquelle: %1.")
-                                        .arg(QString::fromUtf8(SourceNames.data(), SourceNames.size())),
-                                    QCoreApplication::translate("CommandLine", "Quelle"));
-    QCommandLineOption bars[] = {
-        {QString::fromUtf8(OptionName(Parameter::GratingConstant).data()),
-         QCoreApplication::translate("CommandLine", "Gitterkonstante g in µm, %1.")
-             .arg(RangeText(Parameter::GratingConstant)),
-         QStringLiteral("µm")},
-        {QString::fromUtf8(OptionName(Parameter::SlitWidth).data()),
-         QCoreApplication::translate("CommandLine", "Spaltbreite b in µm, %1.")
-             .arg(RangeText(Parameter::SlitWidth)),
-         QStringLiteral("µm")},
-        {QString::fromUtf8(OptionName(Parameter::Wavelength).data()),
-         QCoreApplication::translate("CommandLine", "Wellenlänge λ in nm, %1.")
-             .arg(RangeText(Parameter::Wavelength)),
-         QStringLiteral("nm")},
-        {QString::fromUtf8(OptionName(Parameter::SlitCount).data()),
-         QCoreApplication::translate("CommandLine", "Anzahl der Spalte N, %1.")
-             .arg(RangeText(Parameter::SlitCount)),
-         QStringLiteral("N")},
-    };
+    const QString sourceNames = QString::fromStdString(SourceOptionList());
+    const QCommandLineOption source(
+        QStringLiteral("source"),
+        QCoreApplication::translate("CommandLine", "Lichtquelle: %1.").arg(sourceNames),
+        QCoreApplication::translate("CommandLine", "Quelle"));
+    std::vector<QCommandLineOption> bars;
+    for (const ParameterRole& role : Parameters)
+        bars.emplace_back(
+            QString::fromUtf8(role.option),
+            QCoreApplication::translate("CommandLine", role.help).arg(RangeText(role.parameter)),
+            QString::fromUtf8(role.valueName));
     const QCommandLineOption singleSlit(
         QStringLiteral("single-slit"),
         QCoreApplication::translate("CommandLine", "Die Einzelspalt-Kurve einblenden."));
@@ -98,14 +90,14 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
     StartOptions options;
     if (parser.isSet(source)) {
         const QString name = parser.value(source);
-        options.preset.source = SourceFromName(name.toStdString());
+        options.preset.source = SourceFromOption(name.toStdString());
         if (!options.preset.source)
             return Failure(QCoreApplication::translate("CommandLine",
                                                        "--source: „%1“ ist keine Lichtquelle; erlaubt: %2.")
-                               .arg(name, QString::fromUtf8(SourceNames.data(), SourceNames.size())));
+                               .arg(name, sourceNames));
     }
     for (Parameter p : AllParameters) {
-        const QCommandLineOption& bar = bars[static_cast<int>(p)];
+        const QCommandLineOption& bar = bars[static_cast<std::size_t>(p)];
         if (!parser.isSet(bar))
             continue;
         const QString value = parser.value(bar);

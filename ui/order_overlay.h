@@ -12,12 +12,12 @@ class OrderOverlay : public QWidget {
   public:
     OrderOverlay(QWidget* parent, QRect geometry);
 
-    void setMarks(std::vector<OrderMark> marks);
-    const std::vector<OrderMark>& marks() const { return marks_; }
+    void setMarks(std::vector<OrderMarkDrawing> marks);
+    const std::vector<OrderMarkDrawing>& marks() const { return marks_; }
 
   protected:
     void paintEvent(QPaintEvent* event) override;
 
   private:
-    std::vector<OrderMark> marks_;
+    std::vector<OrderMarkDrawing> marks_;
 };

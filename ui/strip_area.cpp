@@ -2,15 +2,6 @@
 
 #include <QPaintEvent>
 #include <QPainter>
-#include <algorithm>
-
-namespace {
-// The painted columns and the rows each vertical line covers (the end row excluded).
-constexpr int FirstColumn = 1;
-constexpr int LastColumn = 1000;
-constexpr int FirstRow = 1;
-constexpr int EndRow = 87;
-} // namespace
 
 StripArea::StripArea(QWidget* parent, const char* name, QRect geometry)
     : QWidget(parent), picture_(geometry.size(), QImage::Format_ARGB32_Premultiplied) {
@@ -21,24 +12,14 @@ StripArea::StripArea(QWidget* parent, const char* name, QRect geometry)
 
 // Every parameter read clears the strip, several times per curve while a thumb is dragged;
 // a strip that is already bare needs no second repaint.
-void StripArea::clear() {
-    if (blank_)
+void StripArea::showStrip(const StripPicture& picture, bool painted) {
+    if (!painted && blank_)
         return;
-    picture_.fill(Qt::transparent);
-    blank_ = true;
-    repaint();
-}
-
-void StripArea::paintColumns(const ScreenColors& colors) {
-    const int rowEnd = std::min(EndRow, picture_.height());
-    const int columnEnd = std::min(LastColumn, picture_.width() - 1);
-    for (int x = FirstColumn; x <= columnEnd; ++x) {
-        const TScreenColor& c = colors[x];
-        const QRgb rgb = qRgb(c.R & 0xFF, c.G & 0xFF, c.B & 0xFF);
-        for (int y = FirstRow; y < rowEnd; ++y)
-            reinterpret_cast<QRgb*>(picture_.scanLine(y))[x] = rgb;
-    }
-    blank_ = false;
+    // The picture's alpha is 0 or 255 only, so premultiplying changes no colour.
+    const QImage rgba(picture.rgba.data(), StripPicture::Width, StripPicture::Height, StripPicture::Width * 4,
+                      QImage::Format_RGBA8888);
+    picture_ = rgba.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    blank_ = !painted;
     repaint();
 }
 

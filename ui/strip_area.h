@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/screen_colors.h"
+#include "session/strip_picture.h"
 
 #include <QImage>
 #include <QWidget>
@@ -13,13 +13,9 @@ class StripArea : public QWidget {
   public:
     StripArea(QWidget* parent, const char* name, QRect geometry);
 
-    // Shows the bare panel at once: the strip no longer matches the parameters.
-    void clear();
-    // Paints ScreenColors entries 1…1000 as vertical lines over rows 1…86 of the strip, the
-    // last row excluded, column i of the colours at strip column i, in the low 8 bits of each
-    // component. Only columns up to the strip's width and rows up to its height land; row 0
-    // and column 0 keep the panel.
-    void paintColumns(const ScreenColors& colors);
+    // Shows the session's strip picture at once (strip_picture.h); a cleared strip (painted
+    // false) is the bare panel.
+    void showStrip(const StripPicture& picture, bool painted);
     const QImage& picture() const { return picture_; }
     // Nothing painted since the last clear: the strip shows its black panel.
     bool blank() const { return blank_; }

@@ -1,8 +1,8 @@
 #include "ui/tform1.h"
 
 #include "session/colour_words.h"
-#include "session/curve_reading.h"
 #include "session/info_text.h"
+#include "session/window_layout.h"
 #include "ui/accessible_nodes.h"
 #include "ui/panel.h"
 #include "ui/picture_image.h"
@@ -25,6 +25,7 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOptionProgressBar>
 #include <algorithm>
@@ -90,21 +91,11 @@ void TForm1::FormCreate() {
 }
 
 ScrollBar* TForm1::bar(Parameter p) const {
-    switch (p) {
-    case Parameter::GratingConstant:
-        return ScrollBar1;
-    case Parameter::SlitWidth:
-        return ScrollBar2;
-    case Parameter::Wavelength:
-        return ScrollBar3;
-    case Parameter::SlitCount:
-        break;
-    }
-    return ScrollBar4;
+    return findChild<ScrollBar*>(QString::fromLatin1(RoleOf(p).bar));
 }
 
 QRadioButton* TForm1::sourceButton(LightSource s) const {
-    return sourceButtons_[static_cast<std::size_t>(s)];
+    return findChild<QRadioButton*>(QString::fromLatin1(RoleOf(s).button));
 }
 
 std::string TForm1::DecimalSeparator() const {
@@ -115,6 +106,7 @@ std::string TForm1::DecimalSeparator() const {
 
 void TForm1::ShowSession() {
     ShowVisibility();
+    ShowControls();
     if (session_.ordersShown())
         ShowOrderMarks();
     ShowReadouts();
@@ -132,46 +124,56 @@ void TForm1::ShowSession() {
 // program unasked. The info page and Button1 take the focus with them instead.
 void TForm1::ShowVisibility() {
     const Visibility& v = session_.visibility();
-    const VisibilityWrites& w = session_.visibilityWrites();
     // Each control the session showed or hid since the last time, as the handler's step.
-    const auto due = [&](int VisibilityWrites::*writes) {
-        const bool changed = w.*writes != shownWrites_.*writes;
-        shownWrites_.*writes = w.*writes;
-        return changed;
-    };
-    if (due(&VisibilityWrites::Panel6)) {
-        if (!v.Panel6) {
-            HideLeavingNoFocus(Panel6);
+    for (const ChangingRole& c : ChangingControls) {
+        const auto i = static_cast<std::size_t>(c.control);
+        if (v.writes[i] == shownWrites_[i])
+            continue;
+        shownWrites_[i] = v.writes[i];
+        auto* w = findChild<QWidget*>(QString::fromLatin1(c.name));
+        const bool shown = v.shown[i];
+        if (shown) {
+            w->show();
         } else {
-            Panel6->show();
-            Panel6->raise();
+            HideLeavingNoFocus(w);
         }
-        ShowCovered(v.Panel5, v.Panel6);
-    }
-    if (due(&VisibilityWrites::Panel5)) {
-        Panel5->setVisible(v.Panel5);
-        ShowCovered(v.Panel5, v.Panel6);
-    }
-    if (due(&VisibilityWrites::CheckBox1))
-        CheckBox1->setVisible(v.CheckBox1);
-    if (due(&VisibilityWrites::Button1)) {
-        if (!v.Button1) {
-            HideLeavingNoFocus(Button1);
-        } else {
-            Button1->show();
-            if (!offerAnnounced_ && !Button1->isHidden() &&
+        switch (c.control) {
+        case Changing::Panel6:
+            if (shown)
+                Panel6->raise();
+            ShowCovered(v[Changing::Panel5], v[Changing::Panel6]);
+            break;
+        case Changing::Panel5:
+            ShowCovered(v[Changing::Panel5], v[Changing::Panel6]);
+            break;
+        case Changing::Button1:
+            if (shown && !offerAnnounced_ && !Button1->isHidden() &&
                 session_.stripState() == StripState::AwaitingSpectrum) {
                 offerAnnounced_ = true;
                 Notice1->announce(tr("Schirmbild gelöscht – Spektrum berechnen drücken"));
             }
+            break;
+        default:
+            break;
         }
     }
-    if (due(&VisibilityWrites::ProgressBar1))
-        ProgressBar1->setVisible(v.ProgressBar1);
-    if (due(&VisibilityWrites::Edit5))
-        Edit5->setVisible(v.Edit5);
-    if (due(&VisibilityWrites::Edit6))
-        Edit6->setVisible(v.Edit6);
+}
+
+// A preset moves the bars, the source and the tick in the session; the controls follow without
+// reporting it back as the user's events.
+void TForm1::ShowControls() {
+    for (Parameter p : AllParameters)
+        if (ScrollBar* b = bar(p); b->value() != session_.position(p)) {
+            const QSignalBlocker quiet(b);
+            b->setValue(session_.position(p));
+        }
+    if (QRadioButton* selected = sourceButton(session_.selectedSource()); !selected->isChecked()) {
+        const QSignalBlocker quiet(selected);
+        selected->setChecked(true);
+        SelectedSourceTakesTab();
+    }
+    if (CheckBox1->isChecked() != session_.singleSlitTicked())
+        CheckBox1->setChecked(session_.singleSlitTicked());
 }
 
 void TForm1::ShowReadouts() {
@@ -193,15 +195,13 @@ void TForm1::ShowReadouts() {
         if (const QString n = QString::fromStdString(name); l->accessibleName() != n)
             l->setAccessibleName(n);
     };
-    edit(Edit1, r.Edit1);
-    edit(Edit2, r.Edit2);
-    edit(Edit3, r.Edit3);
-    edit(Edit4, r.Edit4);
-    label(Label8, r.Label8, r.names.slitCount);
-    label(Label9, r.Label9, r.names.grating);
-    label(Label10, r.Label10, r.names.slitWidth);
-    label(Label11, r.Label11, r.names.light);
-    label(Label21, r.Label21, r.names.sourceName);
+    for (const ReadoutField& f : ReadoutFields(r)) {
+        auto* w = findChild<QWidget*>(QString::fromLatin1(f.control));
+        if (f.accessibleName)
+            label(static_cast<QLabel*>(w), f.text, *f.accessibleName);
+        else
+            edit(static_cast<QLineEdit*>(w), f.text);
+    }
 }
 
 void TForm1::ShowAccessibleTexts() {
@@ -221,10 +221,8 @@ void TForm1::ShowAccessibleTexts() {
             bar->hasFocus())
             Notice1->announce(bar->accessibleName());
     };
-    valueName(ScrollBar1, d.scrollBars.grating);
-    valueName(ScrollBar2, d.scrollBars.slitWidth);
-    valueName(ScrollBar3, d.scrollBars.wavelength);
-    valueName(ScrollBar4, d.scrollBars.slitCount);
+    for (Parameter p : AllParameters)
+        valueName(bar(p), d.scrollBars[static_cast<std::size_t>(p)]);
     // One node describes the plot: the plot area, the keyboard's Tab stop. The pointer layer over
     // it is named only.
     describe(PaintBox1, d.plot);
@@ -241,15 +239,19 @@ void TForm1::ApplyAccessibleNames() {
     };
     // The sources as one set: Qt's bridge carries no group membership of a radio button, so
     // its description tells the set and the place in it, in Tab order.
-    const QList<QRadioButton*> sources = {RadioButton1, RadioButton2, RadioButton5, RadioButton3,
-                                          RadioButton7, RadioButton4, RadioButton6, RadioButton8};
+    QList<QRadioButton*> sources;
+    for (const char* name : TabOrder())
+        if (auto* source = findChild<QRadioButton*>(QString::fromLatin1(name)))
+            sources << source;
     for (qsizetype i = 0; i < sources.size(); ++i)
         sources[i]->setAccessibleDescription(tr("Lichtquelle, %1 von %2").arg(i + 1).arg(sources.size()));
     named(ScrollBox1->verticalScrollBar(), "ScrollBox1.bar");
     named(ScrollBox1->viewport(), "ScrollBox1.viewport");
     // The summary labels are named with their reading; until the first one they show nothing.
-    for (QLabel* label : {Label8, Label9, Label10, Label11, Label21})
-        label->setAccessibleName(tr("Übersicht, noch leer"));
+    for (const ReadoutField& f : ReadoutFields(session_.readouts()))
+        if (f.accessibleName)
+            findChild<QWidget*>(QString::fromLatin1(f.control))
+                ->setAccessibleName(QString::fromStdString(EmptySummaryName(session_.translate)));
     ShowAccessibleTexts();
 }
 
@@ -262,11 +264,10 @@ void TForm1::plotPresented() {
 
 void TForm1::stripChanged() {
     ShowSession();
-    if (session_.stripState() == StripState::Pattern)
+    const bool painted = session_.stripState() == StripState::Pattern;
+    if (painted)
         offerAnnounced_ = false;
-    PaintBox2->clear();
-    if (session_.stripState() == StripState::Pattern)
-        PaintBox2->paintColumns(session_.stripColors());
+    PaintBox2->showStrip(session_.stripPicture(), painted);
 }
 
 void TForm1::progressShown(bool) {
@@ -420,7 +421,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
         return true;
     }
     case QEvent::KeyPress:
-        return ReadingKey(area, static_cast<QKeyEvent*>(event));
+        return readingKeyPressed(area, static_cast<QKeyEvent*>(event));
     case QEvent::FocusIn:
         ReadingFocusChanged(area, true);
         break;
@@ -444,63 +445,27 @@ void TForm1::ReadingFocusChanged(QWidget* area, bool focused) {
 }
 
 // Left and Right move the reading position one column (with Shift ten), Home and End go to
-// the ends, Page Up and Page Down to the previous or next principal maximum of the curve.
-bool TForm1::ReadingKey(QWidget* area, const QKeyEvent* key) {
-    const int step = key->modifiers() & Qt::ShiftModifier ? 10 : 1;
-    int x = readingColumn_;
-    switch (key->key()) {
-    case Qt::Key_Left:
-        x -= step;
-        break;
-    case Qt::Key_Right:
-        x += step;
-        break;
-    case Qt::Key_Home:
-        x = FirstReadingColumn;
-        break;
-    case Qt::Key_End:
-        x = LastReadingColumn;
-        break;
-    case Qt::Key_PageUp:
-    case Qt::Key_PageDown:
-        x = NextPrincipalMaximum(session_.positions(), SelectedSource(), session_.Lines, x,
-                                 key->key() == Qt::Key_PageDown)
-                .value_or(x);
-        break;
-    default:
+// the ends, Page Up and Page Down to the previous or next principal maximum of the curve. The
+// readouts show what the pointer would show there, and the focused area's name speaks it.
+bool TForm1::readingKeyPressed(QWidget* area, const QKeyEvent* key) {
+    static const std::pair<int, ReadingKey> Keys[] = {
+        {Qt::Key_Left, ReadingKey::Left},     {Qt::Key_Right, ReadingKey::Right},
+        {Qt::Key_Home, ReadingKey::Home},     {Qt::Key_End, ReadingKey::End},
+        {Qt::Key_PageUp, ReadingKey::PageUp}, {Qt::Key_PageDown, ReadingKey::PageDown}};
+    const auto found = std::find_if(std::begin(Keys), std::end(Keys),
+                                    [key](const auto& k) { return k.first == key->key(); });
+    if (found == std::end(Keys))
         return false;
-    }
-    ReadAt(area, x);
-    return true;
-}
-
-// The readouts show what the pointer would show at the reading position (on the plot: resting on
-// the highest curve there), and the focused area's name speaks it.
-void TForm1::ReadAt(QWidget* area, int x) {
-    readingColumn_ = std::clamp(x, FirstReadingColumn, LastReadingColumn);
-    QString spoken;
-    if (area == PaintBox1) {
-        const int row = CurveTopRow(session_.positions(), SelectedSource(), session_.Lines, readingColumn_);
-        session_.Image1MouseMove(readingColumn_, row);
+    const QString spoken =
+        QString::fromStdString(session_.readingKey(area == PaintBox2 ? ReadingArea::Strip : ReadingArea::Plot,
+                                                   found->second, key->modifiers() & Qt::ShiftModifier));
+    if (area != PaintBox2)
         SetReadout(Edit6, QString::fromStdString(session_.intensityReadout()));
-        spoken = tr("%1 Grad, relative Intensität %2")
-                     .arg(QString::fromStdString(session_.angleReadout()), Edit6->text());
-    } else {
-        session_.PaintBox2MouseMove(readingColumn_);
-        Rgb8 colour{0, 0, 0};
-        // Strip column 0 is the panel's edge; the painted columns start at 1.
-        if (session_.stripState() == StripState::Pattern && readingColumn_ >= 1) {
-            const TScreenColor& c = session_.stripColors()[static_cast<std::size_t>(readingColumn_)];
-            colour = {c.R & 0xFF, c.G & 0xFF, c.B & 0xFF};
-        }
-        spoken = tr("%1 Grad, %2")
-                     .arg(QString::fromStdString(session_.angleReadout()),
-                          QString::fromStdString(ColourWords(colour, session_.translate)));
-    }
     SetReadout(Edit5, QString::fromStdString(session_.angleReadout()));
     ShowVisibility();
     area->setAccessibleName(spoken);
     Notice1->announce(spoken); // the name change alone reaches no reader (see ShowAccessibleTexts)
+    return true;
 }
 
 // On the info page: Escape leaves it as "Zurück" does, Home and End scroll to its ends.

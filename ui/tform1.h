@@ -110,13 +110,12 @@ class TForm1 : public QWidget, private SessionObserver {
 
     // --- the controls by role ---
     ScrollBar* bar(Parameter p) const;
-    // The radio button of a source; sourceButtons() in the order of LightSource.
+    // The radio button of a source.
     QRadioButton* sourceButton(LightSource s) const;
-    const std::array<QRadioButton*, 8>& sourceButtons() const { return sourceButtons_; }
 
     // The session the window shows: the single instances and the handler rules.
     const Session& session() const { return session_; }
-    LightSource SelectedSource() const { return session_.SelectedSource(); }
+    LightSource selectedSource() const { return session_.selectedSource(); }
     const QLocale& locale() const { return locale_; }
     bool activationDone() const { return session_.activationDone(); }
     // The shortest time between two repaints of the progress bar (one screen frame): a fast
@@ -142,7 +141,6 @@ class TForm1 : public QWidget, private SessionObserver {
     // The setting to start from: after the first activation the window sets the bars in their
     // order, then selects the source, then ticks the box, as a user would.
     void setStartPreset(const LessonPreset& preset) { startPreset_ = preset; }
-    void ApplyPreset(const LessonPreset& preset);
 
     // Seams to the world outside the window, replaced by the tests: a message to the user (a
     // warning box that waits for "OK"), the JFIF stream of the info picture (read once, at the
@@ -183,8 +181,7 @@ class TForm1 : public QWidget, private SessionObserver {
     void CoverFocus(QWidget* w, bool covered);
     void SetReadout(QLineEdit* edit, const QString& text);
     // Keyboard reading on the focused plot (PaintBox1) or strip (PaintBox2); true if the key was one.
-    bool ReadingKey(QWidget* area, const QKeyEvent* key);
-    void ReadAt(QWidget* area, int x);
+    bool readingKeyPressed(QWidget* area, const QKeyEvent* key);
     void ReadingFocusChanged(QWidget* area, bool focused);
     void BuildTeachingAids();
     void ShowOrderMarks();
@@ -193,6 +190,8 @@ class TForm1 : public QWidget, private SessionObserver {
     // every event and at every point where the session asks for something at once.
     void ShowSession();
     void ShowVisibility();
+    // The bars, the source and the tick as the session holds them (after a preset).
+    void ShowControls();
     void ShowReadouts();
     void ShowAccessibleTexts();
     std::string DecimalSeparator() const;
@@ -208,17 +207,16 @@ class TForm1 : public QWidget, private SessionObserver {
     std::function<QLocale()> systemLocale_;
     QLocale locale_;
     Session session_;
-    std::array<QRadioButton*, 8> sourceButtons_{};
-    VisibilityWrites shownWrites_; // the session's show and hide steps carried out so far
-    int readoutsShown_ = -1;       // generation of the readouts last put into the controls
-    bool progressShown_ = false;   // the bar has been painted since it was last shown
+    std::array<int, ChangingControls.size()>
+        shownWrites_{};          // the session's show and hide steps carried out so far
+    int readoutsShown_ = -1;     // generation of the readouts last put into the controls
+    bool progressShown_ = false; // the bar has been painted since it was last shown
     int progressRepaintInterval_ = 16;
     QElapsedTimer progressPainted_; // since the last repaint of the bar
     bool infoPictureRead_ = false;
     OrderOverlay* orderOverlay_ = nullptr; // the order marks over the plot area
     QString saveFolder_;                   // where the save dialog opens
     LessonPreset startPreset_;
-    int readingColumn_ = 500;                       // the keyboard's reading position on the plot and strip
     bool offerAnnounced_ = false;                   // "Spektrum berechnen" announced since the last strip
     QHash<QWidget*, Qt::FocusPolicy> coveredFocus_; // focus policies of the covered controls
 };

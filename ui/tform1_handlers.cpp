@@ -2,7 +2,6 @@
 // session; here is only what a desktop window adds: focus, the clipboard, the info picture.
 #include "ui/tform1.h"
 
-#include "session/info_text.h"
 #include "ui/accessible_nodes.h"
 #include "ui/export_picture.h"
 #include "ui/jpeg_decoder.h"
@@ -40,14 +39,13 @@ void TForm1::ConnectHandlers() {
 
     // A radio button reports a click only when it becomes selected; clicking the source
     // that is already selected changes nothing.
-    for (std::size_t i = 0; i < sourceButtons_.size(); ++i) {
-        const auto source = static_cast<LightSource>(i);
-        connect(sourceButtons_[i], &QRadioButton::toggled, this, [this, source](bool checked) {
+    for (const SourceRole& role : LightSources()) {
+        const LightSource source = role.source;
+        connect(sourceButton(source), &QRadioButton::toggled, this, [this, source](bool checked) {
             if (!checked)
                 return;
             // Chosen from the keyboard, the source keeps the focus, whatever the choice hides.
-            const bool sourceFocused = std::find(sourceButtons_.begin(), sourceButtons_.end(),
-                                                 focusWidget()) != sourceButtons_.end();
+            const bool sourceFocused = qobject_cast<QRadioButton*>(focusWidget()) != nullptr;
             SelectedSourceTakesTab();
             session_.sourceSelected(source);
             ShowSession();
@@ -72,8 +70,9 @@ void TForm1::ConnectHandlers() {
 // Qt's own rule, the one focused last, would land a keyboard user on a source that is not
 // selected, from where the arrows only move the focus.
 void TForm1::SelectedSourceTakesTab() {
-    for (QRadioButton* source : sourceButtons_)
-        source->setFocusPolicy(source->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+    for (const SourceRole& role : LightSources())
+        if (QRadioButton* source = sourceButton(role.source))
+            source->setFocusPolicy(source->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
 // The first computation waits until the window is on screen (the session lets pending events
@@ -83,7 +82,8 @@ void TForm1::FormActivate() {
         return;
     session_.FormActivate();
     ShowSession();
-    ApplyPreset(startPreset_);
+    session_.applyPreset(startPreset_);
+    ShowSession();
 }
 
 // The button goes with the computation; the focus goes to the strip, which tells what it shows.
@@ -134,7 +134,7 @@ void TForm1::Button4Click() {
     ScrollBox1->setFocus(Qt::OtherFocusReason);
     if (!infoPictureRead_) {
         QStringList lines;
-        for (const std::string& line : InfoPageLines(session_.Lines, DecimalSeparator(), session_.translate))
+        for (const std::string& line : session_.infoPageLines())
             lines << QString::fromStdString(line);
         InfoText1->setLines(lines);
         LoadInfoPicture();

@@ -3,7 +3,7 @@
 // more of its background.
 #include "ui/tform1.h"
 
-#include "session/parameter_scales.h"
+#include "session/parameters.h"
 #include "session/window_layout.h"
 #include "ui/accessible_nodes.h"
 #include "ui/panel.h"
@@ -131,9 +131,10 @@ QPushButton* MakeButton(QWidget* parent, const char* name) {
     return button;
 }
 
-ScrollBar* MakeScrollBar(QWidget* parent, const char* name, const ScrollScale& scale) {
-    return new ScrollBar(parent, name, Rect(name), scale.minimum, scale.maximum, scale.initial,
-                         scale.largeChange);
+ScrollBar* MakeScrollBar(QWidget* parent, Parameter p) {
+    const ParameterRole& role = RoleOf(p);
+    return new ScrollBar(parent, role.bar, Rect(role.bar), role.scale.minimum, role.scale.maximum,
+                         role.scale.initial, role.scale.largeChange);
 }
 
 // The caption stays white on the dark panel, but the dot and the tick are drawn in the text
@@ -219,27 +220,27 @@ void TForm1::BuildControls() {
     Label1 = MakeLabel(Panel3, "Label1");
     Label5 = MakeLabel(Panel3, "Label5");
     Label6 = MakeLabel(Panel3, "Label6");
-    ScrollBar1 = MakeScrollBar(Panel3, "ScrollBar1", GratingScale);
+    ScrollBar1 = MakeScrollBar(Panel3, Parameter::GratingConstant);
     Edit1 = MakeEdit(Panel3, "Edit1");
 
     Label2 = MakeLabel(Panel3, "Label2");
     Label17 = MakeLabel(Panel3, "Label17");
     Label18 = MakeLabel(Panel3, "Label18");
-    ScrollBar2 = MakeScrollBar(Panel3, "ScrollBar2", SlitWidthScale);
+    ScrollBar2 = MakeScrollBar(Panel3, Parameter::SlitWidth);
     Edit2 = MakeEdit(Panel3, "Edit2");
     // The µ label's name speaks the whole unit; a reader gets no second node for its m.
     for (QLabel* m : {Label15, Label13, Label6, Label18})
         m->setProperty(SpokenByNeighbour, true);
 
     Label4 = MakeLabel(Panel3, "Label4");
-    ScrollBar4 = MakeScrollBar(Panel3, "ScrollBar4", SlitCountScale);
+    ScrollBar4 = MakeScrollBar(Panel3, Parameter::SlitCount);
     Edit4 = MakeEdit(Panel3, "Edit4");
 
     Label3 = MakeLabel(Panel3, "Label3");
     Label19 = MakeLabel(Panel3, "Label19");
     Label20 = MakeLabel(Panel3, "Label20");
     Shape1 = MakeShape(Panel3, "Shape1");
-    ScrollBar3 = MakeScrollBar(Panel3, "ScrollBar3", WavelengthScale);
+    ScrollBar3 = MakeScrollBar(Panel3, Parameter::Wavelength);
     Edit3 = MakeEdit(Panel3, "Edit3");
     // Covers the wavelength controls whenever the source is not monochromatic.
     Panel5 = MakePanel(Panel3, "Panel5");
@@ -286,10 +287,6 @@ void TForm1::BuildControls() {
     RadioButton4 = MakeRadio(Panel3, "RadioButton4");
     RadioButton6 = MakeRadio(Panel3, "RadioButton6");
     RadioButton8 = MakeRadio(Panel3, "RadioButton8");
-    // The sources in the order of LightSource: lamps 1…6 are hydrogen, helium, mercury,
-    // cadmium, lithium and sodium.
-    sourceButtons_ = {RadioButton1, RadioButton2, RadioButton5, RadioButton4,
-                      RadioButton3, RadioButton6, RadioButton7, RadioButton8};
 
     // --- Panel6: the info page, over everything else while shown ---
     Panel6 = MakePanel(this, "Panel6");

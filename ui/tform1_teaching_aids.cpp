@@ -54,7 +54,7 @@ void TForm1::ShowOrderMarks() {
         orderOverlay_->hide();
         return;
     }
-    orderOverlay_->setMarks(session_.orderMarks());
+    orderOverlay_->setMarks(session_.orderMarkDrawings());
     orderOverlay_->show();
 }
 
@@ -67,23 +67,4 @@ void TForm1::SavePicture() {
     saveFolder_ = QFileInfo(path).absolutePath();
     if (const QString reason = WritePng(ExportPicture(), path); !reason.isEmpty())
         ShowMessage(tr("Das Bild konnte nicht als „%1“ gespeichert werden: %2").arg(path, reason));
-}
-
-// As a user would: each given bar set and released, in the order of the bars; then the source;
-// then the tick, which a lamp hides but keeps.
-void TForm1::ApplyPreset(const LessonPreset& preset) {
-    for (Parameter p : AllParameters) {
-        if (const auto& position = preset.positions[static_cast<std::size_t>(p)]) {
-            bar(p)->setValue(*position);
-            session_.scrollEnded(p);
-            ShowSession();
-        }
-    }
-    if (preset.source)
-        sourceButton(*preset.source)->setChecked(true);
-    if (preset.singleSlit && !CheckBox1->isChecked()) {
-        CheckBox1->setChecked(true);
-        session_.singleSlitToggled(true);
-        ShowSession();
-    }
 }

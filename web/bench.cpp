@@ -2,6 +2,7 @@
 // module so that the browser's figures stand beside the desktop's: each scene on a fresh
 // session over a white picture, timed one run at a time.
 #include "session/session.h"
+#include "session/session_internals.h"
 
 #include <emscripten/emscripten.h>
 
@@ -40,16 +41,16 @@ EMSCRIPTEN_KEEPALIVE const double* gb_bench(int kind, int slitCount, int heavies
         const double start = emscripten_get_now();
         switch (kind) {
         case 0:
-            session.ComputeWhitePattern();
+            SessionInternals{session}.ComputeWhitePattern();
             break;
         case 1:
-            session.DrawMonochromaticCurve();
+            SessionInternals{session}.DrawMonochromaticCurve();
             break;
         case 2:
-            session.DrawWhiteCurves();
+            SessionInternals{session}.DrawWhiteCurves();
             break;
         default:
-            session.DrawLampCurves(Helium);
+            SessionInternals{session}.DrawLampCurves(Helium);
         }
         t = emscripten_get_now() - start;
     }

@@ -1,6 +1,7 @@
 // The page's side of the session: one Session in the module, driven by the page's events
 // through a small C interface, and what the page shows handed back as JSON texts and as
 // pictures in the module's memory (R, G, B, 255 a pixel, ready for canvas ImageData).
+#include "session/accessible_text.h"
 #include "session/lesson_preset.h"
 #include "session/session.h"
 #include "session/window_layout.h"
@@ -19,9 +20,6 @@
 #include <vector>
 
 namespace {
-constexpr int StripWidth = 1000;
-constexpr int StripHeight = 86;
-
 // The plot's background with its axis caption, one picture per language, embedded at build time
 // (a little-endian width and height, then the pixels).
 PlotPicture LoadBackground(const char* path) {
@@ -51,7 +49,6 @@ struct Page {
     Progress progress;
     std::map<std::pair<std::string, std::string>, std::string> english;
     bool inEnglish = false;
-    std::vector<std::uint8_t> strip = std::vector<std::uint8_t>(StripWidth * StripHeight * 4);
     std::string text; // the last JSON or message handed out
 };
 Page page;
@@ -132,19 +129,37 @@ EMSCRIPTEN_KEEPALIVE const char* gb_layout() {
     JsonArray tabs;
     for (const char* name : TabOrder())
         tabs.add(JsonText(name));
-    JsonArray bars;
-    for (Parameter p : AllParameters) {
-        const ScrollScale& s = ScaleOf(p);
+    // The roles, in the order of the numbers the gb_* calls take.
+    JsonArray parameters;
+    for (const ParameterRole& role : Parameters) {
         JsonObject o;
-        o.field("minimum", s.minimum);
-        o.field("maximum", s.maximum);
-        o.field("largeChange", s.largeChange);
-        bars.add(o);
+        o.field("bar", role.bar);
+        o.field("edit", role.edit);
+        o.field("label", role.label);
+        o.field("option", role.option);
+        o.field("unit", role.unit);
+        o.field("decimals", role.decimals);
+        o.field("minimum", role.scale.minimum);
+        o.field("maximum", role.scale.maximum);
+        o.field("largeChange", role.scale.largeChange);
+        parameters.add(o);
     }
+    JsonArray sources;
+    for (const SourceRole& role : LightSources()) {
+        JsonObject o;
+        o.field("button", role.button);
+        o.field("option", role.option);
+        sources.add(o);
+    }
+    JsonArray changing;
+    for (const ChangingRole& c : ChangingControls)
+        changing.add(JsonText(c.name));
     JsonObject layout;
     layout.raw("controls", controls.text());
     layout.raw("tabOrder", tabs.text());
-    layout.raw("bars", bars.text());
+    layout.raw("parameters", parameters.text());
+    layout.raw("sources", sources.text());
+    layout.raw("changing", changing.text());
     layout.field("exportWidth", ExportWidth);
     layout.field("exportHeight", ExportHeight);
     layout.field("exportPlotTop", ExportPlotTop);
@@ -157,47 +172,23 @@ EMSCRIPTEN_KEEPALIVE const char* gb_state() {
     const Session& s = *page.session;
     const Visibility& v = s.visibility();
     JsonObject visible;
-    visible.field("Button1", v.Button1);
-    visible.field("CheckBox1", v.CheckBox1);
-    visible.field("Panel5", v.Panel5);
-    visible.field("Panel6", v.Panel6);
-    visible.field("ProgressBar1", v.ProgressBar1);
-    visible.field("Edit5", v.Edit5);
-    visible.field("Edit6", v.Edit6);
+    for (const ChangingRole& c : ChangingControls)
+        visible.field(c.name, v[c.control]);
     const Readouts& r = s.readouts();
     JsonObject texts;
-    if (r.generation > 0) {
-        for (const auto& [name, value] : {std::pair{"Edit1", &r.Edit1},
-                                          {"Edit2", &r.Edit2},
-                                          {"Edit3", &r.Edit3},
-                                          {"Edit4", &r.Edit4},
-                                          {"Label8", &r.Label8},
-                                          {"Label9", &r.Label9},
-                                          {"Label10", &r.Label10},
-                                          {"Label11", &r.Label11},
-                                          {"Label21", &r.Label21}})
-            texts.field(name, *value);
+    JsonObject names;
+    for (const ReadoutField& f : ReadoutFields(r)) {
+        if (r.generation > 0)
+            texts.field(f.control, f.text);
+        if (f.accessibleName)
+            names.field(f.control, r.generation > 0 ? *f.accessibleName : EmptySummaryName(Translator()));
     }
     texts.field("Edit5", s.angleReadout());
     texts.field("Edit6", s.intensityReadout());
-    JsonObject names;
-    if (r.generation > 0) {
-        names.field("Label8", r.names.slitCount);
-        names.field("Label9", r.names.grating);
-        names.field("Label10", r.names.slitWidth);
-        names.field("Label11", r.names.light);
-        names.field("Label21", r.names.sourceName);
-    } else {
-        const std::string empty = Translated(Translator(), "TForm1", "Übersicht, noch leer");
-        for (const char* label : {"Label8", "Label9", "Label10", "Label11", "Label21"})
-            names.field(label, empty);
-    }
     const AccessibleDescriptions d = s.accessibleDescriptions();
     JsonObject descriptions;
-    descriptions.field("ScrollBar1", d.scrollBars.grating);
-    descriptions.field("ScrollBar2", d.scrollBars.slitWidth);
-    descriptions.field("ScrollBar3", d.scrollBars.wavelength);
-    descriptions.field("ScrollBar4", d.scrollBars.slitCount);
+    for (const ParameterRole& role : Parameters)
+        descriptions.field(role.bar, d.scrollBars[static_cast<std::size_t>(role.parameter)]);
     descriptions.field("Image1", d.plot);
     descriptions.field("PaintBox2", d.strip);
     JsonArray positions;
@@ -210,7 +201,7 @@ EMSCRIPTEN_KEEPALIVE const char* gb_state() {
     state.raw("names", names.text());
     state.raw("descriptions", descriptions.text());
     state.raw("positions", positions.text());
-    state.field("source", static_cast<int>(s.SelectedSource()));
+    state.field("source", static_cast<int>(s.selectedSource()));
     state.field("singleSlit", s.singleSlitTicked());
     state.field("swatch", "rgb(" + std::to_string(swatch.r) + "," + std::to_string(swatch.g) + "," +
                               std::to_string(swatch.b) + ")");
@@ -262,87 +253,59 @@ EMSCRIPTEN_KEEPALIVE const std::uint8_t* gb_picture() {
     return page.session->picture().bits();
 }
 
-// The strip area as the window paints it: the columns 1…999 of the painted colours over the
-// rows 1…85, transparent everywhere else and while the strip is cleared, so that the panel
-// (black, with its bevel along the left column) shows through.
+// The strip area as the window paints it (strip_picture.h), R, G, B, A.
 EMSCRIPTEN_KEEPALIVE const std::uint8_t* gb_strip() {
-    std::vector<std::uint8_t>& out = page.strip;
-    for (std::size_t i = 0; i < out.size(); i += 4) {
-        out[i] = out[i + 1] = out[i + 2] = out[i + 3] = 0;
-    }
-    if (page.session->stripState() == StripState::Pattern) {
-        const ScreenColors& colors = page.session->stripColors();
-        for (int y = 1; y < StripHeight; ++y)
-            for (int x = 1; x < StripWidth; ++x) {
-                std::uint8_t* px = &out[(static_cast<std::size_t>(y) * StripWidth + x) * 4];
-                px[0] = static_cast<std::uint8_t>(colors[x].R & 0xFF);
-                px[1] = static_cast<std::uint8_t>(colors[x].G & 0xFF);
-                px[2] = static_cast<std::uint8_t>(colors[x].B & 0xFF);
-                px[3] = 255;
-            }
-    }
-    return out.data();
+    return page.session->stripPicture().rgba.data();
+}
+
+// A key on the focused plot (area 0) or strip (area 1), in the order of ReadingKey: Left,
+// Right, Home, End, Page Up, Page Down; wide with Shift. Returns the text to speak.
+EMSCRIPTEN_KEEPALIVE const char* gb_reading_key(int area, int key, int wide) {
+    return Handed(
+        page.session->readingKey(static_cast<ReadingArea>(area), static_cast<ReadingKey>(key), wide != 0));
+}
+
+// "Ordnungen anzeigen": on or off; gb_order_marks gives the marks to draw while they are shown.
+EMSCRIPTEN_KEEPALIVE int gb_orders_toggled() {
+    page.session->ordersToggled();
+    return page.session->ordersShown() ? 1 : 0;
+}
+EMSCRIPTEN_KEEPALIVE const char* gb_order_marks() {
+    JsonArray marks;
+    if (page.session->ordersShown())
+        for (const OrderMarkDrawing& m : page.session->orderMarkDrawings()) {
+            JsonObject o;
+            o.field("column", m.column);
+            o.field("lineTop", m.lineTop);
+            o.field("lineBottom", m.lineBottom);
+            o.field("labelLeft", m.labelLeft);
+            o.field("labelTop", m.labelTop);
+            o.field("labelWidth", m.labelWidth);
+            o.field("labelHeight", m.labelHeight);
+            o.field("label", m.label);
+            o.field("colour", "rgb(" + std::to_string(m.colour.r) + "," + std::to_string(m.colour.g) + "," +
+                                  std::to_string(m.colour.b) + ")");
+            marks.add(o);
+        }
+    return Handed(marks.text());
+}
+
+// The page's address query of the setting shown, for a link that hands it out.
+EMSCRIPTEN_KEEPALIVE const char* gb_setting_query() {
+    const Session& s = *page.session;
+    return Handed(QueryOfSetting(s.positions(), s.selectedSource(), s.singleSlitTicked()));
 }
 
 // A lesson's start setting from the page's address ("source=white&slits=5"), applied as a user
 // would: each given bar set and released in the order of the bars, then the source, then the
 // tick. Returns the notice of what could not be used, empty when everything was.
 EMSCRIPTEN_KEEPALIVE const char* gb_apply_preset(const char* query) {
-    LessonPreset preset;
-    std::vector<std::string> refused;
-    std::string q = query;
-    for (std::size_t start = 0; start <= q.size();) {
-        std::size_t end = q.find('&', start);
-        if (end == std::string::npos)
-            end = q.size();
-        const std::string item = q.substr(start, end - start);
-        start = end + 1;
-        if (item.empty())
-            continue;
-        const std::size_t eq = item.find('=');
-        const std::string key = item.substr(0, eq);
-        const std::string value = eq == std::string::npos ? std::string() : item.substr(eq + 1);
-        bool used = true;
-        bool known = true;
-        if (key == "source") {
-            if (const auto s = SourceFromName(value))
-                preset.source = s;
-            else
-                used = false;
-        } else if (key == "single-slit") {
-            preset.singleSlit =
-                value.empty() || value == "1" || value == "true" || value == "yes" || value == "ja";
-            used = preset.singleSlit || value == "0" || value == "false" || value == "no" || value == "nein";
-        } else {
-            known = false;
-            for (Parameter p : AllParameters)
-                if (key == OptionName(p)) {
-                    known = true;
-                    if (const auto position = PositionFromText(p, value))
-                        preset.positions[static_cast<std::size_t>(p)] = position;
-                    else
-                        used = false;
-                }
-        }
-        if (key == "lang")
-            continue;
-        if (!known || !used)
-            refused.push_back(item);
-    }
-    Session& s = *page.session;
-    for (Parameter p : AllParameters)
-        if (const auto& position = preset.positions[static_cast<std::size_t>(p)]) {
-            s.positionChanged(p, *position);
-            s.scrollEnded(p);
-        }
-    if (preset.source)
-        s.sourceSelected(*preset.source);
-    if (preset.singleSlit && !s.singleSlitTicked())
-        s.singleSlitToggled(true);
-    if (refused.empty())
+    const AddressPreset preset = PresetFromQuery(query);
+    page.session->applyPreset(preset.preset);
+    if (preset.refused.empty())
         return Handed("");
     std::string list;
-    for (const std::string& r : refused)
+    for (const std::string& r : preset.refused)
         list += (list.empty() ? "" : "; ") + r;
     return Handed(WithValue(Translated(Translator(), "WebPage", PresetRefusedText), list));
 }

@@ -1,4 +1,5 @@
 #include "tests/ui/core_reference.h"
+#include "session/session_internals.h"
 
 #include "tests/test_pictures.h"
 
@@ -37,5 +38,5 @@ const ScreenColors& CoreReference::Strip(const ExpectedWindow& w) {
     ComputeSceneStrip(*session);
     if (w.source == LightSource::White)
         ++whiteStrips_;
-    return strips_[key] = session->Colors;
+    return strips_[key] = SessionInternals{*session}.Colors();
 }

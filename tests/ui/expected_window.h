@@ -7,7 +7,7 @@
 #include "model/light_source.h"
 #include "model/scroll_parameters.h"
 #include "plot/curve_variant.h"
-#include "session/parameter_scales.h"
+#include "session/parameters.h"
 
 #include <QLocale>
 #include <QString>

@@ -7,7 +7,7 @@
 // GITTER_SOAK_SEED and GITTER_SOAK_ACTIONS replace the seed and the number of actions; a
 // failure names the seed, the action's number and what it was, and the actions before it.
 #include "model/wavelength_color.h"
-#include "session/parameter_scales.h"
+#include "session/parameters.h"
 #include "tests/ui/core_reference.h"
 #include "tests/ui/expected_window.h"
 #include "tests/ui/started_form.h"
@@ -114,13 +114,8 @@ struct Soak {
     QRect inWindow(const QWidget* w) const { return {w->mapTo(&form, QPoint(0, 0)), w->size()}; }
 };
 
-const ScrollScale& Scale(Parameter p) {
-    static const ScrollScale scales[] = {GratingScale, SlitWidthScale, WavelengthScale, SlitCountScale};
-    return scales[static_cast<int>(p)];
-}
-
 int Clamped(Parameter p, int position) {
-    return std::clamp(position, Scale(p).minimum, Scale(p).maximum);
+    return std::clamp(position, ScaleOf(p).minimum, ScaleOf(p).maximum);
 }
 
 std::string Name(const QWidget* w) {
@@ -169,7 +164,7 @@ void ClickTrack(Soak& s) {
     // At an end the thumb leaves no track on that side.
     const bool up = sub.isEmpty() || (!add.isEmpty() && s.dice.coin());
     const int from = s.expected.position(p);
-    const int to = Clamped(p, from + (up ? 1 : -1) * Scale(p).largeChange);
+    const int to = Clamped(p, from + (up ? 1 : -1) * ScaleOf(p).largeChange);
     const QPoint at = s.dice.in(up ? add : sub);
     s.doing = std::string(up ? "track right of the thumb of " : "track left of the thumb of ") + Name(bar) +
               Move(from, to);
@@ -184,7 +179,7 @@ void PressKey(Soak& s) {
     // The keyboard reaches every bar through the tab order, the covered wavelength bar too.
     const Parameter p = AllParameters[s.dice.below(4)];
     ScrollBar* bar = s.bar(p);
-    const ScrollScale& scale = Scale(p);
+    const ScrollScale& scale = ScaleOf(p);
     const int from = s.expected.position(p);
     const struct {
         Qt::Key key;

@@ -38,11 +38,11 @@ TEST(OrderMarks, KeyOShowsThemOverThePictureAndTheExport) {
             if (marked.pixel(x, y) != plain.pixel(x, y))
                 changed.insert(x);
     ASSERT_FALSE(changed.empty());
-    for (const OrderMark& m : form->orderOverlay()->marks())
-        EXPECT_TRUE(changed.count(m.column)) << "order " << m.order << " at column " << m.column;
+    for (const OrderMarkDrawing& m : form->orderOverlay()->marks())
+        EXPECT_TRUE(changed.count(m.column)) << "order " << m.label << " at column " << m.column;
     for (int x : changed) {
         bool nearMark = false;
-        for (const OrderMark& m : form->orderOverlay()->marks())
+        for (const OrderMarkDrawing& m : form->orderOverlay()->marks())
             nearMark = nearMark || std::abs(x - m.column) <= 15;
         EXPECT_TRUE(nearMark) << "column " << x;
     }

@@ -131,7 +131,8 @@ TEST_P(TextFit, SummaryReadoutsFitTheBox) {
         {form->Label11, inside},
         {form->Label21, inside},
     };
-    for (QRadioButton* source : form->sourceButtons()) {
+    for (const SourceRole& role : LightSources()) {
+        QRadioButton* source = form->sourceButton(role.source);
         QTest::mouseClick(source, Qt::LeftButton, {}, QPoint(8, 8));
         for (const Qt::Key slits : {Qt::Key_Home, Qt::Key_End}) {
             QTest::keyClick(form->ScrollBar4, slits);

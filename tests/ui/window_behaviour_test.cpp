@@ -2,7 +2,8 @@
 // the plot area and the strip show (grabbed from the widgets), compared with the core run on
 // its own state for the same scroll bar positions.
 #include "model/wavelength_color.h"
-#include "session/parameter_scales.h"
+#include "session/parameters.h"
+#include "session/session_internals.h"
 #include "tests/test_pictures.h"
 #include "tests/ui/started_form.h"
 #include "ui/panel.h"
@@ -45,27 +46,27 @@ struct Reference {
         : session(SceneSession({form.ScrollBar1->value(), form.ScrollBar2->value(), form.ScrollBar3->value(),
                                 form.ScrollBar4->value()},
                                LightSource::Monochromatic)),
-          colors(session->Colors) {}
+          colors(SessionInternals{*session}.Colors()) {}
     QImage plotImage() const { return ScreenImage(session->picture()); }
     Reference& monochromatic(bool singleSlit, CurveVariant variant = CurveVariant::Full) {
         session->setControls(session->positions(), LightSource::Monochromatic, singleSlit);
-        session->DrawMonochromaticCurve(variant);
+        SessionInternals{*session}.DrawMonochromaticCurve(variant);
         return *this;
     }
     Reference& whiteCurves(bool singleSlit) {
         session->setControls(session->positions(), LightSource::White, singleSlit);
-        session->DrawWhiteCurves();
+        SessionInternals{*session}.DrawWhiteCurves();
         return *this;
     }
     Reference& whitePattern() {
         session->setControls(session->positions(), LightSource::White, session->singleSlitTicked());
-        session->ComputeWhitePattern();
+        SessionInternals{*session}.ComputeWhitePattern();
         return *this;
     }
     Reference& lamp(int k) {
         session->setControls(session->positions(), LampSource(k), false);
-        session->DrawLampCurves(k);
-        session->ComputeLampPattern(k);
+        SessionInternals{*session}.DrawLampCurves(k);
+        SessionInternals{*session}.ComputeLampPattern(k);
         return *this;
     }
 };
@@ -151,7 +152,7 @@ TEST(WindowStartUp, ActivationWorkRunsOnlyOnce) {
     auto form = StartedForm();
     // Wipe what the first activation showed; a second run would bring it back.
     form->PaintBox1->present(Background());
-    form->PaintBox2->clear();
+    form->PaintBox2->showStrip(StripPicture{}, false);
     for (QEvent::Type t : {QEvent::WindowDeactivate, QEvent::WindowActivate, QEvent::WindowDeactivate,
                            QEvent::WindowActivate}) {
         QEvent e(t);

@@ -52,21 +52,7 @@ void Move(Session& s, Parameter p, int position, bool ends) {
 }
 
 void Preset(Session& s, const std::string& query) {
-    LessonPreset preset;
-    std::istringstream items(query);
-    for (std::string item; std::getline(items, item, '&');) {
-        const std::string key = item.substr(0, item.find('=')), value = item.substr(item.find('=') + 1);
-        if (key == "source")
-            preset.source = SourceFromName(value);
-        for (Parameter p : AllParameters)
-            if (key == OptionName(p))
-                preset.positions[static_cast<std::size_t>(p)] = PositionFromText(p, value);
-    }
-    for (Parameter p : AllParameters)
-        if (const auto& position = preset.positions[static_cast<std::size_t>(p)])
-            Move(s, p, *position, true);
-    if (preset.source)
-        s.sourceSelected(*preset.source);
+    s.applyPreset(PresetFromQuery(query).preset);
 }
 
 void Step(Session& s, const std::string& step) {
@@ -124,9 +110,9 @@ void Write(const Session& s, const std::string& path) {
     }
     std::ofstream(path + ".rgb", std::ios::binary)
         .write(out.data(), static_cast<std::streamsize>(out.size()));
-    std::ofstream(path + ".json") << "{\"Button1\":" << (s.visibility().Button1 ? "true" : "false")
-                                  << ",\"CheckBox1\":" << (s.visibility().CheckBox1 ? "true" : "false")
-                                  << "}\n";
+    std::ofstream(path + ".json") << "{\"Button1\":" << (s.visibility()[Changing::Button1] ? "true" : "false")
+                                  << ",\"CheckBox1\":"
+                                  << (s.visibility()[Changing::CheckBox1] ? "true" : "false") << "}\n";
 }
 } // namespace
 

@@ -15,7 +15,8 @@
 //       the start-up window's export picture, the regional settings of <locale> (e.g. de_DE)
 //       given to the window directly; run it in another process locale (LC_ALL=C) to show that
 //       the window's numbers depend on the regional settings only
-#include "session/parameter_scales.h"
+#include "session/parameters.h"
+#include "session/session_internals.h"
 #include "tests/test_pictures.h"
 #include "ui/scroll_bar.h"
 #include "ui/tform1.h"
@@ -80,7 +81,8 @@ int Layout() {
 
     // The same drag on a bar of the same size and range gives the position the window reaches.
     ScrollBar probe(nullptr, "probe", {0, 0, form.ScrollBar4->width(), form.ScrollBar4->height()},
-                    SlitCountScale.minimum, SlitCountScale.maximum, 2, SlitCountScale.largeChange);
+                    ScaleOf(Parameter::SlitCount).minimum, ScaleOf(Parameter::SlitCount).maximum, 2,
+                    ScaleOf(Parameter::SlitCount).largeChange);
     probe.show();
     if (!QTest::qWaitForWindowExposed(&probe))
         return 1;
@@ -153,7 +155,7 @@ int main(int argc, char** argv) {
         Core core(argv + 3);
         core.strip(QString::fromLatin1(argv[2]));
         for (int i = 7; i < argc; ++i) {
-            const TScreenColor& c = core.session->Colors[atoi(argv[i])];
+            const TScreenColor& c = SessionInternals{*core.session}.Colors()[atoi(argv[i])];
             std::printf("%d,%d,%d%c", c.R & 0xFF, c.G & 0xFF, c.B & 0xFF, i + 1 < argc ? ' ' : '\n');
         }
         return 0;
