@@ -1,0 +1,66 @@
+// @ts-check
+// What a screen reader and the keyboard get: the names and descriptions the session words, the
+// Tab stops that follow what is shown, and the notices the page speaks up with.
+import {pageText} from './language.js';
+import {tabStop} from './layout.js';
+/** @import {Form} from './layout.js' */
+/** @import {State} from './module.js' */
+
+/**
+ * Says in the notice line what the page could not do, with a link where there is one.
+ * @param {string} text
+ * @param {HTMLElement} [link]
+ */
+export function notice(text, link) {
+    const box = /** @type {HTMLElement} */ (document.getElementById('notice'));
+    box.replaceChildren(document.createTextNode(text));
+    if (link)
+        box.appendChild(link);
+    box.hidden = false;
+}
+
+// The page without its module: the window goes, an alert says why.
+export function fail() {
+    const form = /** @type {HTMLElement} */ (document.getElementById('Form1'));
+    form.replaceChildren();
+    const box = document.createElement('div');
+    box.id = 'failure';
+    box.setAttribute('role', 'alert');
+    box.textContent = pageText('module-failed');
+    document.body.appendChild(box);
+}
+
+/**
+ * @param {Form} form
+ * @param {State} state
+ */
+export function showAccessibility(form, state) {
+    const {el, layout} = form;
+    // The pointer readouts are Tab stops only while they show a reading, as in the window.
+    for (const name of form.readouts)
+        form.edits[name].tabIndex = form.edits[name].value ? tabStop(layout, name) : -1;
+    for (const [name, text] of Object.entries(state.names))
+        el[name].setAttribute('aria-label', text);
+    for (const [name, text] of Object.entries(state.descriptions))
+        el[name].setAttribute('aria-description', text);
+    el.PaintBox1.setAttribute('aria-description', state.descriptions.Image1);
+    // Tab enters the sources at the selected one, from where the arrow keys move the selection.
+    layout.sources.forEach(({button}, i) => {
+        form.choices[button].tabIndex = state.source === i ? tabStop(layout, button) : -1;
+    });
+}
+
+/**
+ * On the info page Tab alternates between "Zurück" and the page: the covered controls cannot
+ * be reached.
+ * @param {Form} form
+ */
+export function keepTabOnInfoPage(form) {
+    const {el} = form;
+    document.addEventListener('keydown', e => {
+        if (e.key !== 'Tab' || el.Panel6.hidden)
+            return;
+        e.preventDefault();
+        (document.activeElement === el.Button5 ? el.ScrollBox1 : el.Button5).focus();
+    });
+}

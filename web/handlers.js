@@ -1,0 +1,86 @@
+// @ts-check
+// The browser's events turned into the session's, each followed by showing what it holds.
+import {keepTabOnInfoPage} from './accessibility.js';
+import {copyToClipboard} from './export.js';
+import {call} from './module.js';
+import {nextFrame, progressDone, refresh, showPointerReadouts} from './view.js';
+/** @import {Form} from './layout.js' */
+
+let busy = false;
+
+/** @param {Form} form */
+async function computeSpectrum(form) {
+    if (busy)
+        return;
+    busy = true;
+    // The strip computation holds the page's one thread: the bar is shown first and painted,
+    // then the strip is computed.
+    progressDone(form).style.width = '0';
+    form.el.ProgressBar1.hidden = false;
+    form.el.Button1.hidden = true;
+    await nextFrame();
+    call('gb_button', 1);
+    refresh(form);
+    busy = false;
+}
+
+/** @param {Form} form */
+export function connect(form) {
+    const {el, layout} = form;
+    form.bars.forEach((bar, parameter) => {
+        bar.moved = position => {
+            call('gb_position_changed', parameter, position);
+            refresh(form);
+        };
+        bar.ended = () => {
+            call('gb_scroll_ended', parameter);
+            refresh(form);
+        };
+    });
+    layout.sources.forEach(({button}, source) => {
+        const input = form.choices[button];
+        input.addEventListener('change', () => {
+            if (input.checked) {
+                call('gb_source_selected', source);
+                refresh(form);
+            }
+        });
+    });
+    form.choices.CheckBox1.addEventListener('change', () => {
+        call('gb_single_slit', form.choices.CheckBox1.checked ? 1 : 0);
+        refresh(form);
+    });
+    el.Button1.addEventListener('click', () => computeSpectrum(form));
+    el.Button2.addEventListener('click', () => el.Button5.click()); // "neu zeichnen" performs "Zurück"
+    el.Button3.addEventListener('click', () => copyToClipboard(form));
+    el.Button4.addEventListener('click', () => {
+        call('gb_button', 4);
+        refresh(form);
+        el.ScrollBox1.focus();
+    });
+    el.Button5.addEventListener('click', () => {
+        el.ScrollBox1.scrollTop = 0;
+        call('gb_button', 5);
+        refresh(form);
+    });
+    el.Ende.addEventListener('click', () => {
+        window.close();
+        // A page the script did not open may not close itself: it starts afresh instead.
+        setTimeout(() => location.reload(), 100);
+    });
+    el.Image1.addEventListener('pointermove', e => {
+        call('gb_plot_move', Math.floor(e.offsetX), Math.floor(e.offsetY));
+        showPointerReadouts(form);
+    });
+    el.PaintBox2.addEventListener('pointermove', e => {
+        call('gb_strip_move', Math.floor(e.offsetX));
+        showPointerReadouts(form);
+    });
+    el.Form1.addEventListener('pointermove', e => {
+        if (e.target === el.Form1) {
+            call('gb_form_move');
+            showPointerReadouts(form);
+        }
+    });
+    keepTabOnInfoPage(form);
+}

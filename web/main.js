@@ -1,0 +1,33 @@
+// @ts-check
+// The page is the window: it builds the controls from the layout table the module hands out,
+// turns the browser's events into the session's and shows what the session holds after each.
+import {fail, notice} from './accessibility.js';
+import {connect} from './handlers.js';
+import {english, language} from './language.js';
+import {buildWindow} from './layout.js';
+import {applyPreset, call, layoutTable, loadModule} from './module.js';
+import {nextFrame, refresh} from './view.js';
+
+document.documentElement.lang = language;
+
+async function start() {
+    if (!await loadModule(fail) || !call('gb_start', english ? 1 : 0)) {
+        fail();
+        return;
+    }
+    const form = buildWindow(layoutTable(), english);
+    connect(form);
+    refresh(form);
+    await nextFrame();
+    // The first activation: the start-up curve and strip, then a lesson's preset from the address.
+    call('gb_activate');
+    const preset = new URLSearchParams(location.search);
+    preset.delete('lang');
+    const refused = applyPreset(decodeURIComponent(preset.toString()));
+    refresh(form);
+    if (refused)
+        notice(refused);
+    document.body.dataset.ready = 'true';
+}
+
+start();

@@ -1,0 +1,150 @@
+// @ts-check
+// The bridge to the session compiled to WebAssembly (gitterbeugung.js and .wasm beside the
+// page): loading it, calling its gb_* functions, and the JSON and pictures they hand back.
+
+/**
+ * One control of the window's layout table.
+ * @typedef {object} ControlLayout
+ * @property {string} name
+ * @property {string} kind  form, panel, paintbox, pointer, label, edit, button, scrollbar,
+ *     progress, checkbox, radio, groupbox, shape, scrollbox or picture
+ * @property {string} parent  the control it lies on; empty for the form
+ * @property {number} x
+ * @property {number} y
+ * @property {number} width  0: as wide as its text
+ * @property {number} height  0: as high as its text
+ * @property {string} text  the caption, translated
+ * @property {string} font  "sans 11px", "serif bold 16px"…; empty: the parent's
+ * @property {string} [background]  a CSS colour, where the control has one of its own
+ * @property {string} [color]
+ * @property {string} border  raised, single or none
+ * @property {boolean} visible  at start-up
+ * @property {string} accessibleName
+ */
+
+/**
+ * A parameter of the session, in the order of the numbers the gb_* calls take (g, b, λ, N):
+ * its controls, option name and unit, and its bar's scale in steps of the readout's last digit.
+ * @typedef {object} ParameterRow
+ * @property {string} bar
+ * @property {string} edit
+ * @property {string} label
+ * @property {string} option  the address's and command line's name for it
+ * @property {string} unit
+ * @property {number} decimals
+ * @property {number} minimum
+ * @property {number} maximum
+ * @property {number} largeChange
+ */
+
+/**
+ * A light source, in the order of the source numbers: its radio button and option name.
+ * @typedef {object} SourceRow
+ * @property {string} button
+ * @property {string} option
+ */
+
+/**
+ * What gb_layout hands out: the controls, the tab order, the role tables and the export
+ * picture's size and the tops of the plot and the strip in it.
+ * @typedef {object} Layout
+ * @property {ControlLayout[]} controls
+ * @property {string[]} tabOrder
+ * @property {ParameterRow[]} parameters
+ * @property {SourceRow[]} sources
+ * @property {string[]} changing  the controls that come and go with the session's state
+ * @property {number} exportWidth
+ * @property {number} exportHeight
+ * @property {number} exportPlotTop
+ * @property {number} exportStripTop
+ */
+
+/**
+ * What gb_state hands out after an event, keyed by control name where it is per control.
+ * @typedef {object} State
+ * @property {Record<string, boolean>} visible
+ * @property {Record<string, string>} texts
+ * @property {Record<string, string>} names
+ * @property {Record<string, string>} descriptions
+ * @property {number[]} positions  the bar positions, by parameter number
+ * @property {number} source  the selected source's number
+ * @property {boolean} singleSlit
+ * @property {string} swatch  the light's colour, CSS
+ * @property {number} progress  the strip's computation, 0…1000
+ */
+
+/** @type {GitterModule | null} */
+let M = null;
+
+function loaded() {
+    if (!M)
+        throw new Error('gitterbeugung.js is not loaded');
+    return M;
+}
+
+/**
+ * Loads the module; false when its script or its WebAssembly is missing or damaged.
+ * @param {() => void} aborted  told when the module gives up
+ */
+export async function loadModule(aborted) {
+    const script = document.createElement('script');
+    script.src = 'gitterbeugung.js';
+    const loading = new Promise((resolve, reject) => {
+        script.onload = resolve;
+        script.onerror = reject;
+    });
+    document.head.appendChild(script);
+    try {
+        await loading;
+        M = await GitterModule({onAbort: aborted, printErr: () => {}});
+    } catch {
+        return false;
+    }
+    return true;
+}
+
+/**
+ * Calls a gb_* function that takes and gives numbers.
+ * @param {string} name
+ * @param {...number} args
+ */
+export function call(name, ...args) {
+    return loaded().ccall(name, 'number', args.map(() => 'number'), args);
+}
+
+/** @param {string} name  a gb_* function that hands out JSON */
+function json(name) {
+    const m = loaded();
+    return JSON.parse(m.UTF8ToString(m.ccall(name, 'number', [], [])));
+}
+
+/** @returns {Layout} */
+export function layoutTable() {
+    return json('gb_layout');
+}
+
+/** @returns {State} */
+export function sessionState() {
+    return json('gb_state');
+}
+
+/**
+ * Applies a lesson's preset from the address ("source=white&slits=5") as a user would.
+ * @param {string} query
+ * @returns {string} the notice of what it could not use, empty when it used everything
+ */
+export function applyPreset(query) {
+    const m = loaded();
+    return m.UTF8ToString(m.ccall('gb_apply_preset', 'number', ['string'], [query]));
+}
+
+/**
+ * A picture from the module's memory (R, G, B, 255 a pixel), copied out, since the memory
+ * moves when it grows.
+ * @param {number} at
+ * @param {number} width
+ * @param {number} height
+ */
+export function picture(at, width, height) {
+    return new ImageData(new Uint8ClampedArray(loaded().HEAPU8.buffer, at, width * height * 4).slice(), width);
+}

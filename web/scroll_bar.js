@@ -1,0 +1,158 @@
+// @ts-check
+// A parameter's scroll bar, drawn and worked as the window's: the arrows move by 1, the track by
+// the large change, the thumb is dragged; a scroll action ends with the release of the pointer
+// and after each key. Its owner says what a move means (moved, ended).
+/** @import {ParameterRow} from './module.js' */
+
+/**
+ * @typedef {object} ScrollBar
+ * @property {HTMLElement} node
+ * @property {number} position
+ * @property {(position: number) => void} show  shows a position the session holds
+ * @property {(position: number) => void} moved  told each position the user moves it to
+ * @property {() => void} ended  told when a scroll action ends
+ */
+
+/**
+ * @param {number} height  the bar's height, the width of its square arrows
+ * @param {ParameterRow} scale
+ * @returns {ScrollBar}
+ */
+export function buildScrollBar(height, scale) {
+    const node = document.createElement('div');
+    node.classList.add('scrollbar');
+    node.setAttribute('role', 'scrollbar');
+    node.setAttribute('aria-orientation', 'horizontal');
+    node.setAttribute('aria-valuemin', String(scale.minimum));
+    node.setAttribute('aria-valuemax', String(scale.maximum));
+    const less = document.createElement('div');
+    const track = document.createElement('div');
+    const thumb = document.createElement('div');
+    const more = document.createElement('div');
+    less.className = 'arrow less';
+    less.textContent = '◀';
+    more.className = 'arrow more';
+    more.textContent = '▶';
+    track.className = 'track';
+    thumb.className = 'thumb';
+    track.appendChild(thumb);
+    node.append(less, track, more);
+    for (const arrow of [less, more]) {
+        arrow.style.width = height + 'px';
+        arrow.setAttribute('aria-hidden', 'true');
+    }
+    /** @type {ReturnType<typeof setTimeout> | null} */
+    let repeat = null;
+    let dragging = false;
+    let grab = 0; // where the thumb was taken, from its left edge
+
+    const range = () => scale.maximum - scale.minimum;
+    const thumbLength = () => Math.max(8, Math.round(track.clientWidth * scale.largeChange /
+                                                     (range() + scale.largeChange)));
+    /** @type {ScrollBar} */
+    const bar = {
+        node,
+        position: 0,
+        show: position => {
+            bar.position = position;
+            const free = track.clientWidth - thumbLength();
+            thumb.style.width = thumbLength() + 'px';
+            thumb.style.left = Math.round(free * (position - scale.minimum) / range()) + 'px';
+            node.setAttribute('aria-valuenow', String(position));
+        },
+        moved: () => {},
+        ended: () => {},
+    };
+    /** @param {number} position */
+    const moveTo = position => {
+        position = Math.min(scale.maximum, Math.max(scale.minimum, position));
+        if (position === bar.position)
+            return;
+        bar.position = position;
+        bar.moved(position);
+    };
+    const endScroll = () => {
+        if (repeat !== null)
+            clearTimeout(repeat);
+        repeat = null;
+        bar.ended();
+    };
+    // Held down, an arrow or the track repeats its step, as the desktop's bars do.
+    /**
+     * @param {() => void} step
+     * @param {() => boolean} stillDue
+     */
+    const repeating = (step, stillDue) => {
+        step();
+        /** @param {number} delay */
+        const again = delay => {
+            repeat = setTimeout(() => {
+                if (stillDue())
+                    step();
+                again(50);
+            }, delay);
+        };
+        again(300);
+    };
+    /**
+     * @param {HTMLElement} target
+     * @param {(e: PointerEvent) => void} action
+     */
+    const pressed = (target, action) => {
+        target.addEventListener('pointerdown', e => {
+            if (e.button !== 0)
+                return;
+            e.preventDefault();
+            target.setPointerCapture(e.pointerId);
+            action(e);
+        });
+        target.addEventListener('pointerup', () => {
+            if (repeat !== null || dragging) {
+                dragging = false;
+                endScroll();
+            }
+        });
+    };
+    pressed(less, () => repeating(() => moveTo(bar.position - 1), () => true));
+    pressed(more, () => repeating(() => moveTo(bar.position + 1), () => true));
+    let pointerX = 0;
+    pressed(track, e => {
+        if (e.target === thumb) {
+            dragging = true;
+            grab = e.clientX - thumb.getBoundingClientRect().left;
+            return;
+        }
+        pointerX = e.clientX;
+        const direction = () => {
+            const r = thumb.getBoundingClientRect();
+            return pointerX < r.left ? -1 : pointerX >= r.right ? 1 : 0;
+        };
+        const first = direction();
+        repeating(() => moveTo(bar.position + first * scale.largeChange), () => direction() === first);
+    });
+    track.addEventListener('pointermove', e => {
+        pointerX = e.clientX;
+        if (!dragging)
+            return;
+        const free = track.clientWidth - thumbLength();
+        const left = e.clientX - track.getBoundingClientRect().left - grab;
+        moveTo(scale.minimum + Math.round(range() * Math.min(free, Math.max(0, left)) / free));
+    });
+    node.tabIndex = 0;
+    node.addEventListener('keydown', e => {
+        /** @type {Record<string, number>} */
+        const steps = {ArrowLeft: -1, ArrowUp: -1, ArrowRight: 1, ArrowDown: 1,
+                       PageUp: -scale.largeChange, PageDown: scale.largeChange};
+        if (e.key in steps)
+            moveTo(bar.position + steps[e.key]);
+        else if (e.key === 'Home')
+            moveTo(scale.minimum);
+        else if (e.key === 'End')
+            moveTo(scale.maximum);
+        else
+            return;
+        e.preventDefault();
+        endScroll();
+    });
+    return bar;
+}
