@@ -16,8 +16,7 @@ mkdir "$work/references"
 "$scene_pictures" "$here/scenes.txt" "$root/resources/background.png" "$work/references"
 "$program" --export "$work/export.png"
 
+bash "$here/npm_packages.sh"
 cd "$here"
-export PUPPETEER_SKIP_DOWNLOAD=1 PUPPETEER_SKIP_CHROME_DOWNLOAD=1
-[ -d node_modules/puppeteer-core ] || npm ci --no-audit --no-fund
 SITE=$root/build-web/site REFERENCES=$work/references EXPORT=$work/export.png \
   node --test --test-concurrency=1 page_test.mjs
