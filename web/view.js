@@ -11,7 +11,8 @@ export function nextFrame() {
 }
 
 /**
- * A canvas's 2D context, which a canvas never refuses a page that asks for no other kind.
+ * A canvas's 2D context; a canvas refuses it only once another kind was asked for, which the
+ * page never does.
  * @param {HTMLElement} canvas  a paint box's or the export's canvas
  */
 export function painter(canvas) {
