@@ -17,7 +17,7 @@ int ExportPicture(const StartOptions& options) {
     form.setStartPreset(options.preset);
     form.show();
     form.FormActivate();
-    if (const QString reason = WritePng(form.ExportPicture(), options.exportFile); !reason.isEmpty()) {
+    if (const QString reason = WritePng(form.exportPicture(), options.exportFile); !reason.isEmpty()) {
         std::fprintf(
             stderr, "gitterbeugung: --export: %s\n",
             qPrintable(QCoreApplication::translate("CommandLine", "„%1“ kann nicht geschrieben werden: %2")

@@ -70,19 +70,19 @@ TForm1::~TForm1() {
 // Creation: the session (the plot picture over its background, the lamp table), the controls
 // in their initial state. Nothing is computed before the window is first activated.
 void TForm1::FormCreate() {
-    BuildControls();
-    BuildTeachingAids();
-    ConnectHandlers();
+    buildControls();
+    buildTeachingAids();
+    connectHandlers();
     // The plot and the strip are read by keyboard (Tab only: a click keeps the mouse's way).
     // Qt places a widget in the tab order only while it takes the focus by Tab.
     PaintBox1->setFocusPolicy(Qt::TabFocus);
     PaintBox1->installEventFilter(this);
     PaintBox2->setFocusPolicy(Qt::TabFocus);
-    SetTabOrder();
-    SelectedSourceTakesTab();
-    SetReadout(Edit5, QString());
-    SetReadout(Edit6, QString());
-    ApplyAccessibleNames();
+    buildTabOrder();
+    selectedSourceTakesTab();
+    setReadout(Edit5, QString());
+    setReadout(Edit6, QString());
+    applyAccessibleNames();
     ScrollBox1->verticalScrollBar()->setValue(0);
     // The window itself holds the focus until it is ready, or Qt would hand it to the first
     // Tab stop on activation and a reader announce that stop before the first curve.
@@ -98,31 +98,31 @@ QRadioButton* TForm1::sourceButton(LightSource s) const {
     return findChild<QRadioButton*>(QString::fromLatin1(RoleOf(s).button));
 }
 
-std::string TForm1::DecimalSeparator() const {
+std::string TForm1::decimalSeparator() const {
     return SeparatorOf(locale_);
 }
 
 // --- showing the session ---
 
-void TForm1::ShowSession() {
-    ShowVisibility();
-    ShowControls();
+void TForm1::showSession() {
+    showVisibility();
+    showControls();
     if (session_.ordersShown())
-        ShowOrderMarks();
-    ShowReadouts();
+        showOrderMarks();
+    showReadouts();
     const Rgb8 swatch = session_.swatchColor();
     if (const QColor c(swatch.r, swatch.g, swatch.b); Shape1->brushColor() != c) {
         Shape1->setBrushColor(c);
         Shape1->setAccessibleName(QString::fromStdString(AccessibleName("Shape1", session_.translate) + ": " +
                                                          ColourWords(swatch, session_.translate)));
     }
-    ShowAccessibleTexts();
+    showAccessibleTexts();
 }
 
 // Qt hands the focus of a hidden widget to the next one in the tab order, which would leave
 // "Ende" focused after "Spektrum berechnen" or "Zurück", one Space press from closing the
 // program unasked. The info page and Button1 take the focus with them instead.
-void TForm1::ShowVisibility() {
+void TForm1::showVisibility() {
     const Visibility& v = session_.visibility();
     // Each control the session showed or hid since the last time, as the handler's step.
     for (const ChangingRole& c : ChangingControls) {
@@ -135,16 +135,16 @@ void TForm1::ShowVisibility() {
         if (shown) {
             w->show();
         } else {
-            HideLeavingNoFocus(w);
+            hideLeavingNoFocus(w);
         }
         switch (c.control) {
         case Changing::Panel6:
             if (shown)
                 Panel6->raise();
-            ShowCovered(v[Changing::Panel5], v[Changing::Panel6]);
+            showCovered(v[Changing::Panel5], v[Changing::Panel6]);
             break;
         case Changing::Panel5:
-            ShowCovered(v[Changing::Panel5], v[Changing::Panel6]);
+            showCovered(v[Changing::Panel5], v[Changing::Panel6]);
             break;
         case Changing::Button1:
             if (shown && !offerAnnounced_ && !Button1->isHidden() &&
@@ -161,7 +161,7 @@ void TForm1::ShowVisibility() {
 
 // A preset moves the bars, the source and the tick in the session; the controls follow without
 // reporting it back as the user's events.
-void TForm1::ShowControls() {
+void TForm1::showControls() {
     for (Parameter p : AllParameters)
         if (ScrollBar* b = bar(p); b->value() != session_.position(p)) {
             const QSignalBlocker quiet(b);
@@ -170,13 +170,13 @@ void TForm1::ShowControls() {
     if (QRadioButton* selected = sourceButton(session_.selectedSource()); !selected->isChecked()) {
         const QSignalBlocker quiet(selected);
         selected->setChecked(true);
-        SelectedSourceTakesTab();
+        selectedSourceTakesTab();
     }
     if (CheckBox1->isChecked() != session_.singleSlitTicked())
         CheckBox1->setChecked(session_.singleSlitTicked());
 }
 
-void TForm1::ShowReadouts() {
+void TForm1::showReadouts() {
     const Readouts& r = session_.readouts();
     if (r.generation == 0 || r.generation == readoutsShown_)
         return;
@@ -204,7 +204,7 @@ void TForm1::ShowReadouts() {
     }
 }
 
-void TForm1::ShowAccessibleTexts() {
+void TForm1::showAccessibleTexts() {
     const AccessibleDescriptions d = session_.accessibleDescriptions();
     const auto describe = [](QWidget* w, const std::string& text) {
         if (const QString description = QString::fromStdString(text);
@@ -229,7 +229,7 @@ void TForm1::ShowAccessibleTexts() {
     describe(PaintBox2, d.strip);
 }
 
-void TForm1::ApplyAccessibleNames() {
+void TForm1::applyAccessibleNames() {
     for (QWidget* w : findChildren<QWidget*>())
         if (const std::string name = AccessibleName(w->objectName().toStdString(), session_.translate);
             !name.empty())
@@ -252,18 +252,18 @@ void TForm1::ApplyAccessibleNames() {
         if (f.accessibleName)
             findChild<QWidget*>(QString::fromLatin1(f.control))
                 ->setAccessibleName(QString::fromStdString(EmptySummaryName(session_.translate)));
-    ShowAccessibleTexts();
+    showAccessibleTexts();
 }
 
 // --- what the session asks for at once ---
 
 void TForm1::plotPresented() {
-    ShowSession();
+    showSession();
     PaintBox1->present(WrapPicture(session_.picture()));
 }
 
 void TForm1::stripChanged() {
-    ShowSession();
+    showSession();
     const bool painted = session_.stripState() == StripState::Pattern;
     if (painted)
         offerAnnounced_ = false;
@@ -271,7 +271,7 @@ void TForm1::stripChanged() {
 }
 
 void TForm1::progressShown(bool) {
-    ShowSession();
+    showSession();
     progressShown_ = false;
 }
 
@@ -303,20 +303,20 @@ void TForm1::progressAdvanced(int position) {
 }
 
 void TForm1::pendingEventsDue() {
-    ShowSession();
+    showSession();
     QCoreApplication::processEvents();
 }
 
 // No control takes the focus before the window is ready: "Spektrum berechnen" would be
 // announced and vanish at once.
 void TForm1::startupFocusDue() {
-    ShowSession();
+    showSession();
     if (QWidget* focused = focusWidget())
         focused->clearFocus();
 }
 
 // A covered control takes no focus while covered, and gets its own way of taking it back after.
-void TForm1::CoverFocus(QWidget* w, bool covered) {
+void TForm1::coverFocus(QWidget* w, bool covered) {
     QList<QWidget*> all = w->findChildren<QWidget*>();
     all.prepend(w);
     for (QWidget* c : all) {
@@ -331,40 +331,40 @@ void TForm1::CoverFocus(QWidget* w, bool covered) {
 
 // A control under the wavelength cover or under the info page is hidden with it: the cover
 // paints over it anyway, and hidden it is neither a Tab stop nor reported as showing.
-void TForm1::ShowCovered(bool wavelengthCovered, bool pageShown) {
+void TForm1::showCovered(bool wavelengthCovered, bool pageShown) {
     for (QWidget* w : std::initializer_list<QWidget*>{Label3, Label19, Label20, Shape1, ScrollBar3, Edit3})
         if (w->isHidden() != wavelengthCovered) {
             if (wavelengthCovered)
-                HideLeavingNoFocus(w);
+                hideLeavingNoFocus(w);
             else
                 w->show();
-            CoverFocus(w, wavelengthCovered);
+            coverFocus(w, wavelengthCovered);
         }
     for (QWidget* w :
          {static_cast<QWidget*>(Panel1), static_cast<QWidget*>(Panel2), static_cast<QWidget*>(Panel3)})
         if (w->isHidden() != pageShown) {
             if (pageShown)
-                HideLeavingNoFocus(w);
+                hideLeavingNoFocus(w);
             else
                 w->show();
-            CoverFocus(w, pageShown);
+            coverFocus(w, pageShown);
         }
     if (!pageShown) {
         // What changed the rules' own focus policies while covered counts, not the stored ones.
-        SelectedSourceTakesTab();
+        selectedSourceTakesTab();
         for (QLineEdit* readout : {Edit5, Edit6})
-            SetReadout(readout, readout->text());
+            setReadout(readout, readout->text());
     }
 }
 
 // A pointer readout is a Tab stop only while it shows something.
-void TForm1::SetReadout(QLineEdit* edit, const QString& text) {
+void TForm1::setReadout(QLineEdit* edit, const QString& text) {
     if (edit->text() != text)
         edit->setText(text);
     edit->setFocusPolicy(text.isEmpty() ? Qt::NoFocus : Qt::StrongFocus);
 }
 
-void TForm1::HideLeavingNoFocus(QWidget* w) {
+void TForm1::hideLeavingNoFocus(QWidget* w) {
     if (QWidget* focused = focusWidget(); focused && (focused == w || w->isAncestorOf(focused)))
         focused->clearFocus();
     w->hide();
@@ -395,8 +395,8 @@ void TForm1::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LocaleChange) {
         // The user changed the regional settings: numbers take the new decimal separator.
         locale_ = systemLocale_();
-        session_.decimalSeparatorChanged(DecimalSeparator());
-        ShowSession();
+        session_.decimalSeparatorChanged(decimalSeparator());
+        showSession();
     }
     QWidget::changeEvent(event);
 }
@@ -412,21 +412,21 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
         const QPoint p = static_cast<QMouseEvent*>(event)->position().toPoint();
         if (watched == Image1) {
             session_.Image1MouseMove(p.x(), p.y());
-            SetReadout(Edit6, QString::fromStdString(session_.intensityReadout()));
+            setReadout(Edit6, QString::fromStdString(session_.intensityReadout()));
         } else {
             session_.PaintBox2MouseMove(p.x());
         }
-        SetReadout(Edit5, QString::fromStdString(session_.angleReadout()));
-        ShowVisibility();
+        setReadout(Edit5, QString::fromStdString(session_.angleReadout()));
+        showVisibility();
         return true;
     }
     case QEvent::KeyPress:
         return readingKeyPressed(area, static_cast<QKeyEvent*>(event));
     case QEvent::FocusIn:
-        ReadingFocusChanged(area, true);
+        readingFocusChanged(area, true);
         break;
     case QEvent::FocusOut:
-        ReadingFocusChanged(area, false);
+        readingFocusChanged(area, false);
         break;
     default:
         break;
@@ -436,7 +436,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 
 // The plot or strip takes the focus under its own name and description; a reading replaces the
 // name only while the keys move the reading position.
-void TForm1::ReadingFocusChanged(QWidget* area, bool focused) {
+void TForm1::readingFocusChanged(QWidget* area, bool focused) {
     static_cast<Panel*>(area->parentWidget())->setFocusFrame(focused);
     if (const QString name =
             QString::fromStdString(AccessibleName(area->objectName().toStdString(), session_.translate));
@@ -460,11 +460,11 @@ bool TForm1::readingKeyPressed(QWidget* area, const QKeyEvent* key) {
         QString::fromStdString(session_.readingKey(area == PaintBox2 ? ReadingArea::Strip : ReadingArea::Plot,
                                                    found->second, key->modifiers() & Qt::ShiftModifier));
     if (area != PaintBox2)
-        SetReadout(Edit6, QString::fromStdString(session_.intensityReadout()));
-    SetReadout(Edit5, QString::fromStdString(session_.angleReadout()));
-    ShowVisibility();
+        setReadout(Edit6, QString::fromStdString(session_.intensityReadout()));
+    setReadout(Edit5, QString::fromStdString(session_.angleReadout()));
+    showVisibility();
     area->setAccessibleName(spoken);
-    Notice1->announce(spoken); // the name change alone reaches no reader (see ShowAccessibleTexts)
+    Notice1->announce(spoken); // the name change alone reaches no reader (see showAccessibleTexts)
     return true;
 }
 
@@ -492,5 +492,5 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
 // Reached only over the window's own background: the panels take the moves over them.
 void TForm1::mouseMoveEvent(QMouseEvent*) {
     session_.FormMouseMove();
-    ShowVisibility();
+    showVisibility();
 }

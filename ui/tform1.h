@@ -125,17 +125,17 @@ class TForm1 : public QWidget, private SessionObserver {
     // --- info page and export ---
     // The plot and the strip as they are shown, with the controls lying over them, in one
     // 1000 × 520 picture on white.
-    QImage ExportPicture();
+    QImage exportPicture();
     // Puts the picture on the clipboard and checks that the clipboard holds a picture
     // afterwards; if not, the user is told and false returned.
-    bool CopyToClipboard(const QImage& picture);
+    bool copyToClipboard(const QImage& picture);
 
     // Saves the export picture as PNG under a name the user picks (Ctrl+S, "Bild speichern…" in
     // the plot's menu); the dialog opens in the folder used last. A failed write is reported and
     // leaves no file under the name.
-    void SavePicture();
+    void savePicture();
     // "Ordnungen anzeigen" (key O, the plot's menu): the order marks over the plot, on or off.
-    void ToggleOrders();
+    void toggleOrders();
     bool ordersShown() const { return session_.ordersShown(); }
     const OrderOverlay* orderOverlay() const { return orderOverlay_; }
     // The setting to start from: after the first activation the window sets the bars in their
@@ -170,31 +170,31 @@ class TForm1 : public QWidget, private SessionObserver {
 
   private:
     void FormCreate();
-    void BuildControls();
-    void ConnectHandlers();
-    void SelectedSourceTakesTab();
-    void SetTabOrder();
-    void ApplyAccessibleNames();
-    void LoadInfoPicture();
-    void HideLeavingNoFocus(QWidget* w);
-    void ShowCovered(bool wavelengthCovered, bool pageShown);
-    void CoverFocus(QWidget* w, bool covered);
-    void SetReadout(QLineEdit* edit, const QString& text);
+    void buildControls();
+    void connectHandlers();
+    void selectedSourceTakesTab();
+    void buildTabOrder();
+    void applyAccessibleNames();
+    void loadInfoPicture();
+    void hideLeavingNoFocus(QWidget* w);
+    void showCovered(bool wavelengthCovered, bool pageShown);
+    void coverFocus(QWidget* w, bool covered);
+    void setReadout(QLineEdit* edit, const QString& text);
     // Keyboard reading on the focused plot (PaintBox1) or strip (PaintBox2); true if the key was one.
     bool readingKeyPressed(QWidget* area, const QKeyEvent* key);
-    void ReadingFocusChanged(QWidget* area, bool focused);
-    void BuildTeachingAids();
-    void ShowOrderMarks();
+    void readingFocusChanged(QWidget* area, bool focused);
+    void buildTeachingAids();
+    void showOrderMarks();
 
     // Shows what the session holds: visibility, readouts, swatch, descriptions. Runs after
     // every event and at every point where the session asks for something at once.
-    void ShowSession();
-    void ShowVisibility();
+    void showSession();
+    void showVisibility();
     // The bars, the source and the tick as the session holds them (after a preset).
-    void ShowControls();
-    void ShowReadouts();
-    void ShowAccessibleTexts();
-    std::string DecimalSeparator() const;
+    void showControls();
+    void showReadouts();
+    void showAccessibleTexts();
+    std::string decimalSeparator() const;
 
     // SessionObserver
     void plotPresented() override;

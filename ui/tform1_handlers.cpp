@@ -21,19 +21,19 @@
 #include <QScrollBar>
 #include <algorithm>
 
-void TForm1::ConnectHandlers() {
+void TForm1::connectHandlers() {
     for (Parameter p : AllParameters) {
         // valueChanged comes for every new position; ScrollBarNChange runs when it differs
         // from the one the session holds.
         connect(bar(p), &QScrollBar::valueChanged, this, [this, p](int position) {
             session_.positionChanged(p, position);
-            ShowSession();
+            showSession();
         });
         connect(bar(p), &ScrollBar::scroll, this, [this, p](ScrollBar::ScrollCode code) {
             if (code != ScrollBar::ScrollCode::EndScroll)
                 return;
             session_.scrollEnded(p);
-            ShowSession();
+            showSession();
         });
     }
 
@@ -46,9 +46,9 @@ void TForm1::ConnectHandlers() {
                 return;
             // Chosen from the keyboard, the source keeps the focus, whatever the choice hides.
             const bool sourceFocused = qobject_cast<QRadioButton*>(focusWidget()) != nullptr;
-            SelectedSourceTakesTab();
+            selectedSourceTakesTab();
             session_.sourceSelected(source);
-            ShowSession();
+            showSession();
             if (sourceFocused && !sourceButton(source)->hasFocus())
                 sourceButton(source)->setFocus(Qt::OtherFocusReason);
         });
@@ -56,7 +56,7 @@ void TForm1::ConnectHandlers() {
 
     connect(CheckBox1, &QCheckBox::clicked, this, [this](bool checked) {
         session_.singleSlitToggled(checked);
-        ShowSession();
+        showSession();
     });
     connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
@@ -69,7 +69,7 @@ void TForm1::ConnectHandlers() {
 // Tab enters the sources at the selected one, from where the arrow keys move the selection;
 // Qt's own rule, the one focused last, would land a keyboard user on a source that is not
 // selected, from where the arrows only move the focus.
-void TForm1::SelectedSourceTakesTab() {
+void TForm1::selectedSourceTakesTab() {
     for (const SourceRole& role : LightSources())
         if (QRadioButton* source = sourceButton(role.source))
             source->setFocusPolicy(source->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
@@ -81,16 +81,16 @@ void TForm1::FormActivate() {
     if (session_.activationDone())
         return;
     session_.FormActivate();
-    ShowSession();
+    showSession();
     session_.applyPreset(startPreset_);
-    ShowSession();
+    showSession();
 }
 
 // The button goes with the computation; the focus goes to the strip, which tells what it shows.
 void TForm1::Button1Click() {
     const bool focused = Button1->hasFocus();
     session_.Button1Click();
-    ShowSession();
+    showSession();
     Notice1->announce(tr("Spektrum berechnet"));
     if (focused || !focusWidget())
         PaintBox2->setFocus(Qt::OtherFocusReason);
@@ -105,15 +105,15 @@ void TForm1::Button2Click() {
 // The export picture lives only for this click; a clipboard that refuses it has told the user
 // already, and nothing else changes either way.
 void TForm1::Button3Click() {
-    if (CopyToClipboard(ExportPicture()))
+    if (copyToClipboard(exportPicture()))
         Notice1->announce(tr("Bilder in die Zwischenablage kopiert"));
 }
 
-QImage TForm1::ExportPicture() {
+QImage TForm1::exportPicture() {
     return ::ExportPicture(Panel1, PaintBox1->geometry(), Panel2, PaintBox2->geometry());
 }
 
-bool TForm1::CopyToClipboard(const QImage& picture) {
+bool TForm1::copyToClipboard(const QImage& picture) {
     SetClipboardImage(picture);
     // setImage reports nothing: on X11 another client may keep the selection, and a platform
     // without a clipboard drops the picture. What the clipboard offers afterwards is the answer.
@@ -128,7 +128,7 @@ bool TForm1::CopyToClipboard(const QImage& picture) {
 // it concerns; without its picture the page still opens and "Zurück" still leads back.
 void TForm1::Button4Click() {
     session_.Button4Click();
-    ShowSession();
+    showSession();
     // The focus goes onto the page with it: the arrow keys scroll it at once, and the focus
     // does not stay on "Info", hidden under the page.
     ScrollBox1->setFocus(Qt::OtherFocusReason);
@@ -137,13 +137,13 @@ void TForm1::Button4Click() {
         for (const std::string& line : session_.infoPageLines())
             lines << QString::fromStdString(line);
         InfoText1->setLines(lines);
-        LoadInfoPicture();
+        loadInfoPicture();
     }
 }
 
 // Decoded at the first showing only: the stream is compiled in and cannot change, so a
 // damaged one is reported once rather than at every visit of the page.
-void TForm1::LoadInfoPicture() {
+void TForm1::loadInfoPicture() {
     infoPictureRead_ = true;
     try {
         Image2->setPixmap(QPixmap::fromImage(DecodeJpeg(InfoPictureBytes())));
@@ -161,7 +161,7 @@ void TForm1::Button5Click() {
     const bool fromPage = !Panel6->isHidden();
     ScrollBox1->verticalScrollBar()->setValue(0);
     session_.Button5Click();
-    ShowSession();
+    showSession();
     if (fromPage)
         Button4->setFocus(Qt::OtherFocusReason);
 }

@@ -156,7 +156,7 @@ QRadioButton* MakeRadio(QWidget* parent, const char* name) {
 }
 } // namespace
 
-void TForm1::BuildControls() {
+void TForm1::buildControls() {
     const ControlLayout& form = LayoutOf("Form1");
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(Caption("Form1"));
@@ -318,7 +318,7 @@ void TForm1::BuildControls() {
     Notice1 = new Notice(this);
 }
 
-void TForm1::SetTabOrder() {
+void TForm1::buildTabOrder() {
     QWidget* previous = nullptr;
     for (const char* name : TabOrder()) {
         auto* w = findChild<QWidget*>(QString::fromLatin1(name));

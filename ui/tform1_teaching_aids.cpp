@@ -15,7 +15,7 @@
 #include <QShortcut>
 #include <QStandardPaths>
 
-void TForm1::BuildTeachingAids() {
+void TForm1::buildTeachingAids() {
     // Over the picture of the plot area, under the pointer's layer and the summary box.
     orderOverlay_ = new OrderOverlay(PaintBox1->parentWidget(), PaintBox1->geometry());
     orderOverlay_->stackUnder(Image1);
@@ -23,17 +23,17 @@ void TForm1::BuildTeachingAids() {
     Image1->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(Image1, &QWidget::customContextMenuRequested, this, [this](QPoint at) {
         QMenu menu(this);
-        QAction* save = menu.addAction(tr("Bild speichern…"), this, &TForm1::SavePicture);
+        QAction* save = menu.addAction(tr("Bild speichern…"), this, &TForm1::savePicture);
         save->setShortcut(QKeySequence::Save);
-        QAction* orders = menu.addAction(tr("Ordnungen anzeigen"), this, &TForm1::ToggleOrders);
+        QAction* orders = menu.addAction(tr("Ordnungen anzeigen"), this, &TForm1::toggleOrders);
         orders->setCheckable(true);
         orders->setChecked(session_.ordersShown());
         orders->setShortcut(Qt::Key_O);
         menu.exec(Image1->mapToGlobal(at));
     });
-    connect(new QShortcut(QKeySequence::Save, this), &QShortcut::activated, this, &TForm1::SavePicture);
+    connect(new QShortcut(QKeySequence::Save, this), &QShortcut::activated, this, &TForm1::savePicture);
     connect(new QShortcut(QKeySequence::Copy, this), &QShortcut::activated, this, &TForm1::Button3Click);
-    connect(new QShortcut(Qt::Key_O, this), &QShortcut::activated, this, &TForm1::ToggleOrders);
+    connect(new QShortcut(Qt::Key_O, this), &QShortcut::activated, this, &TForm1::toggleOrders);
 
     saveFolder_ = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
     if (saveFolder_.isEmpty() || !QDir(saveFolder_).exists())
@@ -43,13 +43,13 @@ void TForm1::BuildTeachingAids() {
     };
 }
 
-void TForm1::ToggleOrders() {
+void TForm1::toggleOrders() {
     session_.ordersToggled();
-    ShowOrderMarks();
+    showOrderMarks();
 }
 
 // The marks follow the setting: called after every event while they are shown.
-void TForm1::ShowOrderMarks() {
+void TForm1::showOrderMarks() {
     if (!session_.ordersShown()) {
         orderOverlay_->hide();
         return;
@@ -58,13 +58,13 @@ void TForm1::ShowOrderMarks() {
     orderOverlay_->show();
 }
 
-void TForm1::SavePicture() {
+void TForm1::savePicture() {
     QString path = AskSaveFileName(QDir(saveFolder_).filePath(QStringLiteral("gitter.png")));
     if (path.isEmpty())
         return;
     if (QFileInfo(path).suffix().isEmpty())
         path += QStringLiteral(".png");
     saveFolder_ = QFileInfo(path).absolutePath();
-    if (const QString reason = WritePng(ExportPicture(), path); !reason.isEmpty())
+    if (const QString reason = WritePng(exportPicture(), path); !reason.isEmpty())
         ShowMessage(tr("Das Bild konnte nicht als „%1“ gespeichert werden: %2").arg(path, reason));
 }

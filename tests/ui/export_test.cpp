@@ -109,7 +109,7 @@ TEST(ExportPicture, PlotAndStripAsShownOnWhite) {
         ASSERT_EQ(form->Edit6->isVisible(), s.readouts);
         ASSERT_EQ(form->Button1->isVisible(), s.button1);
 
-        const QImage exported = form->ExportPicture();
+        const QImage exported = form->exportPicture();
         ASSERT_EQ(exported.size(), QSize(1000, 520));
         for (const QRect& rows : WhiteRowRanges)
             EXPECT_TRUE(AllWhite(exported, rows)) << "rows " << rows.top() << "-" << rows.bottom();
@@ -177,12 +177,12 @@ TEST(ExportPicture, TheSameWithTheInfoPageOpen) {
         SCOPED_TRACE(s.why);
         auto form = StartedForm();
         s.scene(*form);
-        const QImage closed = form->ExportPicture();
+        const QImage closed = form->exportPicture();
         form->Button4->click(); // by keyboard: the pointer stays where the scene left it
         ASSERT_TRUE(form->Panel6->isVisible());
         ASSERT_FALSE(form->Panel1->isVisible());
         ASSERT_FALSE(form->Panel2->isVisible());
-        const QImage open = form->ExportPicture();
+        const QImage open = form->exportPicture();
         EXPECT_EQ(Differences(open, closed), "");
         EXPECT_EQ(open, closed);
     }

@@ -141,7 +141,7 @@ TEST(HighDpi, PlotStripAndExportAreSharp) {
     EXPECT_EQ(BlockMismatches(stripShown, strip.convertToFormat(QImage::Format_RGB32), painted), 0);
 
     // The export is 1000 × 520 as on a normal screen, taken pixel for pixel from the screen.
-    const QImage exported = form->ExportPicture().convertToFormat(QImage::Format_RGB32);
+    const QImage exported = form->exportPicture().convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(exported.size(), QSize(1000, 520));
     const QRect clearOfOverlays(0, 120, 1000, 250); // below the summary box, above the angle readout
     EXPECT_EQ(exported.copy(clearOfOverlays), plot.copy(clearOfOverlays));

@@ -24,12 +24,12 @@ QImage Rgb(const QImage& image) {
 
 TEST(OrderMarks, KeyOShowsThemOverThePictureAndTheExport) {
     auto form = StartedForm();
-    const QImage plain = Rgb(form->ExportPicture());
+    const QImage plain = Rgb(form->exportPicture());
     const QImage picture = Rgb(form->PaintBox1->picture());
     QTest::keyClick(form.get(), Qt::Key_O);
     ASSERT_TRUE(form->ordersShown());
     ASSERT_TRUE(form->orderOverlay()->isVisible());
-    const QImage marked = Rgb(form->ExportPicture());
+    const QImage marked = Rgb(form->exportPicture());
     EXPECT_EQ(Rgb(form->PaintBox1->picture()), picture) << "the marks never enter the plot picture";
     // The marks change the export in their own columns (and the labels around them) only.
     std::set<int> changed;
@@ -76,10 +76,10 @@ TEST_F(Saving, CtrlSWritesTheExportPictureAndRemembersTheFolder) {
     ASSERT_EQ(proposals.size(), 1);
     const QString written = answer + QStringLiteral(".png"); // the suffix added
     ASSERT_TRUE(QFileInfo::exists(written));
-    EXPECT_EQ(Rgb(QImage(written)), Rgb(form->ExportPicture()));
+    EXPECT_EQ(Rgb(QImage(written)), Rgb(form->exportPicture()));
     EXPECT_TRUE(messages.isEmpty());
     answer.clear(); // cancelled: nothing written, nothing said
-    form->SavePicture();
+    form->savePicture();
     EXPECT_EQ(QFileInfo(proposals.last()).absolutePath(), QDir(folder.path()).absolutePath());
     EXPECT_TRUE(messages.isEmpty());
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("figure.png")});
@@ -87,7 +87,7 @@ TEST_F(Saving, CtrlSWritesTheExportPictureAndRemembersTheFolder) {
 
 TEST_F(Saving, AFailedWriteIsReportedAndLeavesNoFile) {
     answer = folder.filePath(QStringLiteral("missing/figure.png"));
-    form->SavePicture();
+    form->savePicture();
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages.first().startsWith(QStringLiteral("Das Bild konnte nicht als")))
         << messages.first().toStdString();
@@ -96,7 +96,7 @@ TEST_F(Saving, AFailedWriteIsReportedAndLeavesNoFile) {
     const QString taken = folder.filePath(QStringLiteral("taken.png"));
     ASSERT_TRUE(QDir().mkdir(taken));
     answer = taken;
-    form->SavePicture();
+    form->savePicture();
     EXPECT_EQ(messages.size(), 2);
     EXPECT_TRUE(QFileInfo(taken).isDir());
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList());
@@ -106,7 +106,7 @@ TEST_F(Saving, CtrlCCopiesLikeTheButton) {
     QImage copied;
     form->SetClipboardImage = [&](const QImage& picture) { copied = picture; };
     QTest::keyClick(form.get(), Qt::Key_C, Qt::ControlModifier);
-    EXPECT_EQ(Rgb(copied), Rgb(form->ExportPicture()));
+    EXPECT_EQ(Rgb(copied), Rgb(form->exportPicture()));
 }
 
 // The start setting equals the same steps taken by hand: bars, then source, then the box.
@@ -134,7 +134,7 @@ TEST(LessonPreset, StartsAsIfTheUserHadSetItUp) {
     QTest::keyClick(byHand->ScrollBar4, Qt::Key_Left);
     QTest::mouseClick(byHand->RadioButton2, Qt::LeftButton, {}, QPoint(8, 8));
     QTest::mouseClick(byHand->CheckBox1, Qt::LeftButton, {}, QPoint(8, 8));
-    EXPECT_EQ(Rgb(prepared->ExportPicture()), Rgb(byHand->ExportPicture()));
+    EXPECT_EQ(Rgb(prepared->exportPicture()), Rgb(byHand->exportPicture()));
 }
 
 // The program itself: a figure from the command line, and refused values.
@@ -156,7 +156,7 @@ TEST(CommandLine, ExportWritesWhatTheUserWouldExport) {
     QTest::keyClick(byHand->ScrollBar4, Qt::Key_Right);
     QTest::keyClick(byHand->ScrollBar4, Qt::Key_Left);
     QTest::mouseClick(byHand->RadioButton2, Qt::LeftButton, {}, QPoint(8, 8));
-    EXPECT_EQ(Rgb(QImage(file)), Rgb(byHand->ExportPicture()));
+    EXPECT_EQ(Rgb(QImage(file)), Rgb(byHand->exportPicture()));
 }
 
 TEST(CommandLine, RefusedValuesEndWithStatusTwoAndOneLine) {

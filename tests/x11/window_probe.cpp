@@ -130,7 +130,7 @@ int Export(const char* file, const char* locale) {
     if (!QTest::qWaitFor([&] { return form.activationDone(); }, 5000))
         return 1;
     QCoreApplication::processEvents();
-    return form.ExportPicture().save(QString::fromLocal8Bit(file), "PNG") ? 0 : 1;
+    return form.exportPicture().save(QString::fromLocal8Bit(file), "PNG") ? 0 : 1;
 }
 
 int Usage() {
