@@ -50,11 +50,12 @@ class PanelNode : public QAccessibleWidget {
     }
 };
 
-// A read-only edit's text as one run of plain text: Qt's line edit reports an empty run of
+// Read-only text as one run of plain text: Qt's own text nodes report an empty run of
 // attributes at every offset, and a reader that reads up to the run's end cuts "633" to "63".
-class ReadOnlyEditNode : public QAccessibleWidget, public QAccessibleTextInterface {
+// A node gives its whole text and its caret; selection stays with the node.
+class PlainTextNode : public QAccessibleWidget, public QAccessibleTextInterface {
   public:
-    explicit ReadOnlyEditNode(QWidget* w) : QAccessibleWidget(w, QAccessible::EditableText) {}
+    explicit PlainTextNode(QWidget* w) : QAccessibleWidget(w, QAccessible::EditableText) {}
     void* interface_cast(QAccessible::InterfaceType t) override {
         if (t == QAccessible::TextInterface)
             return static_cast<QAccessibleTextInterface*>(this);
@@ -63,6 +64,32 @@ class ReadOnlyEditNode : public QAccessibleWidget, public QAccessibleTextInterfa
     QAccessible::State state() const override {
         QAccessible::State s = QAccessibleWidget::state();
         s.readOnly = true;
+        return s;
+    }
+    using QAccessibleWidget::text;
+
+    // QAccessibleTextInterface
+    QString text(int start, int end) const override { return wholeText().mid(start, end - start); }
+    int characterCount() const override { return static_cast<int>(wholeText().size()); }
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int* start, int* end) const override {
+        *start = 0;
+        *end = characterCount();
+        return {};
+    }
+
+  protected:
+    virtual QString wholeText() const = 0;
+};
+
+// A read-only edit: its value is its text, and its selection and cursor are the edit's.
+class ReadOnlyEditNode : public PlainTextNode {
+  public:
+    using PlainTextNode::PlainTextNode;
+    QAccessible::State state() const override {
+        QAccessible::State s = PlainTextNode::state();
         s.selectableText = true;
         return s;
     }
@@ -71,8 +98,6 @@ class ReadOnlyEditNode : public QAccessibleWidget, public QAccessibleTextInterfa
             return edit()->text();
         return QAccessibleWidget::text(t);
     }
-
-    // QAccessibleTextInterface
     void selection(int, int* start, int* end) const override {
         *start = edit()->selectionStart();
         *end = *start < 0 ? (*start = 0) : *start + static_cast<int>(edit()->selectedText().size());
@@ -83,39 +108,23 @@ class ReadOnlyEditNode : public QAccessibleWidget, public QAccessibleTextInterfa
     void setSelection(int, int start, int end) override { edit()->setSelection(start, end - start); }
     int cursorPosition() const override { return edit()->cursorPosition(); }
     void setCursorPosition(int position) override { edit()->setCursorPosition(position); }
-    QString text(int start, int end) const override { return edit()->text().mid(start, end - start); }
-    int characterCount() const override { return static_cast<int>(edit()->text().size()); }
-    QRect characterRect(int) const override { return {}; }
-    int offsetAtPoint(const QPoint&) const override { return -1; }
-    void scrollToSubstring(int, int) override {}
-    QString attributes(int, int* start, int* end) const override {
-        *start = 0;
-        *end = characterCount();
-        return {};
-    }
+
+  protected:
+    QString wholeText() const override { return edit()->text(); }
 
   private:
     QLineEdit* edit() const { return static_cast<QLineEdit*>(widget()); }
 };
 
-// Read-only, multi-line text with a caret on the reading line.
-class InfoTextNode : public QAccessibleWidget, public QAccessibleTextInterface {
+// The info page's lines, with the caret on the reading line and nothing to select.
+class InfoTextNode : public PlainTextNode {
   public:
-    explicit InfoTextNode(QWidget* w) : QAccessibleWidget(w, QAccessible::EditableText) {}
-    void* interface_cast(QAccessible::InterfaceType t) override {
-        if (t == QAccessible::TextInterface)
-            return static_cast<QAccessibleTextInterface*>(this);
-        return QAccessibleWidget::interface_cast(t);
-    }
+    using PlainTextNode::PlainTextNode;
     QAccessible::State state() const override {
-        QAccessible::State s = QAccessibleWidget::state();
-        s.readOnly = true;
+        QAccessible::State s = PlainTextNode::state();
         s.multiLine = true;
         return s;
     }
-    QString text(QAccessible::Text t) const override { return QAccessibleWidget::text(t); }
-
-    // QAccessibleTextInterface
     void selection(int, int* start, int* end) const override { *start = *end = 0; }
     int selectionCount() const override { return 0; }
     void addSelection(int, int) override {}
@@ -123,18 +132,9 @@ class InfoTextNode : public QAccessibleWidget, public QAccessibleTextInterface {
     void setSelection(int, int, int) override {}
     int cursorPosition() const override { return info()->caretOffset(); }
     void setCursorPosition(int) override {}
-    QString text(int start, int end) const override { return info()->text().mid(start, end - start); }
-    int characterCount() const override { return static_cast<int>(info()->text().size()); }
-    QRect characterRect(int) const override { return {}; }
-    int offsetAtPoint(const QPoint&) const override { return -1; }
-    void scrollToSubstring(int, int) override {}
-    // One run of plain text over the whole page: a reader asking where the attributes of an
-    // offset end must not be told an empty run, or it reads the text cut off there.
-    QString attributes(int, int* start, int* end) const override {
-        *start = 0;
-        *end = characterCount();
-        return {};
-    }
+
+  protected:
+    QString wholeText() const override { return info()->text(); }
 
   private:
     const InfoText* info() const { return static_cast<const InfoText*>(widget()); }

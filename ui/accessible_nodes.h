@@ -7,7 +7,7 @@
 // What the window adds for screen readers beyond Qt's own accessible interfaces.
 
 // Installs the window's accessible interfaces with Qt (once per program): the parameter bars
-// speak their value with its unit through their name (ScrollBarName), the notice and the info
+// speak their value with its unit through their name (SetValueName), the notice and the info
 // page's text below get theirs.
 void InstallAccessibleNodes();
 

@@ -332,23 +332,18 @@ void TForm1::coverFocus(QWidget* w, bool covered) {
 // A control under the wavelength cover or under the info page is hidden with it: the cover
 // paints over it anyway, and hidden it is neither a Tab stop nor reported as showing.
 void TForm1::showCovered(bool wavelengthCovered, bool pageShown) {
-    for (QWidget* w : std::initializer_list<QWidget*>{Label3, Label19, Label20, Shape1, ScrollBar3, Edit3})
-        if (w->isHidden() != wavelengthCovered) {
-            if (wavelengthCovered)
-                hideLeavingNoFocus(w);
-            else
-                w->show();
-            coverFocus(w, wavelengthCovered);
-        }
-    for (QWidget* w :
-         {static_cast<QWidget*>(Panel1), static_cast<QWidget*>(Panel2), static_cast<QWidget*>(Panel3)})
-        if (w->isHidden() != pageShown) {
-            if (pageShown)
-                hideLeavingNoFocus(w);
-            else
-                w->show();
-            coverFocus(w, pageShown);
-        }
+    const auto cover = [this](std::initializer_list<QWidget*> widgets, bool covered) {
+        for (QWidget* w : widgets)
+            if (w->isHidden() != covered) {
+                if (covered)
+                    hideLeavingNoFocus(w);
+                else
+                    w->show();
+                coverFocus(w, covered);
+            }
+    };
+    cover({Label3, Label19, Label20, Shape1, ScrollBar3, Edit3}, wavelengthCovered);
+    cover({Panel1, Panel2, Panel3}, pageShown);
     if (!pageShown) {
         // What changed the rules' own focus policies while covered counts, not the stored ones.
         selectedSourceTakesTab();

@@ -7,34 +7,34 @@
 //
 //   scene_pictures <scenes.txt> <background.png> <out-dir>
 #include "session/lesson_preset.h"
+#include "session/light_sources.h"
 #include "session/session.h"
+#include "ui/picture_image.h"
 
 #include <QImage>
 #include <cstdio>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 namespace {
-const std::map<std::string, Parameter> Bars = {{"ScrollBar1", Parameter::GratingConstant},
-                                               {"ScrollBar2", Parameter::SlitWidth},
-                                               {"ScrollBar3", Parameter::Wavelength},
-                                               {"ScrollBar4", Parameter::SlitCount}};
-const std::map<std::string, LightSource> Radios = {
-    {"RadioButton1", LightSource::Monochromatic}, {"RadioButton2", LightSource::White},
-    {"RadioButton5", LightSource::Lamp1},         {"RadioButton4", LightSource::Lamp2},
-    {"RadioButton3", LightSource::Lamp3},         {"RadioButton6", LightSource::Lamp4},
-    {"RadioButton7", LightSource::Lamp5},         {"RadioButton8", LightSource::Lamp6}};
+// The controls the scenes name, by the role tables.
+std::optional<LightSource> SourceOfButton(const std::string& name) {
+    for (const SourceRole& role : LightSources())
+        if (name == role.button)
+            return role.source;
+    return std::nullopt;
+}
 
-PlotPicture Background(const char* path) {
-    const QImage rgbx = QImage(QString::fromLocal8Bit(path)).convertToFormat(QImage::Format_RGBX8888);
-    PlotPicture picture(rgbx.width(), rgbx.height(), {255, 255, 255});
-    for (int y = 0; y < rgbx.height(); ++y)
-        std::copy_n(rgbx.constScanLine(y), picture.bytesPerLine(),
-                    picture.bits() + y * picture.bytesPerLine());
-    return picture;
+Parameter ParameterOfBar(const std::string& name) {
+    for (const ParameterRole& role : Parameters)
+        if (name == role.bar)
+            return role.parameter;
+    throw std::runtime_error("unknown control " + name);
 }
 
 std::string Trim(const std::string& s) {
@@ -62,8 +62,8 @@ void Step(Session& s, const std::string& step) {
     if (verb == "preset")
         return Preset(s, target);
     if (verb == "click") {
-        if (const auto radio = Radios.find(target); radio != Radios.end())
-            return s.sourceSelected(radio->second);
+        if (const auto source = SourceOfButton(target))
+            return s.sourceSelected(*source);
         if (target == "CheckBox1")
             return s.singleSlitToggled(!s.singleSlitTicked());
         if (target == "Button1")
@@ -72,7 +72,7 @@ void Step(Session& s, const std::string& step) {
             return s.Button2Click();
         throw std::runtime_error("unknown control " + target);
     }
-    const Parameter p = Bars.at(target);
+    const Parameter p = ParameterOfBar(target);
     const ScrollScale& scale = ScaleOf(p);
     const int now = s.position(p);
     if (verb == "key") {
@@ -121,7 +121,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: scene_pictures <scenes.txt> <background.png> <out-dir>\n");
         return 2;
     }
-    const PlotPicture background = Background(argv[2]);
+    const PlotPicture background = PictureFromImage(QImage(QString::fromLocal8Bit(argv[2])));
     std::ifstream scenes(argv[1]);
     for (std::string line; std::getline(scenes, line);) {
         if (line.empty() || line[0] == '#')

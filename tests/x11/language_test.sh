@@ -5,14 +5,7 @@
 #   language_test.sh <program>
 set -euo pipefail
 program=$1
-work=$(mktemp -d)
-export XDG_RUNTIME_DIR=$work
-app_pid=
-cleanup() {
-  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
+source "$(dirname "$0")/test_session.sh"
 
 German='Beugung und Interferenz am Gitter'
 English='Diffraction and Interference at a Grating'

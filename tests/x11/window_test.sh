@@ -9,14 +9,7 @@ set -euo pipefail
 
 scenario=$1 program=$2 probe=$3
 source "$(dirname "$0")/../desktop_locale.sh"
-work=$(mktemp -d)
-export XDG_RUNTIME_DIR=$work
-app_pid=
-cleanup() {
-  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
+source "$(dirname "$0")/test_session.sh"
 
 fail() {
   echo "FAIL: $*" >&2
