@@ -16,8 +16,8 @@
 // the minimum. Its left edge travels over span = maxlen − thumb pixels: position p lies
 // round(span · (p − minimum) / range) pixels into the track, and a thumb whose left edge stands
 // x pixels into the track shows round(range · x / span) + minimum, each rounding half up in
-// whole-number arithmetic, exactly as the style's integer formulas do it (they switch to
-// floating point only for ranges above half a million, far beyond any bar here).
+// whole-number arithmetic, exactly as the style's integer formulas do it (it places the thumb
+// in floating point only over ranges above half a million, far beyond any bar here).
 
 // The style's measures that shape a bar, in logical pixels.
 struct ScrollBarMetrics {

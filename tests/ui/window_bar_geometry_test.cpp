@@ -7,6 +7,7 @@
 
 #include <QSignalBlocker>
 #include <QStyleOptionSlider>
+#include <functional>
 #include <ostream>
 
 // A failing comparison names the rectangle's place and size.
@@ -30,10 +31,21 @@ class WindowBars : public testing::Test {
         delete form;
         form = nullptr;
     }
-    // The bar's own mouse and painting run as on screen; only the window does not hear of the
-    // moves, so that thousands of positions need no curve each.
     static ScrollBar* Bar(Parameter p) {
         return form->findChild<ScrollBar*>(QString::fromLatin1(RoleOf(p).bar));
+    }
+    // Each bar of the window with its description. The bar's own mouse and painting run as on
+    // screen; only the window does not hear of the moves, so that thousands of positions need
+    // no curve each; the bar is back at its position afterwards.
+    static void
+    ForEachBar(const std::function<void(Parameter, ScrollBar*, const ScrollBarGeometry&)>& check) {
+        for (Parameter p : AllParameters) {
+            ScrollBar* bar = Bar(p);
+            const QSignalBlocker quiet(bar);
+            const int start = bar->value();
+            check(p, bar, WindowBarGeometry(p));
+            bar->setValue(start);
+        }
     }
     static TForm1* form;
 };
@@ -49,11 +61,7 @@ TEST_F(WindowBars, StyleMeasuresAreTheDescribedOnes) {
 }
 
 TEST_F(WindowBars, EveryThumbPositionOfEveryBar) {
-    for (Parameter p : AllParameters) {
-        ScrollBar* bar = Bar(p);
-        const ScrollBarGeometry geometry = WindowBarGeometry(p);
-        const QSignalBlocker quiet(bar);
-        const int start = bar->value();
+    ForEachBar([](Parameter p, ScrollBar* bar, const ScrollBarGeometry& geometry) {
         const LayoutRect laidOut = LayoutOf(RoleOf(p).bar).geometry;
         EXPECT_EQ(bar->size(), QSize(laidOut.width, laidOut.height));
         EXPECT_EQ(ScrollBarPart(*bar, QStyle::SC_ScrollBarSubLine), Rect(geometry.lessArrow()))
@@ -66,19 +74,14 @@ TEST_F(WindowBars, EveryThumbPositionOfEveryBar) {
             ASSERT_EQ(ScrollBarPart(*bar, QStyle::SC_ScrollBarSlider), Rect(geometry.thumb(position)))
                 << RoleOf(p).bar << " at " << position;
         }
-        bar->setValue(start);
-    }
+    });
 }
 
 // Dragged with the mouse from the ends, the second position (N = 2 on the slit bar), the start
 // position and the middle, taken at its left edge, its middle and its right edge, and moved
 // pixel by pixel from beyond one end of the bar to beyond the other.
 TEST_F(WindowBars, DraggedThumbAtEveryPixel) {
-    for (Parameter p : AllParameters) {
-        ScrollBar* bar = Bar(p);
-        const ScrollBarGeometry geometry = WindowBarGeometry(p);
-        const QSignalBlocker quiet(bar);
-        const int start = bar->value();
+    ForEachBar([](Parameter p, ScrollBar* bar, const ScrollBarGeometry& geometry) {
         const int middle = (bar->minimum() + bar->maximum()) / 2;
         for (int from : {bar->minimum(), bar->minimum() + 1, ScaleOf(p).initial, middle, bar->maximum()}) {
             for (int grabOffset : {0, geometry.thumbLength() / 2, geometry.thumbLength() - 1}) {
@@ -96,6 +99,5 @@ TEST_F(WindowBars, DraggedThumbAtEveryPixel) {
                 ReleaseLeft(bar, {bar->width() + Overshoot, y});
             }
         }
-        bar->setValue(start);
-    }
+    });
 }
