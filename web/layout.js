@@ -107,7 +107,7 @@ function build(c, form) {
     }
     case 'scrollbar': {
         const index = form.layout.parameters.findIndex(p => p.bar === c.name);
-        const bar = buildScrollBar(c.height, form.layout.parameters[index]);
+        const bar = buildScrollBar(form.layout.parameters[index]);
         form.bars[index] = bar;
         node = bar.node;
         break;

@@ -23,6 +23,19 @@
  */
 
 /**
+ * A parameter bar's geometry as the window's style lays it out, in pixels from the bar's left
+ * edge; each part is as high as the bar, a span is [left, width].
+ * @typedef {object} BarGeometry
+ * @property {[number, number]} lessArrow
+ * @property {[number, number]} groove  the track between the arrows
+ * @property {[number, number]} moreArrow
+ * @property {number} thumbLength
+ * @property {number[]} thumbLefts  the thumb's left edge for each position, the minimum's first
+ * @property {number[]} draggedPositions  the position a dragged thumb takes for each pixel its
+ *     left edge stands into the track, from 0 to the thumb's travel
+ */
+
+/**
  * A parameter of the session, in the order of the numbers the gb_* calls take (g, b, λ, N):
  * its controls, option name and unit, and its bar's scale in steps of the readout's last digit.
  * @typedef {object} ParameterRow
@@ -35,6 +48,7 @@
  * @property {number} minimum
  * @property {number} maximum
  * @property {number} largeChange
+ * @property {BarGeometry} geometry  its bar's
  */
 
 /**

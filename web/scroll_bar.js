@@ -1,7 +1,9 @@
 // @ts-check
 // A parameter's scroll bar, drawn and worked as the window's: the arrows move by 1, the track by
 // the large change, the thumb is dragged; a scroll action ends with the release of the pointer
-// and after each key. Its owner says what a move means (moved, ended).
+// and after each key. Its owner says what a move means (moved, ended). Arrows, track and thumb
+// lie on the window's pixels, and a dragged thumb takes the window's position at every pixel:
+// both come as tables from the session's description of the window's bars.
 /** @import {ParameterRow} from './module.js' */
 
 /**
@@ -14,11 +16,11 @@
  */
 
 /**
- * @param {number} height  the bar's height, the width of its square arrows
- * @param {ParameterRow} scale
+ * @param {ParameterRow} scale  the parameter, with its bar's geometry
  * @returns {ScrollBar}
  */
-export function buildScrollBar(height, scale) {
+export function buildScrollBar(scale) {
+    const geometry = scale.geometry;
     const node = document.createElement('div');
     node.classList.add('scrollbar');
     node.setAttribute('role', 'scrollbar');
@@ -37,27 +39,41 @@ export function buildScrollBar(height, scale) {
     thumb.className = 'thumb';
     track.appendChild(thumb);
     node.append(less, track, more);
-    for (const arrow of [less, more]) {
-        arrow.style.width = height + 'px';
+    /**
+     * @param {HTMLElement} part
+     * @param {[number, number]} span  its left edge on the bar and its width
+     */
+    const lay = (part, [left, width]) => {
+        part.style.left = left + 'px';
+        part.style.width = width + 'px';
+    };
+    lay(less, geometry.lessArrow);
+    lay(track, geometry.groove);
+    lay(more, geometry.moreArrow);
+    for (const arrow of [less, more])
         arrow.setAttribute('aria-hidden', 'true');
-    }
+    thumb.style.width = geometry.thumbLength + 'px';
     /** @type {ReturnType<typeof setTimeout> | null} */
     let repeat = null;
     let dragging = false;
-    let grab = 0; // where the thumb was taken, from its left edge
+    let grab = 0; // where the thumb was taken, in pixels from its left edge
 
-    const range = () => scale.maximum - scale.minimum;
-    const thumbLength = () => Math.max(8, Math.round(track.clientWidth * scale.largeChange /
-                                                     (range() + scale.largeChange)));
+    /** @param {number} position */
+    const thumbLeft = position => geometry.thumbLefts[position - scale.minimum];
+    // The window's pixel of the bar under the pointer, whatever the page's scale, taken as the
+    // window takes it: the whole pixel the pointer is in.
+    /** @param {PointerEvent} e */
+    const pixelAt = e => {
+        const box = node.getBoundingClientRect();
+        return Math.floor((e.clientX - box.left) * node.offsetWidth / box.width);
+    };
     /** @type {ScrollBar} */
     const bar = {
         node,
         position: 0,
         show: position => {
             bar.position = position;
-            const free = track.clientWidth - thumbLength();
-            thumb.style.width = thumbLength() + 'px';
-            thumb.style.left = Math.round(free * (position - scale.minimum) / range()) + 'px';
+            thumb.style.left = thumbLeft(position) - geometry.groove[0] + 'px';
             node.setAttribute('aria-valuenow', String(position));
         },
         moved: () => {},
@@ -119,7 +135,7 @@ export function buildScrollBar(height, scale) {
     pressed(track, e => {
         if (e.target === thumb) {
             dragging = true;
-            grab = e.clientX - thumb.getBoundingClientRect().left;
+            grab = pixelAt(e) - thumbLeft(bar.position);
             return;
         }
         pointerX = e.clientX;
@@ -134,9 +150,9 @@ export function buildScrollBar(height, scale) {
         pointerX = e.clientX;
         if (!dragging)
             return;
-        const free = track.clientWidth - thumbLength();
-        const left = e.clientX - track.getBoundingClientRect().left - grab;
-        moveTo(scale.minimum + Math.round(range() * Math.min(free, Math.max(0, left)) / free));
+        const travel = geometry.draggedPositions.length - 1;
+        const left = pixelAt(e) - grab - geometry.groove[0];
+        moveTo(geometry.draggedPositions[Math.min(travel, Math.max(0, left))]);
     });
     node.tabIndex = 0;
     node.addEventListener('keydown', e => {

@@ -3,6 +3,7 @@
 // pictures in the module's memory (R, G, B, 255 a pixel, ready for canvas ImageData).
 #include "session/accessible_text.h"
 #include "session/lesson_preset.h"
+#include "session/scroll_bar_geometry.h"
 #include "session/session.h"
 #include "session/window_layout.h"
 #include "web/english_texts.h"
@@ -77,6 +78,35 @@ const char* Handed(std::string text) {
     return page.text.c_str();
 }
 
+// A part of a bar as [left, width] in pixels from the bar's left edge; every part is as high as
+// the bar.
+std::string Span(const LayoutRect& r) {
+    return "[" + std::to_string(r.x) + "," + std::to_string(r.width) + "]";
+}
+
+// A bar's geometry as the window's style lays it out, as tables the page looks up instead of
+// computing: the thumb's left edge for each position (minimum first), and the position a dragged
+// thumb takes for each pixel its left edge stands into the track (0…travel; beyond either end the
+// page holds it at the ends).
+std::string BarGeometry(Parameter p) {
+    const ScrollBarGeometry bar = WindowBarGeometry(p);
+    const ScrollScale& scale = ScaleOf(p);
+    JsonArray thumbLefts;
+    for (int position = scale.minimum; position <= scale.maximum; ++position)
+        thumbLefts.add(std::to_string(bar.thumb(position).x));
+    JsonArray dragged;
+    for (int left = 0; left <= bar.travel(); ++left)
+        dragged.add(std::to_string(bar.positionAtThumbLeft(left)));
+    JsonObject o;
+    o.raw("lessArrow", Span(bar.lessArrow()));
+    o.raw("groove", Span(bar.groove()));
+    o.raw("moreArrow", Span(bar.moreArrow()));
+    o.field("thumbLength", bar.thumbLength());
+    o.raw("thumbLefts", thumbLefts.text());
+    o.raw("draggedPositions", dragged.text());
+    return o.text();
+}
+
 Parameter ParameterOf(int p) {
     return static_cast<Parameter>(p);
 }
@@ -142,6 +172,7 @@ EMSCRIPTEN_KEEPALIVE const char* gb_layout() {
         o.field("minimum", role.scale.minimum);
         o.field("maximum", role.scale.maximum);
         o.field("largeChange", role.scale.largeChange);
+        o.raw("geometry", BarGeometry(role.parameter));
         parameters.add(o);
     }
     JsonArray sources;

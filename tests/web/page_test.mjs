@@ -199,6 +199,42 @@ describe('the page', () => {
         await page.close();
     });
 
+    it('lays out the scroll bars as the window and drags a thumb to the window\'s positions', async () => {
+        // The window's bars, 241 × 12 px in its style: arrows 14 px, the track between them, a
+        // 26 px thumb whose left edge travels 187 px (tests/ui asserts these rectangles and the
+        // dragged positions on the window's own bars, for every position and pixel).
+        const page = await open();
+        const parts = await page.evaluate(() => {
+            const bar = document.getElementById('ScrollBar4').getBoundingClientRect();
+            return Object.fromEntries(['less', 'track', 'more', 'thumb'].map(part => {
+                const r = document.querySelector(`#ScrollBar4 .${part}`).getBoundingClientRect();
+                return [part, [r.left - bar.left, r.top - bar.top, r.width, r.height]];
+            }));
+        });
+        assert.deepEqual(parts, {less: [0, 0, 14, 12], track: [14, 0, 213, 12], more: [227, 0, 14, 12],
+                                 thumb: [16, 0, 26, 12]}, 'N = 2: the thumb 2 px into the track');
+        // A press on the window's thumb pixels (x from the bar's left edge), a drag with the button
+        // held, and the release: the readout the window shows after the same drag.
+        const drags = [
+            ['ScrollBar4', 'Edit4', 17, 120, '57', 'N = 2 taken 1 px into its thumb (16…41): 105 px into the track'],
+            ['ScrollBar4', 'Edit4', 130, 30, '4', 'back from 57 (thumb 120…145): 6 px into the track'],
+            ['ScrollBar4', 'Edit4', 45, 400, '100', 'from 4 (thumb 20…45) far beyond the bar\'s end'],
+            ['ScrollBar1', 'Edit1', 100, 60, '2,76', 'g = 7,00 (thumb 79…104) taken at 21: 25 px, 266 steps'],
+            ['ScrollBar3', 'Edit3', 168, 200, '693', 'λ = 633 (thumb 144…169) taken at its last pixel'],
+        ];
+        for (const [id, edit, press, to, expected, why] of drags) {
+            const bar = await box(page, `#${id}`);
+            const y = bar.y + 6;
+            await page.mouse.move(bar.x + press, y);
+            await page.mouse.down();
+            for (let i = 1; i <= 4; ++i)
+                await page.mouse.move(bar.x + press + Math.round((to - press) * i / 4), y);
+            await page.mouse.up();
+            assert.equal(await page.evaluate(e => document.getElementById(e).value, edit), expected, why);
+        }
+        await page.close();
+    });
+
     it('reaches every control by keyboard in the window\'s tab order and scrolls with the keys', async () => {
         const page = await open();
         const visited = [];
