@@ -4,13 +4,10 @@
 //
 //   marked_exports <out.png> <query>
 #include "session/lesson_preset.h"
-#include "tests/test_locale.h"
+#include "tests/ui/window_application.h"
 #include "ui/picture_file.h"
 #include "ui/tform1.h"
 
-#include <QApplication>
-#include <QStyle>
-#include <QStyleFactory>
 #include <cstdio>
 
 int main(int argc, char** argv) {
@@ -18,13 +15,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: marked_exports <out.png> <query>\n");
         return 2;
     }
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (!UseTestLocale())
+    if (!PrepareWindowApplication())
         return 1;
     QApplication app(argc, argv);
-    // The program's style and palette, as its main sets them.
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    QApplication::setPalette(QApplication::style()->standardPalette());
+    UseWindowStyle();
     TForm1 form;
     form.setStartPreset(PresetFromQuery(argv[2]).preset);
     form.show();
