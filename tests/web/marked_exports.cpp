@@ -24,7 +24,8 @@ int main(int argc, char** argv) {
     form.show();
     form.FormActivate();
     form.ToggleOrders();
-    if (const QString reason = WritePng(form.ExportPicture(), QString::fromLocal8Bit(argv[1])); !reason.isEmpty()) {
+    if (const QString reason = WritePng(form.ExportPicture(), QString::fromLocal8Bit(argv[1]));
+        !reason.isEmpty()) {
         std::fprintf(stderr, "marked_exports: %s\n", qPrintable(reason));
         return 2;
     }

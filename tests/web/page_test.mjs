@@ -348,65 +348,45 @@ describe('the page', () => {
         const page = await open();
         await page.bringToFront();
         await clickOn(page, '#Button3');
-        const desktop = 'data:image/png;base64,' + readFileSync(process.env.EXPORT).toString('base64');
-        const result = await page.evaluate(async desktopUrl => {
-            const decode = async blob => {
-                const bitmap = await createImageBitmap(blob);
-                const c = new OffscreenCanvas(bitmap.width, bitmap.height);
-                c.getContext('2d').drawImage(bitmap, 0, 0);
-                return c.getContext('2d').getImageData(0, 0, bitmap.width, bitmap.height);
-            };
-            // The copy finishes after the click's handler: wait until the clipboard holds it.
-            let copied = null, failure = '';
-            for (let i = 0; i < 100 && !copied; ++i) {
-                try {
-                    const items = await navigator.clipboard.read();
-                    if (items.length)
-                        copied = await items[0].getType('image/png');
-                } catch (error) {
-                    failure = error.message;
-                }
-                if (!copied)
-                    await new Promise(r => setTimeout(r, 100));
-            }
-            if (!copied)
-                return {failure, notice: document.getElementById('notice').textContent};
-            const mine = await decode(copied);
-            const theirs = await decode(await (await fetch(desktopUrl)).blob());
-            // The controls over the plot and the strip are drawn by each toolkit in its own way:
-            // their rectangles are left out, everything else must be equal.
-            const over = [];
-            for (const id of ['Panel4', 'Edit5', 'Edit6', 'Button1', 'ProgressBar1']) {
-                const node = document.getElementById(id);
-                if (!node.checkVisibility())
-                    continue;
-                const area = document.getElementById(id === 'Button1' || id === 'ProgressBar1' ? 'PaintBox2'
-                                                                                              : 'PaintBox1');
-                const a = area.getBoundingClientRect(), r = node.getBoundingClientRect();
-                const top = id === 'Button1' || id === 'ProgressBar1' ? 420 : 0;
-                over.push([r.left - a.left, r.top - a.top + top, r.width, r.height]);
-            }
-            let differing = 0;
-            for (let y = 0; y < theirs.height; ++y)
-                for (let x = 0; x < theirs.width; ++x) {
-                    if (over.some(([ox, oy, w, h]) => x >= ox && x < ox + w && y >= oy && y < oy + h))
-                        continue;
-                    const i = (y * theirs.width + x) * 4;
-                    if (mine.data[i] !== theirs.data[i] || mine.data[i + 1] !== theirs.data[i + 1] ||
-                        mine.data[i + 2] !== theirs.data[i + 2])
-                        ++differing;
-                }
-            return {size: [mine.width, mine.height], desktopSize: [theirs.width, theirs.height], differing};
-        }, desktop);
+        const result = await clipboardPng(page);
         assert.equal(result.failure, undefined, `nothing on the clipboard: ${result.failure} ${result.notice}`);
-        console.log(`# export: ${result.differing} pixels differ outside the overlaid controls`);
-        assert.deepEqual(result.size, result.desktopSize);
-        assert.equal(result.differing, 0);
+        // The controls over the plot and the strip are drawn by each toolkit in its own way:
+        // their rectangles are left out, everything else must be equal.
+        const compared = await comparedExports(page, result.png, pngUrl(process.env.EXPORT), await overlaidControls(page));
+        console.log(`# export: ${compared.differing} pixels differ outside the overlaid controls`);
+        assert.deepEqual(compared.size, compared.desktopSize);
+        assert.equal(compared.differing, 0);
         await page.close();
     });
 });
 
 // --- the export pictures ---
+
+// The PNG the page put on the clipboard, as a data URL, once it is there (the copy finishes
+// after the click's handler); else why it is not.
+function clipboardPng(page) {
+    return page.evaluate(async () => {
+        let copied = null, failure = '';
+        for (let i = 0; i < 150 && !copied; ++i) {
+            try {
+                const items = await navigator.clipboard.read();
+                if (items.length && items[0].types.includes('image/png'))
+                    copied = await items[0].getType('image/png');
+            } catch (error) {
+                failure = error.message;
+            }
+            if (!copied)
+                await new Promise(r => setTimeout(r, 100));
+        }
+        if (!copied)
+            return {failure, notice: document.getElementById('notice').textContent};
+        return {png: await new Promise(resolve => {
+            const reader = new FileReader();
+            reader.onload = () => resolve(reader.result);
+            reader.readAsDataURL(copied);
+        })};
+    });
+}
 
 // The rectangles of the controls shown over the plot and the strip, in export pixels: each
 // toolkit draws them its own way.
@@ -723,8 +703,10 @@ describe('what the page offers beyond the window\'s classic controls', () => {
             await page.goto(home.url);
             await page.waitForFunction(() => document.body.dataset.ready === 'true', {timeout: 30000});
             await page.bringToFront();
-            // Nothing of ours on the clipboard before.
-            await page.evaluate(() => navigator.clipboard.writeText('vorher').catch(() => {}));
+            // No picture on the clipboard before: a text, written after a click on a caption.
+            await clickOn(page, '#Label7');
+            await page.evaluate(() => navigator.clipboard.writeText('vorher'));
+            assert.equal(await page.evaluate(() => navigator.clipboard.readText()), 'vorher');
             if (how === 'button') {
                 await clickOn(page, '#Button3');
             } else {
@@ -733,21 +715,7 @@ describe('what the page offers beyond the window\'s classic controls', () => {
                 await page.keyboard.press('c');
                 await page.keyboard.up('Control');
             }
-            const copied = await page.evaluate(async () => {
-                for (let i = 0; i < 100; ++i) {
-                    const items = await navigator.clipboard.read();
-                    if (items.length && items[0].types.includes('image/png')) {
-                        const blob = await items[0].getType('image/png');
-                        return await new Promise(resolve => {
-                            const reader = new FileReader();
-                            reader.onload = () => resolve(reader.result);
-                            reader.readAsDataURL(blob);
-                        });
-                    }
-                    await new Promise(r => setTimeout(r, 100));
-                }
-                return '';
-            });
+            const copied = (await clipboardPng(page)).png;
             const notice = await page.$eval('#notice', n => n.hidden ? '' : n.textContent);
             assert.equal(notice, '', `${how}: no refusal`);
             assert.equal(await page.evaluate(() => window.activeAtWrite), true, `${how}: written while activated`);

@@ -12,8 +12,8 @@
 
 #include <QImage>
 #include <cstdio>
-#include <iomanip>
 #include <fstream>
+#include <iomanip>
 #include <map>
 #include <sstream>
 #include <string>
@@ -64,8 +64,9 @@ std::string Read(Session& s, const std::string& area, std::string key) {
     if (wide)
         key = key.substr(6);
     const std::map<std::string, ReadingKey> keys = {
-        {"ArrowLeft", ReadingKey::Left}, {"ArrowRight", ReadingKey::Right}, {"Home", ReadingKey::Home},
-        {"End", ReadingKey::End},        {"PageUp", ReadingKey::PageUp},    {"PageDown", ReadingKey::PageDown}};
+        {"ArrowLeft", ReadingKey::Left}, {"ArrowRight", ReadingKey::Right},
+        {"Home", ReadingKey::Home},      {"End", ReadingKey::End},
+        {"PageUp", ReadingKey::PageUp},  {"PageDown", ReadingKey::PageDown}};
     const std::map<std::string, ReadingArea> areas = {{"PaintBox1", ReadingArea::Plot},
                                                       {"PaintBox2", ReadingArea::Strip}};
     return s.readingKey(areas.at(area), keys.at(key), wide);
