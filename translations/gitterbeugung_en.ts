@@ -715,5 +715,20 @@
         <comment>clipboard-refused</comment>
         <translation>The browser does not allow a picture on the clipboard. The picture is downloaded as gitter.png.</translation>
     </message>
+    <message>
+        <source>Link kopieren</source>
+        <comment>copy-link</comment>
+        <translation>Copy link</translation>
+    </message>
+    <message>
+        <source>Der Link zu dieser Einstellung ist in der Zwischenablage.</source>
+        <comment>link-copied</comment>
+        <translation>The link to this setting is on the clipboard.</translation>
+    </message>
+    <message>
+        <source>Der Browser erlaubt keinen Text in der Zwischenablage. Der Link zu dieser Einstellung:</source>
+        <comment>link-refused</comment>
+        <translation>The browser does not allow text on the clipboard. The link to this setting:</translation>
+    </message>
 </context>
 </TS>

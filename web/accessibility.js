@@ -19,6 +19,22 @@ export function notice(text, link) {
     box.hidden = false;
 }
 
+/**
+ * Speaks a text politely through the page's live region, as the window announces a reading:
+ * the region is emptied first, so that the same text twice is spoken twice.
+ * @param {string} text
+ */
+export function announce(text) {
+    const region = /** @type {HTMLElement} */ (document.getElementById('spoken'));
+    region.textContent = '';
+    clearTimeout(announcing);
+    announcing = setTimeout(() => {
+        region.textContent = text;
+    }, 50);
+}
+/** @type {ReturnType<typeof setTimeout> | undefined} */
+let announcing;
+
 // The page without its module: the window goes, an alert says why.
 export function fail() {
     const form = /** @type {HTMLElement} */ (document.getElementById('Form1'));
@@ -43,6 +59,9 @@ export function showAccessibility(form, state) {
         el[name].setAttribute('aria-label', text);
     for (const [name, text] of Object.entries(state.descriptions))
         el[name].setAttribute('aria-description', text);
+    // A bar's value as the session words it, with its unit ("7,00 µm"), rather than its position.
+    for (const {bar} of layout.parameters)
+        el[bar].setAttribute('aria-valuetext', state.descriptions[bar]);
     el.PaintBox1.setAttribute('aria-description', state.descriptions.Image1);
     // Tab enters the sources at the selected one, from where the arrow keys move the selection.
     layout.sources.forEach(({button}, i) => {

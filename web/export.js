@@ -1,8 +1,12 @@
 // @ts-check
-// "Bilder --> Zwischenablage": the plot and the strip with the controls over them, as the
-// desktop exports them, on the clipboard, or as a download where the browser refuses it.
-import {notice} from './accessibility.js';
-import {pageText} from './language.js';
+// The export picture: the plot and the strip with the controls over them, as the desktop
+// exports them. "Bilder --> Zwischenablage" puts it on the clipboard (a download where the
+// browser refuses), "Bild speichern" downloads it; "Link kopieren" copies the page's address
+// with the setting shown.
+import {announce, notice} from './accessibility.js';
+import {english, pageText} from './language.js';
+import {callText} from './module.js';
+import {ordersShown} from './order_marks.js';
 import {painter} from './view.js';
 /** @import {Form} from './layout.js' */
 
@@ -17,6 +21,9 @@ function exportPicture(form) {
     g.fillRect(0, 0, canvas.width, canvas.height);
     if (form.plotImage)
         g.putImageData(form.plotImage, 0, layout.exportPlotTop);
+    // The order marks lie on the plot under every control, and are in it exactly while shown.
+    if (ordersShown(form))
+        g.drawImage(/** @type {HTMLCanvasElement} */ (el.OrderOverlay), 0, layout.exportPlotTop);
     // The strip lies on its panel: black, with the panel's light bevel along the left column.
     const strip = /** @type {HTMLCanvasElement} */ (el.PaintBox2);
     g.fillStyle = el.Panel2.style.background;
@@ -63,20 +70,84 @@ function exportPicture(form) {
     return canvas;
 }
 
-/** @param {Form} form */
-export async function copyToClipboard(form) {
+/**
+ * The export picture encoded as PNG.
+ * @param {Form} form
+ * @returns {Promise<Blob>}
+ */
+function exportPng(form) {
     const canvas = exportPicture(form);
-    /** @type {Blob | null} */
-    const blob = await new Promise(resolve => canvas.toBlob(resolve, 'image/png'));
-    if (!blob) // a canvas too large to encode; the export's never is
-        return;
+    return new Promise((resolve, reject) => canvas.toBlob(blob => blob ? resolve(blob) : reject(new Error('toBlob')),
+                                                          'image/png'));
+}
+
+/**
+ * Hands a PNG to the browser's downloads.
+ * @param {Blob} blob
+ * @param {string} name
+ */
+function download(blob, name) {
+    const link = document.createElement('a');
+    link.href = URL.createObjectURL(blob);
+    link.download = name;
+    link.click();
+    setTimeout(() => URL.revokeObjectURL(link.href), 60000);
+}
+
+/**
+ * The picture's file name: the setting's address query, which the copied link holds too, so a
+ * saved picture tells which setting shows it ("gitter_grating-constant=7.00_…_source=mono.png")
+ * and two pictures of a lesson do not take the same name.
+ */
+export function pictureName() {
+    return 'gitter_' + callText('gb_setting_query').replaceAll('&', '_') + '.png';
+}
+
+/**
+ * "Bilder --> Zwischenablage". The clipboard is written in the click's (or key's) own task,
+ * with the picture as a promise: the browser lets a page write only while the user's activation
+ * lasts, which a slow encoding would outlast.
+ * @param {Form} form
+ */
+export function copyToClipboard(form) {
+    const png = exportPng(form);
+    /** @type {Promise<void>} */
+    let written;
     try {
-        await navigator.clipboard.write([new ClipboardItem({'image/png': blob})]);
-    } catch {
+        written = navigator.clipboard.write([new ClipboardItem({'image/png': png})]);
+    } catch (error) {
+        written = Promise.reject(error);
+    }
+    return written.catch(async () => {
+        const blob = await png;
         const link = document.createElement('a');
         link.href = URL.createObjectURL(blob);
         link.download = 'gitter.png';
         link.textContent = 'gitter.png';
         notice(pageText('clipboard-refused'), link);
-    }
+    });
+}
+
+/**
+ * "Bild speichern…": the export picture as a download named after the setting.
+ * @param {Form} form
+ */
+export async function savePicture(form) {
+    download(await exportPng(form), pictureName());
+}
+
+/** The page's address with the setting shown, in the page's language. */
+export function settingLink() {
+    return location.origin + location.pathname + '?' + callText('gb_setting_query') + (english ? '&lang=en' : '');
+}
+
+/** "Link kopieren": the address of the setting shown, as text on the clipboard. */
+export function copyLink() {
+    const link = settingLink();
+    return navigator.clipboard.writeText(link).then(() => announce(pageText('link-copied')), () => {
+        const shown = document.createElement('a');
+        shown.href = link;
+        shown.textContent = link;
+        notice(pageText('link-refused'), shown);
+    });
 }

@@ -6,6 +6,9 @@ import {connect} from './handlers.js';
 import {english, language} from './language.js';
 import {buildWindow} from './layout.js';
 import {applyPreset, call, layoutTable, loadModule} from './module.js';
+import {buildOrderOverlay} from './order_marks.js';
+import {connectReading} from './reading.js';
+import {connectTeachingAids} from './teaching_aids.js';
 import {nextFrame, refresh} from './view.js';
 
 document.documentElement.lang = language;
@@ -16,7 +19,10 @@ async function start() {
         return;
     }
     const form = buildWindow(layoutTable(), english);
+    buildOrderOverlay(form);
     connect(form);
+    connectReading(form);
+    connectTeachingAids(form);
     refresh(form);
     await nextFrame();
     // The first activation: the start-up curve and strip, then a lesson's preset from the address.

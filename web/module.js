@@ -87,6 +87,21 @@
  * @property {number} progress  the strip's computation, 0…1000
  */
 
+/**
+ * An order mark over the plot, in plot pixels: a dashed line (4 on, 2 off) down the column
+ * from lineTop to lineBottom, and the order's label centred in its box from the top.
+ * @typedef {object} OrderMark
+ * @property {number} column
+ * @property {number} lineTop
+ * @property {number} lineBottom
+ * @property {number} labelLeft
+ * @property {number} labelTop
+ * @property {number} labelWidth
+ * @property {number} labelHeight
+ * @property {string} label
+ * @property {string} colour  CSS
+ */
+
 /** @type {GitterModule | null} */
 let M = null;
 
@@ -126,6 +141,16 @@ export function call(name, ...args) {
     return loaded().ccall(name, 'number', args.map(() => 'number'), args);
 }
 
+/**
+ * Calls a gb_* function that takes numbers and hands out a text.
+ * @param {string} name
+ * @param {...number} args
+ */
+export function callText(name, ...args) {
+    const m = loaded();
+    return m.UTF8ToString(m.ccall(name, 'number', args.map(() => 'number'), args));
+}
+
 /** @param {string} name  a gb_* function that hands out JSON */
 function json(name) {
     const m = loaded();
@@ -140,6 +165,24 @@ export function layoutTable() {
 /** @returns {State} */
 export function sessionState() {
     return json('gb_state');
+}
+
+/**
+ * The order marks to draw while they are shown; none while they are not.
+ * @returns {OrderMark[]}
+ */
+export function orderMarks() {
+    return json('gb_order_marks');
+}
+
+/**
+ * A text of the window in the page's language, through the module's translation table.
+ * @param {string} context  the translation context the window's code gives it, e.g. TForm1
+ * @param {string} german
+ */
+export function windowText(context, german) {
+    const m = loaded();
+    return m.UTF8ToString(m.ccall('gb_translated', 'number', ['string', 'string'], [context, german]));
 }
 
 /**

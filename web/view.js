@@ -3,6 +3,7 @@
 // bars' positions, the selected source, and the plot and strip pictures.
 import {showAccessibility} from './accessibility.js';
 import {call, picture, sessionState} from './module.js';
+import {drawOrderMarks} from './order_marks.js';
 /** @import {Form} from './layout.js' */
 
 /** Resolves once the page has painted what it shows now. */
@@ -72,6 +73,7 @@ export function refresh(form) {
     el.Shape1.style.background = state.swatch;
     progressDone(form).style.width = (state.progress / 10) + '%';
     drawPictures(form);
+    drawOrderMarks(form);
 }
 
 /**

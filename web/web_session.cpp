@@ -321,6 +321,12 @@ EMSCRIPTEN_KEEPALIVE const char* gb_order_marks() {
     return Handed(marks.text());
 }
 
+// A text of the window (context and German source as the window's code gives them) in the
+// page's language, for the page's own controls that do what a window's control does.
+EMSCRIPTEN_KEEPALIVE const char* gb_translated(const char* context, const char* german) {
+    return Handed(Translated(Translator(), context, german));
+}
+
 // The page's address query of the setting shown, for a link that hands it out.
 EMSCRIPTEN_KEEPALIVE const char* gb_setting_query() {
     const Session& s = *page.session;

@@ -3,7 +3,7 @@
 // decoded picture, "Zurück" with the full redraw, and "Ende", which closes the window and lets
 // the event loop and the program end as they do for the user. Each step checks that it took
 // effect, so a session that skipped a step cannot pass; the exit code is non-zero then.
-#include "tests/test_locale.h"
+#include "tests/ui/window_application.h"
 #include "ui/panel.h"
 #include "ui/strip_area.h"
 #include "ui/tform1.h"
@@ -13,8 +13,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStyle>
-#include <QStyleFactory>
 #include <QTest>
 #include <QTimer>
 #include <cstdio>
@@ -57,13 +55,10 @@ bool RunSession(TForm1& form, QStringList& messages) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (!UseTestLocale())
+    if (!PrepareWindowApplication())
         return 1;
     QApplication app(argc, argv);
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    QApplication::setPalette(QApplication::style()->standardPalette());
+    UseWindowStyle();
 
     TForm1 form;
     // A message box would wait for a click nobody gives; the session records it instead.

@@ -1,12 +1,15 @@
 // The page in headless Chromium, used with mouse and keyboard as a person would, compared
 // with the desktop session: the plot picture and the strip pixel for pixel, the visibility of
 // "Spektrum berechnen" and of the check box, the export on the clipboard, the info page, the
-// keyboard, the address presets, English, and a page whose module is missing or damaged.
+// keyboard, the address presets, English, and a page whose module is missing or damaged; the
+// keyboard reading of the plot and the strip, the order marks in the saved picture, copying
+// under a slow encoding and the link to a setting.
 //
 //   node --test page_test.mjs   with SITE (the built page), REFERENCES (scene_pictures' output),
-//                               EXPORT (gitterbeugung --export of the start-up) set
+//                               EXPORT (gitterbeugung --export of the start-up), MARKED
+//                               (marked_exports' pictures) set
 import assert from 'node:assert/strict';
-import {readFileSync, mkdtempSync, cpSync, writeFileSync, rmSync} from 'node:fs';
+import {readFileSync, readdirSync, mkdtempSync, cpSync, writeFileSync, rmSync} from 'node:fs';
 import {createServer} from 'node:http';
 import {tmpdir} from 'node:os';
 import {join, extname} from 'node:path';
@@ -119,6 +122,16 @@ async function step(page, text) {
     }
     case 'release':
         return page.mouse.up();
+    case 'read': {
+        await page.focus(`#${target}`);
+        const wide = how.startsWith('Shift+');
+        if (wide)
+            await page.keyboard.down('Shift');
+        await page.keyboard.press(wide ? how.slice(6) : how);
+        if (wide)
+            await page.keyboard.up('Shift');
+        return;
+    }
     }
     throw new Error(`unknown step ${text}`);
 }
@@ -179,6 +192,17 @@ describe('the scenes equal the desktop session', () => {
             assert.equal(seen.Button1, native.flags.Button1, 'Spektrum berechnen shown');
             assert.equal(seen.CheckBox1, native.flags.CheckBox1, 'Einzelspalt-Kurve shown');
             assert.deepEqual(d, {plot: 0, strip: 0});
+            const reading = scene.steps.findLast(s => s.startsWith('read '));
+            if (reading) {
+                // The readouts and the spoken reading as the desktop's after the same keys.
+                const area = reading.split(' ')[1];
+                const {spoken} = native.flags;
+                await page.waitForFunction(text => document.getElementById('spoken').textContent === text, {}, spoken);
+                const seenReading = await page.evaluate(id => ({
+                    Edit5: document.getElementById('Edit5').value, Edit6: document.getElementById('Edit6').value,
+                    name: document.getElementById(id).getAttribute('aria-label')}), area);
+                assert.deepEqual(seenReading, {Edit5: native.flags.Edit5, Edit6: native.flags.Edit6, name: spoken});
+            }
             await page.close();
         });
     }
@@ -360,61 +384,384 @@ describe('the page', () => {
         const page = await open();
         await page.bringToFront();
         await clickOn(page, '#Button3');
-        const desktop = 'data:image/png;base64,' + readFileSync(process.env.EXPORT).toString('base64');
-        const result = await page.evaluate(async desktopUrl => {
-            const decode = async blob => {
-                const bitmap = await createImageBitmap(blob);
-                const c = new OffscreenCanvas(bitmap.width, bitmap.height);
-                c.getContext('2d').drawImage(bitmap, 0, 0);
-                return c.getContext('2d').getImageData(0, 0, bitmap.width, bitmap.height);
-            };
-            // The copy finishes after the click's handler: wait until the clipboard holds it.
-            let copied = null, failure = '';
-            for (let i = 0; i < 100 && !copied; ++i) {
-                try {
-                    const items = await navigator.clipboard.read();
-                    if (items.length)
-                        copied = await items[0].getType('image/png');
-                } catch (error) {
-                    failure = error.message;
-                }
-                if (!copied)
-                    await new Promise(r => setTimeout(r, 100));
+        const result = await clipboardPng(page);
+        assert.equal(result.failure, undefined, `nothing on the clipboard: ${result.failure} ${result.notice}`);
+        // The controls over the plot and the strip are drawn by each toolkit in its own way:
+        // their rectangles are left out, everything else must be equal.
+        const compared = await comparedExports(page, result.png, pngUrl(process.env.EXPORT), await overlaidControls(page));
+        console.log(`# export: ${compared.differing} pixels differ outside the overlaid controls`);
+        assert.deepEqual(compared.size, compared.desktopSize);
+        assert.equal(compared.differing, 0);
+        await page.close();
+    });
+});
+
+// --- the export pictures ---
+
+// The PNG the page put on the clipboard, as a data URL, once it is there (the copy finishes
+// after the click's handler); else why it is not.
+function clipboardPng(page) {
+    return page.evaluate(async () => {
+        let copied = null, failure = '';
+        for (let i = 0; i < 150 && !copied; ++i) {
+            try {
+                const items = await navigator.clipboard.read();
+                if (items.length && items[0].types.includes('image/png'))
+                    copied = await items[0].getType('image/png');
+            } catch (error) {
+                failure = error.message;
             }
             if (!copied)
-                return {failure, notice: document.getElementById('notice').textContent};
-            const mine = await decode(copied);
-            const theirs = await decode(await (await fetch(desktopUrl)).blob());
-            // The controls over the plot and the strip are drawn by each toolkit in its own way:
-            // their rectangles are left out, everything else must be equal.
-            const over = [];
-            for (const id of ['Panel4', 'Edit5', 'Edit6', 'Button1', 'ProgressBar1']) {
-                const node = document.getElementById(id);
-                if (!node.checkVisibility())
+                await new Promise(r => setTimeout(r, 100));
+        }
+        if (!copied)
+            return {failure, notice: document.getElementById('notice').textContent};
+        return {png: await new Promise(resolve => {
+            const reader = new FileReader();
+            reader.onload = () => resolve(reader.result);
+            reader.readAsDataURL(copied);
+        })};
+    });
+}
+
+// The rectangles of the controls shown over the plot and the strip, in export pixels: each
+// toolkit draws them its own way.
+function overlaidControls(page) {
+    return page.evaluate(() => {
+        const over = [];
+        for (const id of ['Panel4', 'Edit5', 'Edit6', 'Button1', 'ProgressBar1']) {
+            const node = document.getElementById(id);
+            if (!node.checkVisibility())
+                continue;
+            const onStrip = id === 'Button1' || id === 'ProgressBar1';
+            const a = document.getElementById(onStrip ? 'PaintBox2' : 'PaintBox1').getBoundingClientRect();
+            const r = node.getBoundingClientRect();
+            over.push([r.left - a.left, r.top - a.top + (onStrip ? 420 : 0), r.width, r.height]);
+        }
+        return over;
+    });
+}
+
+// The page's export (a PNG as data URL) against the desktop's: the size, the pixels that differ
+// outside the rectangles left out, and per rectangle given loosely (the order marks' labels, whose
+// text each engine renders its own way) the middle column of the ink of the given colour in both.
+function comparedExports(page, mineUrl, theirsUrl, skipped, loose = []) {
+    return page.evaluate(async (mineUrl, theirsUrl, skipped, loose) => {
+        const decode = async url => {
+            const bitmap = await createImageBitmap(await (await fetch(url)).blob());
+            const c = new OffscreenCanvas(bitmap.width, bitmap.height);
+            c.getContext('2d').drawImage(bitmap, 0, 0);
+            return c.getContext('2d').getImageData(0, 0, bitmap.width, bitmap.height);
+        };
+        const mine = await decode(mineUrl), theirs = await decode(theirsUrl);
+        const inside = ([ox, oy, w, h], x, y) => x >= ox && x < ox + w && y >= oy && y < oy + h;
+        let differing = 0;
+        const first = [];
+        for (let y = 0; y < theirs.height; ++y)
+            for (let x = 0; x < theirs.width; ++x) {
+                if (skipped.some(r => inside(r, x, y)) || loose.some(l => inside(l.box, x, y)))
                     continue;
-                const area = document.getElementById(id === 'Button1' || id === 'ProgressBar1' ? 'PaintBox2'
-                                                                                              : 'PaintBox1');
-                const a = area.getBoundingClientRect(), r = node.getBoundingClientRect();
-                const top = id === 'Button1' || id === 'ProgressBar1' ? 420 : 0;
-                over.push([r.left - a.left, r.top - a.top + top, r.width, r.height]);
-            }
-            let differing = 0;
-            for (let y = 0; y < theirs.height; ++y)
-                for (let x = 0; x < theirs.width; ++x) {
-                    if (over.some(([ox, oy, w, h]) => x >= ox && x < ox + w && y >= oy && y < oy + h))
-                        continue;
-                    const i = (y * theirs.width + x) * 4;
-                    if (mine.data[i] !== theirs.data[i] || mine.data[i + 1] !== theirs.data[i + 1] ||
-                        mine.data[i + 2] !== theirs.data[i + 2])
-                        ++differing;
+                const i = (y * theirs.width + x) * 4;
+                if (mine.data[i] !== theirs.data[i] || mine.data[i + 1] !== theirs.data[i + 1] ||
+                    mine.data[i + 2] !== theirs.data[i + 2]) {
+                    ++differing;
+                    if (first.length < 5)
+                        first.push([x, y]);
                 }
-            return {size: [mine.width, mine.height], desktopSize: [theirs.width, theirs.height], differing};
-        }, desktop);
-        assert.equal(result.failure, undefined, `nothing on the clipboard: ${result.failure} ${result.notice}`);
-        console.log(`# export: ${result.differing} pixels differ outside the overlaid controls`);
-        assert.deepEqual(result.size, result.desktopSize);
-        assert.equal(result.differing, 0);
+            }
+        // Where a label lies under a control, only its part outside counts.
+        const ink = (picture, {box: [ox, oy, w, h], colour}) => {
+            let sum = 0, count = 0;
+            for (let y = oy; y < oy + h; ++y)
+                for (let x = ox; x < ox + w; ++x) {
+                    if (skipped.some(r => inside(r, x, y)))
+                        continue;
+                    const i = (y * picture.width + x) * 4;
+                    const distance = Math.abs(picture.data[i] - colour[0]) + Math.abs(picture.data[i + 1] - colour[1]) +
+                                     Math.abs(picture.data[i + 2] - colour[2]);
+                    if (distance < 160)
+                        sum += x, ++count;
+                }
+            return count ? sum / count : null;
+        };
+        const labels = loose.map(l => [ink(mine, l), ink(theirs, l)]);
+        return {size: [mine.width, mine.height], desktopSize: [theirs.width, theirs.height], differing, first, labels};
+    }, mineUrl, theirsUrl, skipped, loose);
+}
+
+const pngUrl = path => 'data:image/png;base64,' + readFileSync(path).toString('base64');
+
+// Downloads of the page go into a new folder; downloaded() waits for the next finished file.
+async function downloadsOf(page) {
+    const folder = mkdtempSync(join(tmpdir(), 'gitter-downloads-'));
+    const cdp = await page.createCDPSession();
+    await cdp.send('Browser.setDownloadBehavior', {behavior: 'allow', downloadPath: folder});
+    return folder;
+}
+async function downloaded(folder) {
+    for (let i = 0; i < 200; ++i) {
+        const done = readdirSync(folder).filter(f => !f.endsWith('.crdownload'));
+        if (done.length)
+            return join(folder, done[0]);
+        await new Promise(r => setTimeout(r, 50));
+    }
+    throw new Error('nothing was downloaded');
+}
+
+// Lets the test read the clipboard and nothing more: writing stays as the browser decides it for
+// any page (overridePermissions would deny every permission it does not name).
+// The setting lasts as long as the session that made it.
+let permissions;
+async function grantClipboardReading() {
+    await browser.defaultBrowserContext().clearPermissionOverrides();
+    permissions ??= await browser.target().createCDPSession();
+    await permissions.send('Browser.setPermission', {permission: {name: 'clipboard-read'}, setting: 'granted',
+                                                     origin: new URL(home.url).origin});
+}
+
+// The order marks the page's session draws, read through the page's own module bridge.
+function orderMarksOf(page) {
+    return page.evaluate(async () => (await import('./module.js')).orderMarks());
+}
+
+// Opens the plot's context menu with the right button and chooses an entry by its text.
+async function menuEntries(page) {
+    const plot = await box(page, '#Image1');
+    await page.mouse.click(plot.x + 300, plot.y + 200, {button: 'right'});
+    await page.waitForSelector('.menu');
+    return page.evaluate(() => [...document.querySelectorAll('.menu [role^=menuitem]')].map(
+        item => ({text: item.firstChild.textContent, checked: item.getAttribute('aria-checked'),
+                  focused: item === document.activeElement})));
+}
+async function choose(page, text) {
+    const items = await page.$$('.menu [role^=menuitem]');
+    for (const item of items)
+        if (await item.evaluate((node, text) => node.firstChild.textContent === text, text))
+            return item.click();
+    throw new Error(`no menu entry ${text}`);
+}
+
+describe('what the page offers beyond the window\'s classic controls', () => {
+    it('reads the plot and the strip by keyboard with the desktop\'s focus frame and names', async () => {
+        const page = await open();
+        // Tab reaches the plot after the sources and the N bar, as in the window's tab order.
+        for (let i = 0; i < 12; ++i)
+            await page.keyboard.press('Tab');
+        const focus = () => page.evaluate(() => ({
+            id: document.activeElement.id,
+            plotFrame: document.getElementById('Panel1').classList.contains('focus-frame'),
+            stripFrame: document.getElementById('Panel2').classList.contains('focus-frame'),
+            frame: getComputedStyle(document.getElementById('Panel1'), '::before').backgroundColor,
+            plotName: document.getElementById('PaintBox1').getAttribute('aria-label'),
+            stripName: document.getElementById('PaintBox2').getAttribute('aria-label')}));
+        const named = await focus();
+        assert.deepEqual([named.id, named.plotFrame, named.stripFrame, named.frame],
+                         ['PaintBox1', true, false, 'rgb(48, 140, 198)']);
+        // From the left end Page Down reaches the principal maxima up to the central one: I₀, the
+        // full height, as on the desktop.
+        await page.keyboard.press('Home');
+        for (let i = 0; i < 20 && await page.$eval('#Edit5', e => e.value) !== '0,00'; ++i)
+            await page.keyboard.press('PageDown');
+        assert.deepEqual(await page.evaluate(() => [Edit5.value, Edit6.value]), ['0,00', '1,000']);
+        await page.waitForFunction(() => document.getElementById('spoken').textContent ===
+                                         '0,00 Grad, relative Intensität 1,000');
+        // On the strip the colour in words; its name is its own again once the focus leaves.
+        await page.keyboard.press('Tab');
+        assert.equal((await focus()).stripName, 'Schirmbild', 'the name until a key reads');
+        await page.keyboard.press('ArrowLeft');
+        await page.keyboard.press('ArrowRight');
+        assert.equal((await focus()).stripName, '0,00 Grad, rot');
+        await page.waitForFunction(() => document.getElementById('spoken').textContent === '0,00 Grad, rot');
+        await page.keyboard.press('Tab');
+        const left = await focus();
+        assert.deepEqual([left.stripName, left.plotName, left.plotFrame, left.stripFrame],
+                         ['Schirmbild', named.plotName, false, false]);
         await page.close();
+    });
+
+    it('gives the bars their value with its unit for a screen reader', async () => {
+        for (const [language, query, expected] of [
+            ['de-DE', '', ['7,00 µm', '1,0 µm', '633 nm']],
+            ['de-DE', '?grating-constant=12.5&wavelength=450', ['12,50 µm', '1,0 µm', '450 nm']],
+            ['en-US', '', ['7.00 µm', '1.0 µm', '633 nm']]]) {
+            const page = await open(query, home.url, language);
+            const texts = () => page.evaluate(() => ['ScrollBar1', 'ScrollBar2', 'ScrollBar3', 'ScrollBar4'].map(
+                id => document.getElementById(id).getAttribute('aria-valuetext')));
+            const seen = await texts();
+            assert.deepEqual(seen.slice(0, 3), expected, `${language} ${query}`);
+            assert.match(seen[3], /^2\b/, 'N: two slits');
+            // A key on a bar changes the text with the value.
+            await page.focus('#ScrollBar4');
+            await page.keyboard.press('End');
+            assert.match((await texts())[3], /^100\b/);
+            await page.close();
+        }
+    });
+
+    for (const [name, query, label] of [['startup', '', 'mono'], ['white', '?source=white', 'white'],
+                                          ['helium-five', '?source=helium&slits=5', 'helium']]) {
+        it(`saves the picture with the order marks of ${name} as the desktop exports it`, async () => {
+            const page = await open(query);
+            const plotBefore = (await shown(page)).plot;
+            const folder = await downloadsOf(page);
+            await page.keyboard.press('o');
+            assert.equal(await page.$eval('#OrderOverlay', n => n.checkVisibility()), true);
+            await page.keyboard.down('Control');
+            await page.keyboard.press('s');
+            await page.keyboard.up('Control');
+            const file = await downloaded(folder);
+            const setting = await page.evaluate(async () => (await import('./module.js')).callText('gb_setting_query'));
+            assert.equal(file.slice(folder.length + 1), `gitter_${setting.replaceAll('&', '_')}.png`);
+            assert.match(setting, new RegExp(`source=${label}`));
+            const marks = await orderMarksOf(page);
+            assert.ok(marks.length >= 3, 'orders either side of the centre');
+            const rgb = colour => colour.match(/\d+/g).map(Number);
+            const loose = marks.map(m => ({box: [m.labelLeft - 2, m.labelTop, m.labelWidth + 4, m.labelHeight],
+                                           colour: rgb(m.colour)}));
+            const result = await comparedExports(page, pngUrl(file), pngUrl(join(process.env.MARKED, name + '.png')),
+                                                 await overlaidControls(page), loose);
+            console.log(`# marked export ${name}: ${result.differing} pixels differ outside the controls and labels`);
+            assert.deepEqual(result.size, result.desktopSize);
+            assert.equal(result.differing, 0, `first at ${JSON.stringify(result.first)}`);
+            result.labels.forEach(([mine, theirs], i) => {
+                assert.equal(mine === null, theirs === null, `label ${marks[i].label} inked in both or neither`);
+                assert.ok(Math.abs(mine - theirs) <= 2, `label ${marks[i].label} centred alike: ${mine} ${theirs}`);
+            });
+            assert.ok(result.labels.filter(([mine]) => mine !== null).length >= 3, 'labels seen');
+            // The marks never enter the plot picture, and the second O takes them away.
+            assert.deepEqual((await shown(page)).plot, plotBefore);
+            await page.keyboard.press('o');
+            assert.equal(await page.$eval('#OrderOverlay', n => n.checkVisibility()), false);
+            await page.close();
+            rmSync(folder, {recursive: true});
+        });
+    }
+
+    it('offers saving, the order marks and the link in the plot\'s context menu, in the page\'s language', async () => {
+        for (const [language, query, texts] of [
+            ['de-DE', '', ['Bild speichern…', 'Ordnungen anzeigen', 'Link kopieren']],
+            ['en-US', '?lang=en', ['Save picture…', 'Show orders', 'Copy link']]]) {
+            const page = await open(query, home.url, language);
+            const entries = await menuEntries(page);
+            assert.deepEqual(entries.map(e => e.text), texts);
+            assert.deepEqual(entries.map(e => e.checked), [null, 'false', null]);
+            assert.equal(entries[0].focused, true, 'the first entry takes the focus');
+            await choose(page, texts[1]);
+            assert.equal(await page.$('.menu'), null, 'a choice closes the menu');
+            assert.equal(await page.$eval('#OrderOverlay', n => n.checkVisibility()), true);
+            assert.equal((await menuEntries(page))[1].checked, 'true');
+            // Escape closes it without a choice; the marks follow the setting while shown.
+            await page.keyboard.press('Escape');
+            assert.equal(await page.$('.menu'), null);
+            const before = await orderMarksOf(page);
+            await page.focus('#ScrollBar1');
+            await page.keyboard.press('PageDown');
+            const after = await orderMarksOf(page);
+            assert.notDeepEqual(after.map(m => m.column), before.map(m => m.column));
+            const drawn = await page.evaluate(column => {
+                const c = document.getElementById('OrderOverlay');
+                return Array.from(c.getContext('2d').getImageData(column, 0, 1, c.height).data).filter((v, i) => i % 4 === 3 && v).length;
+            }, after.find(m => m.label === '1').column);
+            assert.ok(drawn > 100, 'the first order\'s line is drawn where it now lies');
+            await page.close();
+        }
+    });
+
+    it('copies a link that opens the same setting', async () => {
+        await grantClipboardReading();
+        for (const [language, query, source, steps] of [
+            ['de-DE', '', 'mono', [['#CheckBox1 input'], ['#ScrollBar3', 'ArrowLeft'], ['#ScrollBar4', 'PageDown'],
+                                   ['#ScrollBar2', 'ArrowRight']]],
+            ['en-US', '?lang=en', 'helium', [['#RadioButton4 input'], ['#ScrollBar4', 'End'], ['#ScrollBar1', 'PageUp']]]]) {
+            const page = await open(query, home.url, language);
+            await page.bringToFront();
+            for (const [target, key] of steps) {
+                if (key) {
+                    await page.focus(target);
+                    await page.keyboard.press(key);
+                } else {
+                    await clickOn(page, target);
+                }
+            }
+            await menuEntries(page);
+            await choose(page, language === 'de-DE' ? 'Link kopieren' : 'Copy link');
+            const link = await page.evaluate(async () => {
+                for (let i = 0; i < 50; ++i) {
+                    const text = await navigator.clipboard.readText();
+                    if (text)
+                        return text;
+                    await new Promise(r => setTimeout(r, 100));
+                }
+                return '';
+            });
+            assert.ok(link.startsWith(home.url + '?'), link);
+            assert.match(link, new RegExp(`source=${source}`));
+            assert.equal(link.includes('single-slit=1'), source === 'mono', link);
+            assert.equal(link.endsWith('&lang=en'), language === 'en-US', link);
+            const state = p => p.evaluate(() => ({
+                bars: ['ScrollBar1', 'ScrollBar2', 'ScrollBar3', 'ScrollBar4'].map(
+                    id => document.getElementById(id).getAttribute('aria-valuenow')),
+                sources: [...document.querySelectorAll('input[name=source]')].map(input => input.checked),
+                singleSlit: document.querySelector('#CheckBox1 input').checked,
+                title: document.title}));
+            const opened = await open(link.slice(home.url.length), home.url, 'de-DE');
+            assert.deepEqual(await state(opened), await state(page));
+            assert.deepEqual((await shown(opened)).plot, (await shown(page)).plot);
+            assert.equal(await opened.$eval('#notice', n => n.hidden), true, 'every value of the link used');
+            await opened.close();
+            await page.close();
+        }
+        await browser.defaultBrowserContext().clearPermissionOverrides();
+    });
+
+    it('copies with the click\'s activation however slow the encoding, by button and by Ctrl+C', async () => {
+        // Only the reading side is granted, for the test to look: the page writes on its own.
+        await grantClipboardReading();
+        for (const how of ['button', 'Ctrl+C']) {
+            const page = await browser.newPage();
+            await page.evaluateOnNewDocument(() => {
+                Object.defineProperty(navigator, 'language', {get: () => 'de-DE'});
+                // An encoding that takes six seconds, as on a busy school machine: longer than the
+                // five seconds a user's activation lasts in Chromium, after which a write asks the
+                // user for the clipboard permission.
+                const encode = HTMLCanvasElement.prototype.toBlob;
+                HTMLCanvasElement.prototype.toBlob = function(...args) {
+                    setTimeout(() => encode.apply(this, args), 6000);
+                };
+                // Whether the user's activation was there when the page wrote.
+                const write = Clipboard.prototype.write;
+                Clipboard.prototype.write = function(...args) {
+                    window.activeAtWrite = navigator.userActivation.isActive;
+                    return write.apply(this, args);
+                };
+            });
+            await page.setViewport({width: 1200, height: 1020});
+            await page.goto(home.url);
+            await page.waitForFunction(() => document.body.dataset.ready === 'true', {timeout: 30000});
+            await page.bringToFront();
+            // No picture on the clipboard before: a text, written after a click on a caption.
+            await clickOn(page, '#Label7');
+            await page.evaluate(() => navigator.clipboard.writeText('vorher'));
+            assert.equal(await page.evaluate(() => navigator.clipboard.readText()), 'vorher');
+            if (how === 'button') {
+                await clickOn(page, '#Button3');
+            } else {
+                await page.focus('#Button4');
+                await page.keyboard.down('Control');
+                await page.keyboard.press('c');
+                await page.keyboard.up('Control');
+            }
+            const copied = (await clipboardPng(page)).png;
+            const notice = await page.$eval('#notice', n => n.hidden ? '' : n.textContent);
+            assert.equal(notice, '', `${how}: no refusal`);
+            assert.equal(await page.evaluate(() => window.activeAtWrite), true, `${how}: written while activated`);
+            assert.ok(copied, `${how}: a PNG on the clipboard`);
+            const result = await comparedExports(page, copied, pngUrl(process.env.EXPORT), await overlaidControls(page));
+            assert.deepEqual(result.size, result.desktopSize);
+            assert.equal(result.differing, 0, how);
+            await page.close();
+        }
+        await browser.defaultBrowserContext().clearPermissionOverrides();
     });
 });
 

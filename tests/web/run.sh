@@ -2,9 +2,9 @@
 # The web tests: builds the page, makes the desktop's pictures of the same scenes, and drives
 # the page in headless Debian Chromium (never a downloaded browser).
 #
-#   run.sh <scene_pictures> <gitterbeugung>
+#   run.sh <scene_pictures> <gitterbeugung> <marked_exports>
 set -euo pipefail
-scene_pictures=$1 program=$2
+scene_pictures=$1 program=$2 marked_exports=$3
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
 source "$root/tests/desktop_locale.sh"
@@ -15,8 +15,13 @@ trap 'rm -rf "$work"' EXIT
 mkdir "$work/references"
 "$scene_pictures" "$here/scenes.txt" "$root/resources/background.png" "$work/references"
 "$program" --export "$work/export.png"
+# The window's exports with the order marks shown, for the settings the page's test opens.
+mkdir "$work/marked"
+for setting in "startup:" "white:source=white" "helium-five:source=helium&slits=5"; do
+  "$marked_exports" "$work/marked/${setting%%:*}.png" "${setting#*:}"
+done
 
 bash "$here/npm_packages.sh"
 cd "$here"
-SITE=$root/build-web/site REFERENCES=$work/references EXPORT=$work/export.png \
+SITE=$root/build-web/site REFERENCES=$work/references EXPORT=$work/export.png MARKED=$work/marked \
   node --test --test-concurrency=1 page_test.mjs

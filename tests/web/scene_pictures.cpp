@@ -3,7 +3,8 @@
 // browser tests to compare with the page. For each scene <out>/<name>.rgb holds the plot
 // picture (R, G, B a pixel, row after row), one byte 1 when the strip shows a pattern, and the
 // strip colours of the columns 1…1000 (R, G, B); <out>/<name>.json holds which of Button1 and
-// CheckBox1 are showing.
+// CheckBox1 are showing, the pointer readouts, and what the last key on the plot or the strip
+// gave to speak.
 //
 //   scene_pictures <scenes.txt> <background.png> <out-dir>
 #include "session/lesson_preset.h"
@@ -14,6 +15,7 @@
 #include <QImage>
 #include <cstdio>
 #include <fstream>
+#include <iomanip>
 #include <map>
 #include <optional>
 #include <sstream>
@@ -55,12 +57,31 @@ void Preset(Session& s, const std::string& query) {
     s.applyPreset(PresetFromQuery(query).preset);
 }
 
-void Step(Session& s, const std::string& step) {
+// A key on the focused plot or strip ("Shift+ArrowRight" moves ten columns); the text it gives
+// to speak is kept for the scene's JSON.
+std::string Read(Session& s, const std::string& area, std::string key) {
+    const bool wide = key.rfind("Shift+", 0) == 0;
+    if (wide)
+        key = key.substr(6);
+    const std::map<std::string, ReadingKey> keys = {
+        {"ArrowLeft", ReadingKey::Left}, {"ArrowRight", ReadingKey::Right},
+        {"Home", ReadingKey::Home},      {"End", ReadingKey::End},
+        {"PageUp", ReadingKey::PageUp},  {"PageDown", ReadingKey::PageDown}};
+    const std::map<std::string, ReadingArea> areas = {{"PaintBox1", ReadingArea::Plot},
+                                                      {"PaintBox2", ReadingArea::Strip}};
+    return s.readingKey(areas.at(area), keys.at(key), wide);
+}
+
+void Step(Session& s, const std::string& step, std::string& spoken) {
     std::istringstream words(step);
     std::string verb, target, how;
     words >> verb >> target >> how;
     if (verb == "preset")
         return Preset(s, target);
+    if (verb == "read") {
+        spoken = Read(s, target, how);
+        return;
+    }
     if (verb == "click") {
         if (const auto source = SourceOfButton(target))
             return s.sourceSelected(*source);
@@ -95,7 +116,14 @@ void Step(Session& s, const std::string& step) {
     throw std::runtime_error("unknown step " + step);
 }
 
-void Write(const Session& s, const std::string& path) {
+// A JSON string: the texts here are plain words and numbers, quotes and backslashes escaped.
+std::string Quoted(const std::string& text) {
+    std::ostringstream out;
+    out << std::quoted(text, '"', '\\');
+    return out.str();
+}
+
+void Write(const Session& s, const std::string& path, const std::string& spoken) {
     std::vector<char> out;
     const PlotPicture& picture = s.picture();
     for (int y = 0; y < picture.height(); ++y)
@@ -112,7 +140,10 @@ void Write(const Session& s, const std::string& path) {
         .write(out.data(), static_cast<std::streamsize>(out.size()));
     std::ofstream(path + ".json") << "{\"Button1\":" << (s.visibility()[Changing::Button1] ? "true" : "false")
                                   << ",\"CheckBox1\":"
-                                  << (s.visibility()[Changing::CheckBox1] ? "true" : "false") << "}\n";
+                                  << (s.visibility()[Changing::CheckBox1] ? "true" : "false")
+                                  << ",\"Edit5\":" << Quoted(s.angleReadout())
+                                  << ",\"Edit6\":" << Quoted(s.intensityReadout())
+                                  << ",\"spoken\":" << Quoted(spoken) << "}\n";
 }
 } // namespace
 
@@ -130,10 +161,11 @@ int main(int argc, char** argv) {
         Session session(background);
         session.FormActivate();
         std::istringstream steps(line.substr(line.find(':') + 1));
+        std::string spoken;
         for (std::string step; std::getline(steps, step, ';');)
             if (!Trim(step).empty())
-                Step(session, Trim(step));
-        Write(session, std::string(argv[3]) + "/" + name);
+                Step(session, Trim(step), spoken);
+        Write(session, std::string(argv[3]) + "/" + name, spoken);
     }
     return 0;
 }
