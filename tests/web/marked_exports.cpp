@@ -23,8 +23,8 @@ int main(int argc, char** argv) {
     form.setStartPreset(PresetFromQuery(argv[2]).preset);
     form.show();
     form.FormActivate();
-    form.ToggleOrders();
-    if (const QString reason = WritePng(form.ExportPicture(), QString::fromLocal8Bit(argv[1]));
+    form.toggleOrders();
+    if (const QString reason = WritePng(form.exportPicture(), QString::fromLocal8Bit(argv[1]));
         !reason.isEmpty()) {
         std::fprintf(stderr, "marked_exports: %s\n", qPrintable(reason));
         return 2;
