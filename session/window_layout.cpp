@@ -19,7 +19,7 @@ using K = ControlKind;
 using F = FontRole;
 
 // clang-format off
-constexpr std::array<ControlLayout, 64> Controls{{
+constexpr ControlLayout Controls[] = {
     {"Form1", K::Form, nullptr, {0, 0, 1194, 1012},
      QT_TRANSLATE_NOOP("TForm1", "Beugung und Interferenz am Gitter"), F::Sans8, WindowGrey, White},
 
@@ -102,10 +102,10 @@ constexpr std::array<ControlLayout, 64> Controls{{
     {"Image2", K::Picture, "ScrollBox1", {0, 0, 839, 806}},
     {"Button5", K::Button, "Panel6", {424, 664, 161, 25}, QT_TRANSLATE_NOOP("TForm1", "Zurück"), F::Sans10Bold},
     {"Label23", K::Label, "Panel6", {832, 680, 158, 13}, QT_TRANSLATE_NOOP("TForm1", "Lehrprogramm Gitterbeugung")},
-}};
+};
 // clang-format on
 
-constexpr std::array<const char*, 28> Tabs = {
+constexpr const char* Tabs[] = {
     "Edit5",        "Edit6",        "Button1",      "Ende",         "ScrollBar1",   "ScrollBar2",
     "ScrollBar3",   "Edit1",        "Edit2",        "Edit3",        "Edit4",        "CheckBox1",
     "RadioButton1", "RadioButton2", "ScrollBar4",   "RadioButton5", "RadioButton3", "RadioButton7",

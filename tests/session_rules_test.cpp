@@ -57,7 +57,7 @@ TEST(AddressPreset, ItemsUsedOrRefusedAsWritten) {
          {},
          {"single-slit=vielleicht", "colour=red", "source=laser"}},
         // A later value that cannot be used leaves the earlier one.
-        {"source=mercury&source=neon", {{}, LightSource::Lamp3}, {"source=neon"}},
+        {"source=mercury&source=sun", {{}, LightSource::Lamp3}, {"source=sun"}},
         {"slit-width=0%2E5+", {}, {"slit-width=0.5 "}},
     };
     for (const auto& c : cases) {

@@ -281,12 +281,17 @@ void TForm1::buildControls() {
     groupPalette.setColor(QPalette::Window, ColourOf(LayoutOf("GroupBox1").background));
     GroupBox1->setPalette(groupPalette);
 
-    RadioButton5 = MakeRadio(Panel3, "RadioButton5");
-    RadioButton3 = MakeRadio(Panel3, "RadioButton3");
-    RadioButton7 = MakeRadio(Panel3, "RadioButton7");
-    RadioButton4 = MakeRadio(Panel3, "RadioButton4");
-    RadioButton6 = MakeRadio(Panel3, "RadioButton6");
-    RadioButton8 = MakeRadio(Panel3, "RadioButton8");
+    // The lamp buttons over the frame, in the layout's order, whatever lamps the source table has.
+    for (const ControlLayout& c : WindowLayout())
+        if (c.kind == ControlKind::RadioButton && !findChild<QRadioButton*>(QString::fromLatin1(c.name)))
+            MakeRadio(Panel3, c.name);
+    const auto lamp = [this](int k) { return sourceButton(LampSource(k)); };
+    RadioButton5 = lamp(1);
+    RadioButton4 = lamp(2);
+    RadioButton3 = lamp(3);
+    RadioButton6 = lamp(4);
+    RadioButton7 = lamp(5);
+    RadioButton8 = lamp(6);
 
     // --- Panel6: the info page, over everything else while shown ---
     Panel6 = MakePanel(this, "Panel6");
