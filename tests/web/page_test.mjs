@@ -2,9 +2,12 @@
 // with the desktop session: the plot picture and the strip pixel for pixel, the visibility of
 // "Spektrum berechnen" and of the check box, the export on the clipboard, the info page, the
 // keyboard, the address presets, English, and a page whose module is missing or damaged.
+// With ENGINE=firefox the same scenes are shown in Debian's Firefox ESR, driven over WebDriver
+// BiDi: a second engine must give the same pixels; the rest is checked in Chromium alone.
 //
 //   node --test page_test.mjs   with SITE (the built page), REFERENCES (scene_pictures' output),
-//                               EXPORT (gitterbeugung --export of the start-up) set
+//                               EXPORT (gitterbeugung --export of the start-up) and optionally
+//                               ENGINE (chromium, the default, or firefox) set
 import assert from 'node:assert/strict';
 import {readFileSync, mkdtempSync, cpSync, writeFileSync, rmSync} from 'node:fs';
 import {createServer} from 'node:http';
@@ -46,12 +49,22 @@ const scenes = readFileSync(scenesFile, 'utf8').split('\n')
         return {name, steps};
     });
 
+// Debian's browsers, never a downloaded one: Chromium over its DevTools protocol, Firefox ESR over
+// WebDriver BiDi. Both are asked for German; the page reads navigator.language, set in open().
+const engines = {
+    chromium: {executablePath: '/usr/bin/chromium', headless: true,
+               args: ['--no-sandbox', '--lang=de-DE', '--font-render-hinting=none']},
+    firefox: {browser: 'firefox', protocol: 'webDriverBiDi', executablePath: '/usr/bin/firefox-esr', headless: true,
+              extraPrefsFirefox: {'intl.accept_languages': 'de-DE'}},
+};
+const engine = process.env.ENGINE || 'chromium';
+assert.ok(engine in engines, `ENGINE is one of ${Object.keys(engines).join(', ')}`);
+const chromiumOnly = engine !== 'chromium' && 'checked in Chromium';
+
 let browser, home;
 before(async () => {
     home = await serve(site);
-    browser = await puppeteer.launch({
-        executablePath: '/usr/bin/chromium', headless: true,
-        args: ['--no-sandbox', '--lang=de-DE', '--font-render-hinting=none']});
+    browser = await puppeteer.launch(engines[engine]);
 });
 after(async () => {
     await browser?.close();
@@ -184,7 +197,7 @@ describe('the scenes equal the desktop session', () => {
     }
 });
 
-describe('the page', () => {
+describe('the page', {skip: chromiumOnly}, () => {
     it('has the window title and places the controls as the window does', async () => {
         const page = await open();
         assert.equal(await page.title(), 'Beugung und Interferenz am Gitter');
@@ -382,7 +395,7 @@ describe('the page', () => {
     });
 });
 
-describe('a page without its module', () => {
+describe('a page without its module', {skip: chromiumOnly}, () => {
     for (const [name, damage] of [['missing', folder => rmSync(join(folder, 'gitterbeugung.wasm'))],
                                   ['damaged', folder => writeFileSync(join(folder, 'gitterbeugung.wasm'),
                                                                       'kein WebAssembly')]]) {

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # The web tests: builds the page, makes the desktop's pictures of the same scenes, and drives
-# the page in headless Debian Chromium (never a downloaded browser).
+# the page in headless Debian Chromium, or with "firefox" shows the scenes in Debian's Firefox ESR
+# (never a downloaded browser).
 #
-#   run.sh <scene_pictures> <gitterbeugung>
+#   run.sh <scene_pictures> <gitterbeugung> [chromium|firefox]
 set -euo pipefail
-scene_pictures=$1 program=$2
+scene_pictures=$1 program=$2 engine=${3:-chromium}
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
 source "$root/tests/desktop_locale.sh"
@@ -18,5 +19,5 @@ mkdir "$work/references"
 
 bash "$here/npm_packages.sh"
 cd "$here"
-SITE=$root/build-web/site REFERENCES=$work/references EXPORT=$work/export.png \
+SITE=$root/build-web/site REFERENCES=$work/references EXPORT=$work/export.png ENGINE=$engine \
   node --test --test-concurrency=1 page_test.mjs
