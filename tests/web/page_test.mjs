@@ -138,16 +138,23 @@ async function step(page, text) {
 
 // --- what the page shows ---
 
+// The canvases' RGBA bytes come back as Base64 text: WebDriver BiDi hands an array over as one
+// object per number, which takes minutes for a picture.
 async function shown(page) {
-    return page.evaluate(() => {
+    const seen = await page.evaluate(() => {
         const pixels = id => {
             const c = document.getElementById(id);
-            return Array.from(c.getContext('2d').getImageData(0, 0, c.width, c.height).data);
+            const bytes = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
+            let text = '';
+            for (let i = 0; i < bytes.length; i += 0x8000)
+                text += String.fromCharCode(...bytes.subarray(i, i + 0x8000));
+            return btoa(text);
         };
         const visible = id => document.getElementById(id).checkVisibility();
         return {plot: pixels('PaintBox1'), strip: pixels('PaintBox2'),
                 Button1: visible('Button1'), CheckBox1: visible('CheckBox1')};
     });
+    return {...seen, plot: Buffer.from(seen.plot, 'base64'), strip: Buffer.from(seen.strip, 'base64')};
 }
 
 function reference(name) {
