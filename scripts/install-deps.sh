@@ -16,9 +16,10 @@ packages=(
   dpkg-dev desktop-file-utils appstream file clang-format git locales
   orca python3-pyatspi python3-gi gir1.2-atspi-2.0 at-spi2-core dbus-x11
 )
-# The web page (scripts/web.sh) and its tests in headless Chromium (tests/web); the tests' npm
-# packages (the browser driver, TypeScript) come from tests/web/npm_packages.sh when a test runs.
-web_packages=(emscripten chromium nodejs npm python3 ninja-build cmake)
+# The web page (scripts/web.sh) and its tests in headless Chromium and Firefox ESR (tests/web); the
+# tests' npm packages (the browser driver, TypeScript) come from tests/web/npm_packages.sh when a
+# test runs.
+web_packages=(emscripten chromium firefox-esr nodejs npm python3 ninja-build cmake)
 if [ "${1:-}" = "--web" ]; then
   packages=("${web_packages[@]}")
 else

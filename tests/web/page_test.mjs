@@ -3,11 +3,14 @@
 // "Spektrum berechnen" and of the check box, the export on the clipboard, the info page, the
 // keyboard, the address presets, English, and a page whose module is missing or damaged; the
 // keyboard reading of the plot and the strip, the order marks in the saved picture, copying
-// under a slow encoding and the link to a setting.
+// under a slow encoding and the link to a setting. With ENGINE=firefox the same scenes are shown
+// in Debian's Firefox ESR, driven over WebDriver BiDi: a second engine must give the same
+// pixels; the rest is checked in Chromium alone.
 //
 //   node --test page_test.mjs   with SITE (the built page), REFERENCES (scene_pictures' output),
 //                               EXPORT (gitterbeugung --export of the start-up), MARKED
-//                               (marked_exports' pictures) set
+//                               (marked_exports' pictures) and optionally ENGINE (chromium, the
+//                               default, or firefox) set
 import assert from 'node:assert/strict';
 import {readFileSync, readdirSync, mkdtempSync, cpSync, writeFileSync, rmSync} from 'node:fs';
 import {createServer} from 'node:http';
@@ -49,12 +52,22 @@ const scenes = readFileSync(scenesFile, 'utf8').split('\n')
         return {name, steps};
     });
 
+// Debian's browsers, never a downloaded one: Chromium over its DevTools protocol, Firefox ESR over
+// WebDriver BiDi. Both are asked for German; the page reads navigator.language, set in open().
+const engines = {
+    chromium: {executablePath: '/usr/bin/chromium', headless: true,
+               args: ['--no-sandbox', '--lang=de-DE', '--font-render-hinting=none']},
+    firefox: {browser: 'firefox', protocol: 'webDriverBiDi', executablePath: '/usr/bin/firefox-esr', headless: true,
+              extraPrefsFirefox: {'intl.accept_languages': 'de-DE'}},
+};
+const engine = process.env.ENGINE || 'chromium';
+assert.ok(engine in engines, `ENGINE is one of ${Object.keys(engines).join(', ')}`);
+const chromiumOnly = engine !== 'chromium' && 'checked in Chromium';
+
 let browser, home;
 before(async () => {
     home = await serve(site);
-    browser = await puppeteer.launch({
-        executablePath: '/usr/bin/chromium', headless: true,
-        args: ['--no-sandbox', '--lang=de-DE', '--font-render-hinting=none']});
+    browser = await puppeteer.launch(engines[engine]);
 });
 after(async () => {
     await browser?.close();
@@ -138,16 +151,23 @@ async function step(page, text) {
 
 // --- what the page shows ---
 
+// The canvases' RGBA bytes come back as Base64 text: WebDriver BiDi hands an array over as one
+// object per number, which takes minutes for a picture.
 async function shown(page) {
-    return page.evaluate(() => {
+    const seen = await page.evaluate(() => {
         const pixels = id => {
             const c = document.getElementById(id);
-            return Array.from(c.getContext('2d').getImageData(0, 0, c.width, c.height).data);
+            const bytes = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
+            let text = '';
+            for (let i = 0; i < bytes.length; i += 0x8000)
+                text += String.fromCharCode(...bytes.subarray(i, i + 0x8000));
+            return btoa(text);
         };
         const visible = id => document.getElementById(id).checkVisibility();
         return {plot: pixels('PaintBox1'), strip: pixels('PaintBox2'),
                 Button1: visible('Button1'), CheckBox1: visible('CheckBox1')};
     });
+    return {...seen, plot: Buffer.from(seen.plot, 'base64'), strip: Buffer.from(seen.strip, 'base64')};
 }
 
 function reference(name) {
@@ -208,7 +228,7 @@ describe('the scenes equal the desktop session', () => {
     }
 });
 
-describe('the page', () => {
+describe('the page', {skip: chromiumOnly}, () => {
     it('has the window title and places the controls as the window does', async () => {
         const page = await open();
         assert.equal(await page.title(), 'Beugung und Interferenz am Gitter');
@@ -541,7 +561,7 @@ async function choose(page, text) {
     throw new Error(`no menu entry ${text}`);
 }
 
-describe('what the page offers beyond the window\'s classic controls', () => {
+describe('what the page offers beyond the window\'s classic controls', {skip: chromiumOnly}, () => {
     it('reads the plot and the strip by keyboard with the desktop\'s focus frame and names', async () => {
         const page = await open();
         // Tab reaches the plot after the sources and the N bar, as in the window's tab order.
@@ -765,7 +785,7 @@ describe('what the page offers beyond the window\'s classic controls', () => {
     });
 });
 
-describe('a page without its module', () => {
+describe('a page without its module', {skip: chromiumOnly}, () => {
     for (const [name, damage] of [['missing', folder => rmSync(join(folder, 'gitterbeugung.wasm'))],
                                   ['damaged', folder => writeFileSync(join(folder, 'gitterbeugung.wasm'),
                                                                       'kein WebAssembly')]]) {

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # The web tests: builds the page, makes the desktop's pictures of the same scenes, and drives
-# the page in headless Debian Chromium (never a downloaded browser).
+# the page in headless Debian Chromium, or with "firefox" shows the scenes in Debian's Firefox ESR
+# (never a downloaded browser).
 #
-#   run.sh <scene_pictures> <gitterbeugung> <marked_exports>
+#   run.sh <scene_pictures> <gitterbeugung> <marked_exports> [chromium|firefox]
 set -euo pipefail
-scene_pictures=$1 program=$2 marked_exports=$3
+scene_pictures=$1 program=$2 marked_exports=$3 engine=${4:-chromium}
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
 source "$root/tests/desktop_locale.sh"
@@ -23,5 +24,5 @@ done
 
 bash "$here/npm_packages.sh"
 cd "$here"
-SITE=$root/build-web/site REFERENCES=$work/references EXPORT=$work/export.png MARKED=$work/marked \
+SITE=$root/build-web/site REFERENCES=$work/references EXPORT=$work/export.png MARKED=$work/marked ENGINE=$engine \
   node --test --test-concurrency=1 page_test.mjs
