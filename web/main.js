@@ -2,10 +2,12 @@
 // The page is the window: it builds the controls from the layout table the module hands out,
 // turns the browser's events into the session's and shows what the session holds after each.
 import {fail, notice} from './accessibility.js';
+import {fitToViewport} from './fit.js';
 import {connect} from './handlers.js';
 import {english, language} from './language.js';
 import {buildWindow} from './layout.js';
 import {applyPreset, call, layoutTable, loadModule} from './module.js';
+import {keepForOffline} from './offline.js';
 import {nextFrame, refresh} from './view.js';
 
 document.documentElement.lang = language;
@@ -16,6 +18,7 @@ async function start() {
         return;
     }
     const form = buildWindow(layoutTable(), english);
+    fitToViewport(form.el.Form1, form.layout);
     connect(form);
     refresh(form);
     await nextFrame();
@@ -28,6 +31,7 @@ async function start() {
     if (refused)
         notice(refused);
     document.body.dataset.ready = 'true';
+    keepForOffline();
 }
 
 start();

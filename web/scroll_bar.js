@@ -2,6 +2,7 @@
 // A parameter's scroll bar, drawn and worked as the window's: the arrows move by 1, the track by
 // the large change, the thumb is dragged; a scroll action ends with the release of the pointer
 // and after each key. Its owner says what a move means (moved, ended).
+import {localPoint} from './fit.js';
 /** @import {ParameterRow} from './module.js' */
 
 /**
@@ -106,12 +107,14 @@ export function buildScrollBar(height, scale) {
             target.setPointerCapture(e.pointerId);
             action(e);
         });
-        target.addEventListener('pointerup', () => {
-            if (repeat !== null || dragging) {
-                dragging = false;
-                endScroll();
-            }
-        });
+        // A finger lifted or taken over by the browser ends the action as a released button.
+        for (const type of ['pointerup', 'pointercancel'])
+            target.addEventListener(type, () => {
+                if (repeat !== null || dragging) {
+                    dragging = false;
+                    endScroll();
+                }
+            });
     };
     pressed(less, () => repeating(() => moveTo(bar.position - 1), () => true));
     pressed(more, () => repeating(() => moveTo(bar.position + 1), () => true));
@@ -119,7 +122,7 @@ export function buildScrollBar(height, scale) {
     pressed(track, e => {
         if (e.target === thumb) {
             dragging = true;
-            grab = e.clientX - thumb.getBoundingClientRect().left;
+            grab = localPoint(e, thumb).x;
             return;
         }
         pointerX = e.clientX;
@@ -135,8 +138,13 @@ export function buildScrollBar(height, scale) {
         if (!dragging)
             return;
         const free = track.clientWidth - thumbLength();
-        const left = e.clientX - track.getBoundingClientRect().left - grab;
+        const left = localPoint(e, track).x - grab;
         moveTo(scale.minimum + Math.round(range() * Math.min(free, Math.max(0, left)) / free));
+    });
+    // A finger held on an arrow or the track repeats; it does not ask for the context menu.
+    node.addEventListener('contextmenu', e => {
+        if (repeat !== null || dragging)
+            e.preventDefault();
     });
     node.tabIndex = 0;
     node.addEventListener('keydown', e => {
