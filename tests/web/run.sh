@@ -19,4 +19,4 @@ mkdir "$work/references"
 bash "$here/npm_packages.sh"
 cd "$here"
 SITE=$root/build-web/site REFERENCES=$work/references EXPORT=$work/export.png \
-  node --test --test-concurrency=1 page_test.mjs
+  node --test --test-concurrency=1 page_test.mjs screens_test.mjs offline_test.mjs
