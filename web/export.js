@@ -2,6 +2,7 @@
 // "Bilder --> Zwischenablage": the plot and the strip with the controls over them, as the
 // desktop exports them, on the clipboard, or as a download where the browser refuses it.
 import {notice} from './accessibility.js';
+import {boxWithin} from './fit.js';
 import {pageText} from './language.js';
 import {painter} from './view.js';
 /** @import {Form} from './layout.js' */
@@ -33,13 +34,12 @@ function exportPicture(form) {
      */
     const drawOver = (areaName, top) => {
         const area = el[areaName];
-        const origin = area.getBoundingClientRect();
         const overlaid = [.../** @type {HTMLElement} */ (area.parentElement).querySelectorAll('.control')]
             .filter(n => n !== area && !n.closest('[hidden]') && n.id !== 'Image1');
         for (const n of overlaid) {
-            const r = n.getBoundingClientRect();
-            const x = r.left - origin.left;
-            const y = r.top - origin.top + top;
+            const r = boxWithin(n, area);
+            const x = r.x;
+            const y = r.y + top;
             const style = getComputedStyle(n);
             if (n.tagName !== 'SPAN') {
                 g.fillStyle = style.backgroundColor;

@@ -75,3 +75,14 @@ export function localPoint(e, node) {
     const unscaled = (/** @type {number} */ v) => Math.round(v / scale * 1024) / 1024;
     return {x: unscaled(e.clientX - r.left), y: unscaled(e.clientY - r.top)};
 }
+
+/**
+ * A control's box from another's top left corner, in the window's own pixels.
+ * @param {Element} node
+ * @param {Element} origin
+ */
+export function boxWithin(node, origin) {
+    const r = node.getBoundingClientRect();
+    const {x, y} = localPoint({clientX: r.left, clientY: r.top}, origin);
+    return {x, y, width: r.width / scale, height: r.height / scale};
+}

@@ -133,6 +133,31 @@ describe('the window on each screen', () => {
         });
     }
 
+    // Both at a device pixel ratio of 1: at 2 Chromium's copied picture differs from that at 1
+    // already at 1:1, though the boxes of the controls drawn into it are the same.
+    it('copies the same picture scaled as at 1:1', async () => {
+        const pictures = [];
+        for (const screen of [Desk, Screens[1]]) {
+            const page = await open(screen);
+            // The picture handed to the clipboard, as a digest of its pixels.
+            await page.evaluate(() => Object.defineProperty(navigator.clipboard, 'write', {value: async items => {
+                const bitmap = await createImageBitmap(await items[0].getType('image/png'));
+                const c = new OffscreenCanvas(bitmap.width, bitmap.height);
+                c.getContext('2d').drawImage(bitmap, 0, 0);
+                const pixels = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
+                const digest = new Uint8Array(await crypto.subtle.digest('SHA-256', pixels));
+                window.copied = Array.from(digest, b => b.toString(16).padStart(2, '0')).join('');
+            }}));
+            const button = await inWindow(page, '#Button3');
+            await gesture(page, screen.hasTouch ? 'finger' : 'mouse',
+                          await reachable(page, [[button.x + button.width / 2, button.y + button.height / 2]]));
+            await page.waitForFunction(() => window.copied, {timeout: 10000});
+            pictures.push(await page.evaluate(() => window.copied));
+            await page.close();
+        }
+        assert.equal(pictures[1], pictures[0]);
+    });
+
     it('paints the same window with the touch areas as without them', async () => {
         const shots = [];
         for (const hasTouch of [false, true]) {
