@@ -20,6 +20,9 @@ const Types = {'.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css
 // Pictures are compressed already; a server gzips the rest.
 const compressed = new Set(['.jpg', '.png']);
 
+// Compressed once, as a server's precompressed files: compressing the wasm takes longer than
+// sending it.
+const gzipped = new Map();
 const server = createServer((request, response) => {
     const asked = new URL(request.url, 'http://x').pathname;
     const path = asked === '/' ? '/index.html' : decodeURIComponent(asked);
@@ -33,7 +36,9 @@ const server = createServer((request, response) => {
     }
     const headers = {'Content-Type': Types[extname(path)] || 'application/octet-stream'};
     if (!compressed.has(extname(path)) && /\bgzip\b/.test(request.headers['accept-encoding'] ?? '')) {
-        body = gzipSync(body, {level: 9});
+        if (!gzipped.has(path))
+            gzipped.set(path, gzipSync(body, {level: 9}));
+        body = gzipped.get(path);
         headers['Content-Encoding'] = 'gzip';
     }
     response.writeHead(200, headers);
@@ -50,13 +55,14 @@ async function visit(line) {
     const cdp = await page.createCDPSession();
     await cdp.send('Network.enable');
     await cdp.send('Network.setCacheDisabled', {cacheDisabled: true});
-    if (line)
-        await cdp.send('Network.emulateNetworkConditions', line);
+    await page.emulateNetworkConditions(line);
     const names = new Map(), bytes = new Map();
     cdp.on('Network.responseReceived', e => names.set(e.requestId, new URL(e.response.url).pathname.slice(1) || 'index.html'));
     cdp.on('Network.loadingFinished', e => bytes.set(e.requestId, e.encodedDataLength));
     // The moment the page marks itself ready, and the frame after, when it has been painted.
     await page.evaluateOnNewDocument(() => {
+        // A browser set to German, as the page is first made for.
+        Object.defineProperty(navigator, 'language', {get: () => 'de-DE'});
         new MutationObserver((_, observer) => {
             if (document.body?.dataset.ready !== 'true')
                 return;
@@ -67,25 +73,29 @@ async function visit(line) {
     await page.goto(url);
     await page.waitForFunction(() => window.firstPicture, {timeout: 120000});
     const time = await page.evaluate(() => window.firstPicture);
+    // When the module's WebAssembly had arrived: the rest is compiling, starting and computing.
+    const loaded = await page.evaluate(() => performance.getEntriesByType('resource')
+        .find(e => e.name.endsWith('/gitterbeugung.wasm')).responseEnd);
     const files = new Map();
     for (const [id, name] of names)
         files.set(name, bytes.get(id) ?? 0);
     await context.close();
-    return {time, files};
+    return {time, loaded, files};
 }
 
 const median = values => values.toSorted((a, b) => a - b)[Math.floor(values.length / 2)];
-const School = {offline: false, latency: 40, downloadThroughput: 16e6 / 8, uploadThroughput: 4e6 / 8};
+const School = {latency: 40, download: 16e6 / 8, upload: 4e6 / 8};
 const results = {};
 for (const [name, line] of [['loopback', null], ['16 Mbit/s, 40 ms', School]]) {
-    const times = [];
+    const times = [], loads = [];
     let files;
     for (let i = 0; i < runs; ++i) {
         const v = await visit(line);
         times.push(v.time);
+        loads.push(v.loaded);
         files = v.files;
     }
-    results[name] = {time: median(times), files};
+    results[name] = {time: median(times), loaded: median(loads), files};
 }
 await browser.close();
 server.close();
@@ -102,7 +112,8 @@ for (const [name, sent] of [...files].sort((a, b) => b[1] - a[1])) {
 }
 console.log(`| all ${files.size} files | ${size} | ${transferred} |`);
 console.log('');
-console.log(`| line | time to the first picture (ms, median of ${runs}) |`);
-console.log('|---|---:|');
+console.log(`| line | WebAssembly arrived (ms) | first picture shown (ms) |`);
+console.log('|---|---:|---:|');
 for (const [name, r] of Object.entries(results))
-    console.log(`| ${name} | ${r.time.toFixed(0)} |`);
+    console.log(`| ${name} | ${r.loaded.toFixed(0)} | ${r.time.toFixed(0)} |`);
+console.log(`(medians of ${runs} first visits, from the start of the navigation)`);
