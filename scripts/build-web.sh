@@ -20,5 +20,5 @@ if [ ! -f build-web/CMakeCache.txt ]; then
   emcmake cmake -S . -B build-web -G Ninja -DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O2 -DNDEBUG" \
     -DCMAKE_TRY_COMPILE_TARGET_TYPE=STATIC_LIBRARY
 fi
-cmake --build build-web -j 2 --target gitterbeugung_web
+cmake --build build-web -j 2 --target web_site
 echo "Seite gebaut: $root/build-web/site/"

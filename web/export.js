@@ -4,6 +4,7 @@
 // browser refuses), "Bild speichern" downloads it; "Link kopieren" copies the page's address
 // with the setting shown.
 import {announce, notice} from './accessibility.js';
+import {boxWithin} from './fit.js';
 import {english, pageText} from './language.js';
 import {callText} from './module.js';
 import {ordersShown} from './order_marks.js';
@@ -40,13 +41,12 @@ function exportPicture(form) {
      */
     const drawOver = (areaName, top) => {
         const area = el[areaName];
-        const origin = area.getBoundingClientRect();
         const overlaid = [.../** @type {HTMLElement} */ (area.parentElement).querySelectorAll('.control')]
             .filter(n => n !== area && !n.closest('[hidden]') && n.id !== 'Image1');
         for (const n of overlaid) {
-            const r = n.getBoundingClientRect();
-            const x = r.left - origin.left;
-            const y = r.top - origin.top + top;
+            const r = boxWithin(n, area);
+            const x = r.x;
+            const y = r.y + top;
             const style = getComputedStyle(n);
             if (n.tagName !== 'SPAN') {
                 g.fillStyle = style.backgroundColor;

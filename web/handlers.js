@@ -2,6 +2,7 @@
 // The browser's events turned into the session's, each followed by showing what it holds.
 import {keepTabOnInfoPage} from './accessibility.js';
 import {copyToClipboard} from './export.js';
+import {localPoint} from './fit.js';
 import {call} from './module.js';
 import {nextFrame, progressDone, refresh, showPointerReadouts} from './view.js';
 /** @import {Form} from './layout.js' */
@@ -68,14 +69,28 @@ export function connect(form) {
         // A page the script did not open may not close itself: it starts afresh instead.
         setTimeout(() => location.reload(), 100);
     });
-    el.Image1.addEventListener('pointermove', e => {
-        call('gb_plot_move', Math.floor(e.offsetX), Math.floor(e.offsetY));
+    /** @param {PointerEvent} e */
+    const readPlot = e => {
+        const at = localPoint(e, el.Image1);
+        call('gb_plot_move', Math.floor(at.x), Math.floor(at.y));
         showPointerReadouts(form);
-    });
-    el.PaintBox2.addEventListener('pointermove', e => {
-        call('gb_strip_move', Math.floor(e.offsetX));
+    };
+    /** @param {PointerEvent} e */
+    const readStrip = e => {
+        call('gb_strip_move', Math.floor(localPoint(e, el.PaintBox2).x));
         showPointerReadouts(form);
-    });
+    };
+    el.Image1.addEventListener('pointermove', readPlot);
+    el.PaintBox2.addEventListener('pointermove', readStrip);
+    // A finger reads where it touches down, and, let go by the control it touched, moves on to
+    // whatever lies under it, as the mouse does.
+    for (const [area, read] of /** @type {const} */ ([[el.Image1, readPlot], [el.PaintBox2, readStrip]]))
+        area.addEventListener('pointerdown', e => {
+            if (e.pointerType === 'mouse')
+                return;
+            area.releasePointerCapture(e.pointerId);
+            read(e);
+        });
     el.Form1.addEventListener('pointermove', e => {
         if (e.target === el.Form1) {
             call('gb_form_move');

@@ -2,6 +2,7 @@
 // The page is the window: it builds the controls from the layout table the module hands out,
 // turns the browser's events into the session's and shows what the session holds after each.
 import {fail, notice} from './accessibility.js';
+import {fitToViewport} from './fit.js';
 import {connect} from './handlers.js';
 import {english, language} from './language.js';
 import {buildWindow} from './layout.js';
@@ -9,6 +10,7 @@ import {applyPreset, call, layoutTable, loadModule} from './module.js';
 import {buildOrderOverlay} from './order_marks.js';
 import {connectReading} from './reading.js';
 import {connectTeachingAids} from './teaching_aids.js';
+import {keepForOffline} from './offline.js';
 import {nextFrame, refresh} from './view.js';
 
 document.documentElement.lang = language;
@@ -20,6 +22,7 @@ async function start() {
     }
     const form = buildWindow(layoutTable(), english);
     buildOrderOverlay(form);
+    fitToViewport(form.el.Form1, form.layout);
     connect(form);
     connectReading(form);
     connectTeachingAids(form);
@@ -27,13 +30,13 @@ async function start() {
     await nextFrame();
     // The first activation: the start-up curve and strip, then a lesson's preset from the address.
     call('gb_activate');
-    const preset = new URLSearchParams(location.search);
-    preset.delete('lang');
-    const refused = applyPreset(decodeURIComponent(preset.toString()));
+    // The session reads the address as it stands (its own "lang" passed over, the encoding undone).
+    const refused = applyPreset(location.search);
     refresh(form);
     if (refused)
         notice(refused);
     document.body.dataset.ready = 'true';
+    keepForOffline();
 }
 
 start();

@@ -122,12 +122,14 @@ export function buildScrollBar(scale) {
             target.setPointerCapture(e.pointerId);
             action(e);
         });
-        target.addEventListener('pointerup', () => {
-            if (repeat !== null || dragging) {
-                dragging = false;
-                endScroll();
-            }
-        });
+        // A finger lifted or taken over by the browser ends the action as a released button.
+        for (const type of ['pointerup', 'pointercancel'])
+            target.addEventListener(type, () => {
+                if (repeat !== null || dragging) {
+                    dragging = false;
+                    endScroll();
+                }
+            });
     };
     pressed(less, () => repeating(() => moveTo(bar.position - 1), () => true));
     pressed(more, () => repeating(() => moveTo(bar.position + 1), () => true));
@@ -153,6 +155,11 @@ export function buildScrollBar(scale) {
         const travel = geometry.draggedPositions.length - 1;
         const left = pixelAt(e) - grab - geometry.groove[0];
         moveTo(geometry.draggedPositions[Math.min(travel, Math.max(0, left))]);
+    });
+    // A finger held on an arrow or the track repeats; it does not ask for the context menu.
+    node.addEventListener('contextmenu', e => {
+        if (repeat !== null || dragging)
+            e.preventDefault();
     });
     node.tabIndex = 0;
     node.addEventListener('keydown', e => {

@@ -13,36 +13,15 @@
 //                               default, or firefox) set
 import assert from 'node:assert/strict';
 import {readFileSync, readdirSync, mkdtempSync, cpSync, writeFileSync, rmSync} from 'node:fs';
-import {createServer} from 'node:http';
 import {tmpdir} from 'node:os';
-import {join, extname} from 'node:path';
+import {join} from 'node:path';
 import {after, before, describe, it} from 'node:test';
 import puppeteer from 'puppeteer-core';
+import {serve} from './site_server.mjs';
 
 const site = process.env.SITE;
 const references = process.env.REFERENCES;
 const scenesFile = new URL('./scenes.txt', import.meta.url);
-
-const Types = {'.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css', '.wasm': 'application/wasm',
-               '.jpg': 'image/jpeg', '.png': 'image/png'};
-
-// A static server on this machine only, over a folder.
-function serve(folder) {
-    const server = createServer((request, response) => {
-        const asked = new URL(request.url, 'http://x').pathname;
-        const path = asked === '/' ? '/index.html' : decodeURIComponent(asked);
-        try {
-            const body = readFileSync(join(folder, path));
-            response.writeHead(200, {'Content-Type': Types[extname(path)] || 'application/octet-stream'});
-            response.end(body);
-        } catch {
-            response.writeHead(404);
-            response.end();
-        }
-    });
-    return new Promise(resolve => server.listen(0, '127.0.0.1', () =>
-        resolve({server, url: `http://127.0.0.1:${server.address().port}/`})));
-}
 
 const scenes = readFileSync(scenesFile, 'utf8').split('\n')
     .filter(line => line.trim() && !line.startsWith('#'))

@@ -1,0 +1,84 @@
+// The page without the network after one visit, and a new build taking the place of the kept
+// one: a copy of the built page is served, visited, the server switched off and the page
+// reloaded in headless Chromium.
+//
+//   node --test offline_test.mjs   with SITE (the built page) set
+import assert from 'node:assert/strict';
+import {cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync} from 'node:fs';
+import {tmpdir} from 'node:os';
+import {join} from 'node:path';
+import {after, before, it} from 'node:test';
+import puppeteer from 'puppeteer-core';
+import {serve} from './site_server.mjs';
+
+let browser, folder;
+before(async () => {
+    folder = mkdtempSync(join(tmpdir(), 'gitter-offline-'));
+    cpSync(process.env.SITE, folder, {recursive: true});
+    browser = await puppeteer.launch({executablePath: '/usr/bin/chromium', headless: true,
+                                      args: ['--no-sandbox', '--lang=de-DE']});
+});
+after(async () => {
+    await browser?.close();
+    rmSync(folder, {recursive: true, force: true});
+});
+
+async function ready(page) {
+    await page.waitForFunction(() => document.body.dataset.ready === 'true' || document.getElementById('failure'),
+                               {timeout: 30000});
+    return page.evaluate(() => {
+        const c = document.getElementById('PaintBox1');
+        return {ready: document.body.dataset.ready === 'true', title: document.title,
+                build: document.querySelector('meta[name="build"]')?.content ?? '',
+                plot: Array.from(c.getContext('2d').getImageData(0, 0, c.width, c.height).data)};
+    });
+}
+
+// Until the service worker of this build controls the page and keeps only this build.
+async function keptBuild(page) {
+    const version = readFileSync(join(folder, 'service_worker.js'), 'utf8').match(/^const version = "(\w+)";$/m)[1];
+    await page.waitForFunction(async version => {
+        const names = await caches.keys();
+        return navigator.serviceWorker.controller && names.length === 1 && names[0].endsWith(' ' + version);
+    }, {timeout: 30000}, version);
+    return version;
+}
+
+it('works without the network after one visit, and a new build replaces the kept one', async () => {
+    let server = await serve(folder);
+    const page = await browser.newPage();
+    await page.evaluateOnNewDocument(() => Object.defineProperty(navigator, 'language', {get: () => 'de-DE'}));
+    await page.setViewport({width: 1200, height: 1020});
+    await page.goto(server.url);
+    const online = await ready(page);
+    const first = await keptBuild(page);
+
+    // The server switched off: the reload, and the address with a lesson's preset, still work.
+    await server.stop();
+    await page.reload();
+    const offline = await ready(page);
+    assert.equal(offline.ready, true, 'ready offline');
+    assert.ok(offline.plot.every((v, i) => v === online.plot[i]), 'the start-up curve offline');
+    const preset = await browser.newPage();
+    await preset.goto(server.url + '?lang=en&slits=5');
+    const english = await ready(preset);
+    assert.equal(english.ready, true, 'a preset offline');
+    assert.notEqual(english.title, online.title, 'English offline');
+    await preset.close();
+
+    // A new build on the same address: shown on the next visit, and kept in place of the old.
+    const index = join(folder, 'index.html');
+    writeFileSync(index, readFileSync(index, 'utf8').replace('<head>', '<head>\n<meta name="build" content="2">'));
+    const worker = join(folder, 'service_worker.js');
+    writeFileSync(worker, readFileSync(worker, 'utf8').replace(/^const version = "(\w+)";$/m, 'const version = "$1b";'));
+    server = await serve(folder, server.port);
+    await page.reload();
+    assert.equal((await ready(page)).build, '2', 'the new build online');
+    assert.equal(await keptBuild(page), first + 'b');
+    await server.stop();
+    await page.reload();
+    const newer = await ready(page);
+    assert.equal(newer.ready, true, 'the new build ready offline');
+    assert.equal(newer.build, '2', 'the new build offline');
+    await page.close();
+});
