@@ -67,10 +67,14 @@ std::string Caption(const ControlLayout& c) {
     return Translated(Translator(), "TForm1", c.text);
 }
 
+// A colour as CSS writes it: "rgb(255,93,0)".
+std::string CssColour(int r, int g, int b) {
+    return "rgb(" + std::to_string(r) + "," + std::to_string(g) + "," + std::to_string(b) + ")";
+}
+
 void ColourField(JsonObject& o, const char* key, LayoutColour c) {
     if (c.given)
-        o.field(key,
-                "rgb(" + std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b) + ")");
+        o.field(key, CssColour(c.r, c.g, c.b));
 }
 
 const char* Handed(std::string text) {
@@ -234,8 +238,7 @@ EMSCRIPTEN_KEEPALIVE const char* gb_state() {
     state.raw("positions", positions.text());
     state.field("source", static_cast<int>(s.selectedSource()));
     state.field("singleSlit", s.singleSlitTicked());
-    state.field("swatch", "rgb(" + std::to_string(swatch.r) + "," + std::to_string(swatch.g) + "," +
-                              std::to_string(swatch.b) + ")");
+    state.field("swatch", CssColour(swatch.r, swatch.g, swatch.b));
     state.field("progress", page.progress.position_);
     return Handed(state.text());
 }
@@ -314,8 +317,7 @@ EMSCRIPTEN_KEEPALIVE const char* gb_order_marks() {
             o.field("labelWidth", m.labelWidth);
             o.field("labelHeight", m.labelHeight);
             o.field("label", m.label);
-            o.field("colour", "rgb(" + std::to_string(m.colour.r) + "," + std::to_string(m.colour.g) + "," +
-                                  std::to_string(m.colour.b) + ")");
+            o.field("colour", CssColour(m.colour.r, m.colour.g, m.colour.b));
             marks.add(o);
         }
     return Handed(marks.text());

@@ -174,12 +174,13 @@ describe('the window on each screen', () => {
 // lies in the pixel right of and below it), by the control's box (x, y from its left or top
 // edge, negative before it; right and bottom from its right or bottom edge), and what the
 // browser finds there. The bars are 12 px high, their
-// arrows 12 px wide; the choices 17 px high, 7 px apart; the thumb here narrower than 18 px.
+// arrows 12 px wide; the choices 17 px high, 7 px apart; the thumb is as long as the window
+// style's minimum, 26 px, and needs no wider area, only a higher one.
 const TouchAreas = [
     ['#ScrollBar1 .track', {x: 60, y: -6}, '.track'],
     ['#ScrollBar1 .track', {x: 60, bottom: 5}, '.track'],
     ['#ScrollBar1 .thumb', {x: 2, y: -6}, '.thumb'],
-    ['#ScrollBar1 .thumb', {right: 3, y: 6}, '.thumb'],
+    ['#ScrollBar1 .thumb', {right: -3, bottom: 5}, '.thumb'],
     ['#ScrollBar1 .less', {x: -12, y: -6}, '.less'],
     ['#ScrollBar1 .more', {right: 5, bottom: 5}, '.more'],
     ['#ScrollBar1 .more', {right: 6, y: 6}, '#Panel3'], // the edit beside it begins a pixel on
