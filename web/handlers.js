@@ -1,6 +1,7 @@
 // @ts-check
 // The browser's events turned into the session's, each followed by showing what it holds.
 import {keepTabOnInfoPage} from './accessibility.js';
+import {moveInNextFrame} from './drag_frames.js';
 import {copyToClipboard} from './export.js';
 import {localPoint} from './fit.js';
 import {call} from './module.js';
@@ -29,10 +30,7 @@ async function computeSpectrum(form) {
 export function connect(form) {
     const {el, layout} = form;
     form.bars.forEach((bar, parameter) => {
-        bar.moved = position => {
-            call('gb_position_changed', parameter, position);
-            refresh(form);
-        };
+        bar.moved = (position, from) => moveInNextFrame(parameter, position, from, () => refresh(form));
         bar.ended = () => {
             call('gb_scroll_ended', parameter);
             refresh(form);

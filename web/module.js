@@ -104,10 +104,22 @@
 
 /** @type {GitterModule | null} */
 let M = null;
+/** @type {() => void} */
+let settle = () => {};
+
+/**
+ * Sets what must reach the session before anything else is asked of it: a dragged thumb's
+ * position waiting for the next frame (drag_frames.js).
+ * @param {() => void} hook
+ */
+export function settleFirst(hook) {
+    settle = hook;
+}
 
 function loaded() {
     if (!M)
         throw new Error('gitterbeugung.js is not loaded');
+    settle();
     return M;
 }
 
