@@ -217,3 +217,12 @@ export function applyPreset(query) {
 export function picture(at, width, height) {
     return new ImageData(new Uint8ClampedArray(loaded().HEAPU8.buffer, at, width * height * 4).slice(), width);
 }
+
+/**
+ * Copies bytes into the module's memory.
+ * @param {number} at
+ * @param {Uint8Array} bytes
+ */
+export function writeBytes(at, bytes) {
+    loaded().HEAPU8.set(bytes, at);
+}
