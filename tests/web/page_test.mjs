@@ -867,6 +867,40 @@ describe('a drag faster than the page draws', {skip: chromiumOnly}, () => {
         });
 });
 
+describe('the white-light strip', {skip: chromiumOnly}, () => {
+    it('is computed beside the page: the progress bar advances and the strip is the desktop\'s', async () => {
+        const page = await open();
+        for (const s of ['click RadioButton2', 'key ScrollBar4 ArrowRight'])
+            await step(page, s);
+        // The progress bar's width in every frame the page paints until the strip is done.
+        const watching = page.evaluate(() => new Promise(resolve => {
+            const widths = [];
+            const bar = document.querySelector('#ProgressBar1 > *');
+            const frame = () => {
+                if (document.getElementById('ProgressBar1').checkVisibility()) {
+                    widths.push(bar.style.width);
+                    requestAnimationFrame(frame);
+                } else if (widths.length)
+                    resolve(widths);
+                else
+                    requestAnimationFrame(frame);
+            };
+            requestAnimationFrame(frame);
+        }));
+        await clickOn(page, '#Button1');
+        const widths = await watching;
+        const percents = [...new Set(widths)].map(w => parseFloat(w));
+        console.log(`# ${widths.length} frames painted while the strip was computed, ${percents.length} widths`);
+        assert.ok(percents.length >= 3, `the bar advances: ${percents.join(' ')}`);
+        assert.deepEqual(percents, [...percents].sort((a, b) => a - b), 'only forward');
+        const native = reference('white-computed-again');
+        const seen = await shown(page);
+        assert.deepEqual(differences(seen, native.bytes), {plot: 0, strip: 0});
+        assert.equal(seen.Button1, native.flags.Button1);
+        await page.close();
+    });
+});
+
 describe('a page without its module', {skip: chromiumOnly}, () => {
     for (const [name, damage] of [['missing', folder => rmSync(join(folder, 'gitterbeugung.wasm'))],
                                   ['damaged', folder => writeFileSync(join(folder, 'gitterbeugung.wasm'),
