@@ -59,7 +59,7 @@ struct Page {
     Progress progress;
     std::map<std::pair<std::string, std::string>, std::string> english;
     bool inEnglish = false;
-    std::string text; // the last JSON or message handed out
+    std::string text;           // the last JSON or message handed out
     ScreenColors workerColours; // the white-light strip as the worker computed it
 };
 Page page;
