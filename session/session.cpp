@@ -239,6 +239,26 @@ void Session::Button1Click() {
     ShowPattern();
 }
 
+const ScreenColors& Session::computeWhitePattern() {
+    ComputeWhitePattern();
+    return Colors;
+}
+
+// The steps of ShowPattern and ComputeWhitePattern in their order; only white light offers the
+// button, any other source computes its own strip as the plain click does.
+void Session::Button1Click(const ScreenColors& computed) {
+    if (RoleOf(source_).kind != SourceKind::White)
+        return Button1Click();
+    Show(Changing::Button1, false);
+    Show(Changing::ProgressBar1, true);
+    observer_->progressShown(true);
+    ReadParameters(true);
+    Colors = computed;
+    Show(Changing::ProgressBar1, false);
+    observer_->progressShown(false);
+    PaintStrip();
+}
+
 void Session::Button2Click() {
     Button5Click();
 }

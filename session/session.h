@@ -119,6 +119,11 @@ class Session {
     // The user ticked or unticked CheckBox1.
     void singleSlitToggled(bool ticked);
     void Button1Click(); // "Spektrum berechnen"
+    // "Spektrum berechnen" split for a front end that computes the white-light strip on another
+    // thread, in a session of its own at the same bar positions: there the colours alone, here
+    // the handler's steps with those colours in place of the computation.
+    const ScreenColors& computeWhitePattern();
+    void Button1Click(const ScreenColors& computed);
     void Button2Click(); // "neu zeichnen": what "Zurück" does
     void Button4Click(); // "Info"
     void Button5Click(); // "Zurück", the full redraw

@@ -73,6 +73,35 @@ TEST_F(Started, WhiteLightDragWaitsForSpektrumBerechnen) {
     EXPECT_EQ(session.stripState(), StripState::Pattern);
 }
 
+// "Spektrum berechnen" with the strip computed by a second session at the same positions, as the
+// page's worker does: the same strip, visibility and steps, less the progress in between.
+TEST_F(Started, SpektrumBerechnenWithTheStripComputedElsewhere) {
+    Session worker{WhitePicture()};
+    for (Session* s : {&session, &worker}) {
+        s->positionChanged(Parameter::SlitCount, 5);
+        s->positionChanged(Parameter::GratingConstant, 430);
+    }
+    session.sourceSelected(LightSource::White);
+    session.positionChanged(Parameter::SlitWidth, 13);
+    worker.positionChanged(Parameter::SlitWidth, 13);
+    session.scrollEnded(Parameter::SlitWidth);
+    Session alone{WhitePicture()};
+    alone.FormActivate();
+    for (auto [p, position] : {std::pair{Parameter::SlitCount, 5}, {Parameter::GratingConstant, 430}})
+        alone.positionChanged(p, position);
+    alone.sourceSelected(LightSource::White);
+    alone.positionChanged(Parameter::SlitWidth, 13);
+    alone.scrollEnded(Parameter::SlitWidth);
+    alone.Button1Click();
+    seen.log.clear();
+    session.Button1Click(worker.computeWhitePattern());
+    EXPECT_EQ(seen.log, (std::vector<std::string>{"shown", "hidden", "paint"}));
+    EXPECT_EQ(session.stripState(), StripState::Pattern);
+    EXPECT_EQ(session.stripPicture().rgba, alone.stripPicture().rgba);
+    EXPECT_EQ(session.visibility().shown, alone.visibility().shown);
+    EXPECT_NE(session.stripPicture().rgba, Session{WhitePicture()}.stripPicture().rgba);
+}
+
 TEST_F(Started, ScrollEndsByBarAndSource) {
     const struct {
         LightSource source;

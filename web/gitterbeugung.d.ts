@@ -10,4 +10,6 @@ interface GitterModule {
 declare function GitterModule(settings: {
     onAbort?: () => void;
     printErr?: (text: string) => void;
+    // In the strip's worker: each sample angle of the white-light strip, 1…1000.
+    onStripProgress?: (position: number) => void;
 }): Promise<GitterModule>;

@@ -1,26 +1,61 @@
 // @ts-check
 // The browser's events turned into the session's, each followed by showing what it holds.
 import {keepTabOnInfoPage} from './accessibility.js';
+import {moveInNextFrame} from './drag_frames.js';
 import {copyToClipboard} from './export.js';
 import {localPoint} from './fit.js';
-import {call} from './module.js';
+import {call, sessionState, writeBytes} from './module.js';
 import {nextFrame, progressDone, refresh, showPointerReadouts} from './view.js';
 /** @import {Form} from './layout.js' */
 
 let busy = false;
+
+/** @type {Worker | null} */
+let stripWorker = null;
+
+/**
+ * The white-light strip's colours for the bars' positions, computed by the worker while the
+ * progress bar follows it.
+ * @param {number[]} positions
+ * @param {(position: number) => void} advanced  each sample angle, 1…1000
+ * @returns {Promise<Uint8Array>}
+ */
+function whiteStripInWorker(positions, advanced) {
+    stripWorker ??= new Worker('strip_worker.js');
+    const worker = stripWorker;
+    return new Promise((resolve, reject) => {
+        worker.onmessage = ({data}) => {
+            if (data.colours)
+                resolve(data.colours);
+            else
+                advanced(data.progress);
+        };
+        worker.onerror = reject;
+        worker.postMessage(positions);
+    });
+}
 
 /** @param {Form} form */
 async function computeSpectrum(form) {
     if (busy)
         return;
     busy = true;
-    // The strip computation holds the page's one thread: the bar is shown first and painted,
-    // then the strip is computed.
     progressDone(form).style.width = '0';
     form.el.ProgressBar1.hidden = false;
     form.el.Button1.hidden = true;
-    await nextFrame();
-    call('gb_button', 1);
+    // The window takes no input while the strip is computed; the page goes on painting.
+    form.el.Form1.inert = true;
+    try {
+        const colours = await whiteStripInWorker(sessionState().positions,
+                                                 position => { progressDone(form).style.width = (position / 10) + '%'; });
+        writeBytes(call('gb_white_colours_buffer'), colours);
+        call('gb_white_colours_computed');
+    } catch {
+        // Without a worker the strip is computed here, after the progress bar has been painted.
+        await nextFrame();
+        call('gb_button', 1);
+    }
+    form.el.Form1.inert = false;
     refresh(form);
     busy = false;
 }
@@ -29,10 +64,7 @@ async function computeSpectrum(form) {
 export function connect(form) {
     const {el, layout} = form;
     form.bars.forEach((bar, parameter) => {
-        bar.moved = position => {
-            call('gb_position_changed', parameter, position);
-            refresh(form);
-        };
+        bar.moved = (position, from) => moveInNextFrame(parameter, position, from, () => refresh(form));
         bar.ended = () => {
             call('gb_scroll_ended', parameter);
             refresh(form);

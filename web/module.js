@@ -104,10 +104,22 @@
 
 /** @type {GitterModule | null} */
 let M = null;
+/** @type {() => void} */
+let settle = () => {};
+
+/**
+ * Sets what must reach the session before anything else is asked of it: a dragged thumb's
+ * position waiting for the next frame (drag_frames.js).
+ * @param {() => void} hook
+ */
+export function settleFirst(hook) {
+    settle = hook;
+}
 
 function loaded() {
     if (!M)
         throw new Error('gitterbeugung.js is not loaded');
+    settle();
     return M;
 }
 
@@ -204,4 +216,13 @@ export function applyPreset(query) {
  */
 export function picture(at, width, height) {
     return new ImageData(new Uint8ClampedArray(loaded().HEAPU8.buffer, at, width * height * 4).slice(), width);
+}
+
+/**
+ * Copies bytes into the module's memory.
+ * @param {number} at
+ * @param {Uint8Array} bytes
+ */
+export function writeBytes(at, bytes) {
+    loaded().HEAPU8.set(bytes, at);
 }

@@ -11,7 +11,8 @@
  * @property {HTMLElement} node
  * @property {number} position
  * @property {(position: number) => void} show  shows a position the session holds
- * @property {(position: number) => void} moved  told each position the user moves it to
+ * @property {(position: number, from: number) => void} moved  told each position the user moves
+ *     it to, and the one it left
  * @property {() => void} ended  told when a scroll action ends
  */
 
@@ -62,10 +63,10 @@ export function buildScrollBar(scale) {
     const thumbLeft = position => geometry.thumbLefts[position - scale.minimum];
     // The window's pixel of the bar under the pointer, whatever the page's scale, taken as the
     // window takes it: the whole pixel the pointer is in.
-    /** @param {PointerEvent} e */
-    const pixelAt = e => {
+    /** @param {number} clientX */
+    const pixelAt = clientX => {
         const box = node.getBoundingClientRect();
-        return Math.floor((e.clientX - box.left) * node.offsetWidth / box.width);
+        return Math.floor((clientX - box.left) * node.offsetWidth / box.width);
     };
     /** @type {ScrollBar} */
     const bar = {
@@ -82,10 +83,11 @@ export function buildScrollBar(scale) {
     /** @param {number} position */
     const moveTo = position => {
         position = Math.min(scale.maximum, Math.max(scale.minimum, position));
-        if (position === bar.position)
+        const from = bar.position;
+        if (position === from)
             return;
         bar.position = position;
-        bar.moved(position);
+        bar.moved(position, from);
     };
     const endScroll = () => {
         if (repeat !== null)
@@ -137,13 +139,15 @@ export function buildScrollBar(scale) {
     pressed(track, e => {
         if (e.target === thumb) {
             dragging = true;
-            grab = pixelAt(e) - thumbLeft(bar.position);
+            grab = pixelAt(e.clientX) - thumbLeft(bar.position);
             return;
         }
         pointerX = e.clientX;
+        // Measured against the thumb of the position the bar holds, which the screen shows only
+        // from the next frame on.
         const direction = () => {
-            const r = thumb.getBoundingClientRect();
-            return pointerX < r.left ? -1 : pointerX >= r.right ? 1 : 0;
+            const at = pixelAt(pointerX), left = thumbLeft(bar.position);
+            return at < left ? -1 : at >= left + geometry.thumbLength ? 1 : 0;
         };
         const first = direction();
         repeating(() => moveTo(bar.position + first * scale.largeChange), () => direction() === first);
@@ -153,7 +157,7 @@ export function buildScrollBar(scale) {
         if (!dragging)
             return;
         const travel = geometry.draggedPositions.length - 1;
-        const left = pixelAt(e) - grab - geometry.groove[0];
+        const left = pixelAt(e.clientX) - grab - geometry.groove[0];
         moveTo(geometry.draggedPositions[Math.min(travel, Math.max(0, left))]);
     });
     // A finger held on an arrow or the track repeats; it does not ask for the context menu.

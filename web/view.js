@@ -2,6 +2,7 @@
 // Showing what the session holds after an event: which controls are shown, their texts, the
 // bars' positions, the selected source, and the plot and strip pictures.
 import {showAccessibility} from './accessibility.js';
+import {shownNow} from './drag_frames.js';
 import {call, picture, sessionState} from './module.js';
 import {drawOrderMarks} from './order_marks.js';
 /** @import {Form} from './layout.js' */
@@ -55,6 +56,7 @@ export function progressDone(form) {
 /** @param {Form} form */
 export function refresh(form) {
     const state = sessionState();
+    shownNow();
     const {el, layout} = form;
     for (const name of layout.changing)
         setVisible(el[name], state.visible[name]);

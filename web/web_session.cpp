@@ -39,9 +39,18 @@ PlotPicture LoadBackground(const char* path) {
 }
 
 // The progress of the white-light strip, which runs to its end before the page can paint again.
+// In the strip's worker the page is told of each step as it happens (Module.onStripProgress).
+EM_JS(void, ReportStripProgress, (int position), {
+    if (Module.onStripProgress)
+        Module.onStripProgress(position);
+});
+
 class Progress : public SessionObserver {
   public:
-    void progressAdvanced(int position) override { position_ = position; }
+    void progressAdvanced(int position) override {
+        position_ = position;
+        ReportStripProgress(position);
+    }
     int position_ = 0;
 };
 
@@ -50,7 +59,8 @@ struct Page {
     Progress progress;
     std::map<std::pair<std::string, std::string>, std::string> english;
     bool inEnglish = false;
-    std::string text; // the last JSON or message handed out
+    std::string text;           // the last JSON or message handed out
+    ScreenColors workerColours; // the white-light strip as the worker computed it
 };
 Page page;
 
@@ -280,6 +290,25 @@ EMSCRIPTEN_KEEPALIVE void gb_strip_move(int x) {
 }
 EMSCRIPTEN_KEEPALIVE void gb_form_move() {
     page.session->FormMouseMove();
+}
+
+// The white-light strip in a worker's session (strip_worker.js): the colours of the bars'
+// positions, R, G, B as 32-bit integers per column, ScreenColorCount columns.
+EMSCRIPTEN_KEEPALIVE const TScreenColor* gb_compute_white_colours() {
+    return page.session->computeWhitePattern().data();
+}
+// Where the page puts the worker's colours before gb_white_colours_computed, "Spektrum berechnen"
+// with them.
+EMSCRIPTEN_KEEPALIVE int gb_white_colours_bytes() {
+    return sizeof(ScreenColors);
+}
+EMSCRIPTEN_KEEPALIVE TScreenColor* gb_white_colours_buffer() {
+    return page.workerColours.data();
+}
+EMSCRIPTEN_KEEPALIVE void gb_white_colours_computed() {
+    page.session->Button1Click(page.workerColours);
+    // The computation ran to its last sample angle, if elsewhere.
+    page.progress.position_ = 1000;
 }
 
 // The plot picture, PlotWidth × PlotHeight, R, G, B, 255.

@@ -764,6 +764,143 @@ describe('what the page offers beyond the window\'s classic controls', {skip: ch
     });
 });
 
+// A thumb taken with the mouse at its middle and moved by the given offsets from there, by
+// pointer moves dispatched in one task, faster than any frame, or one a frame (slow); released in
+// the same task when asked. Counts the plot's drawings within that task and up to the next frame.
+async function dragThumb(page, bar, offsets, {slow = false, release = false} = {}) {
+    const thumb = await box(page, `#${bar} .thumb`);
+    const x = thumb.x + thumb.width / 2, y = thumb.y + thumb.height / 2;
+    await page.mouse.move(x, y);
+    await page.mouse.down();
+    return page.evaluate(async (bar, x, y, offsets, slow, release) => {
+        const track = document.querySelector(`#${bar} .track`);
+        const plot = document.getElementById('PaintBox1').getContext('2d');
+        const put = plot.putImageData;
+        let draws = 0;
+        plot.putImageData = function (...args) {
+            ++draws;
+            return put.apply(this, args);
+        };
+        const frame = () => new Promise(resolve => requestAnimationFrame(() => setTimeout(resolve, 0)));
+        const pointer = (type, dx) => track.dispatchEvent(new PointerEvent(type, {
+            clientX: x + dx, clientY: y, bubbles: true, pointerId: 1, pointerType: 'mouse'}));
+        for (const dx of offsets) {
+            pointer('pointermove', dx);
+            if (slow)
+                await frame();
+        }
+        if (release)
+            pointer('pointerup', offsets.at(-1));
+        const inTheTask = draws;
+        await frame();
+        await frame();
+        plot.putImageData = put;
+        return {inTheTask, draws};
+    }, bar, x, y, offsets, slow, release);
+}
+
+describe('a drag faster than the page draws', {skip: chromiumOnly}, () => {
+    // Back and forth over the track, then beyond its end (or its start) as the scenes' drags go.
+    const zigzag = beyond => [...Array.from({length: 40}, (_, i) => 3 * i), ...Array.from({length: 30}, (_, i) => 117 - 4 * i),
+                              beyond];
+
+    for (const [name, before, bar, end] of [['white-drag', ['click RadioButton2'], 'ScrollBar4', 'end'],
+                                            ['lamp-drag', ['click CheckBox1', 'click RadioButton4'], 'ScrollBar1', 'start']])
+        it(`draws once a frame and ends on the desktop's picture: ${name}`, async () => {
+            const page = await open();
+            for (const s of before)
+                await step(page, s);
+            const thumb = await box(page, `#${bar} .thumb`);
+            const track = await box(page, `#${bar} .track`);
+            const middle = thumb.x + thumb.width / 2;
+            const beyond = (end === 'end' ? track.x + track.width + 40 : track.x - 40) - middle;
+            const held = await dragThumb(page, bar, zigzag(beyond));
+            assert.deepEqual(held, {inTheTask: 0, draws: 1}, 'the moves wait for the frame, which draws once');
+            for (const [scene, seen] of [[`${name}-held`, await shown(page)],
+                                         [`${name}-released`, (await page.mouse.up(), await shown(page))]]) {
+                const native = reference(scene);
+                assert.deepEqual(differences(seen, native.bytes), {plot: 0, strip: 0}, scene);
+                assert.equal(seen.Button1, native.flags.Button1, `${scene}: Spektrum berechnen shown`);
+            }
+            // Released in the task of the moves: the scroll's end comes after the last position
+            // and shows at once; the frame has nothing left to draw.
+            const again = await open();
+            for (const s of before)
+                await step(again, s);
+            const released = await dragThumb(again, bar, zigzag(beyond), {release: true});
+            assert.deepEqual(released, {inTheTask: 1, draws: 1}, 'the release draws at once, and once');
+            const native = reference(`${name}-released`);
+            const seen = await shown(again);
+            assert.deepEqual(differences(seen, native.bytes), {plot: 0, strip: 0});
+            assert.equal(seen.Button1, native.flags.Button1);
+            await again.mouse.up();
+            await Promise.all([page.close(), again.close()]);
+        });
+
+    // A drag that comes back to where it started within one frame has still cleared the strip
+    // and hidden "Spektrum berechnen", as the same drag one position a frame does.
+    for (const [name, before, bar] of [['white light, N', ['click RadioButton2'], 'ScrollBar4'],
+                                       ['monochromatic light, g', [], 'ScrollBar1'],
+                                       ['helium, b', ['click RadioButton4'], 'ScrollBar2']])
+        it(`leaves the state of the slow drag when it returns to its start: ${name}`, async () => {
+            const there = [...Array.from({length: 20}, (_, i) => 4 * (i + 1)), ...Array.from({length: 20}, (_, i) => 76 - 4 * i)];
+            const results = [];
+            for (const slow of [false, true]) {
+                const page = await open();
+                for (const s of before)
+                    await step(page, s);
+                await dragThumb(page, bar, there, {slow});
+                const held = await shown(page);
+                await page.mouse.up();
+                const released = await shown(page);
+                const texts = await page.evaluate(() => ['Edit1', 'Edit2', 'Edit4'].map(id => document.getElementById(id).value));
+                results.push({held, released, texts});
+                await page.close();
+            }
+            const [fast, slow] = results;
+            assert.deepEqual(fast.texts, slow.texts, 'the readouts');
+            for (const moment of ['held', 'released']) {
+                assert.equal(fast[moment].Button1, slow[moment].Button1, `${moment}: Spektrum berechnen shown`);
+                assert.ok(fast[moment].plot.equals(slow[moment].plot), `${moment}: the plot`);
+                assert.ok(fast[moment].strip.equals(slow[moment].strip), `${moment}: the strip`);
+            }
+        });
+});
+
+describe('the white-light strip', {skip: chromiumOnly}, () => {
+    it('is computed beside the page: the progress bar advances and the strip is the desktop\'s', async () => {
+        const page = await open();
+        for (const s of ['click RadioButton2', 'key ScrollBar4 ArrowRight'])
+            await step(page, s);
+        // The progress bar's width in every frame the page paints until the strip is done.
+        const watching = page.evaluate(() => new Promise(resolve => {
+            const widths = [];
+            const bar = document.querySelector('#ProgressBar1 > *');
+            const frame = () => {
+                if (document.getElementById('ProgressBar1').checkVisibility()) {
+                    widths.push(bar.style.width);
+                    requestAnimationFrame(frame);
+                } else if (widths.length)
+                    resolve(widths);
+                else
+                    requestAnimationFrame(frame);
+            };
+            requestAnimationFrame(frame);
+        }));
+        await clickOn(page, '#Button1');
+        const widths = await watching;
+        const percents = [...new Set(widths)].map(w => parseFloat(w));
+        console.log(`# ${widths.length} frames painted while the strip was computed, ${percents.length} widths`);
+        assert.ok(percents.length >= 3, `the bar advances: ${percents.join(' ')}`);
+        assert.deepEqual(percents, [...percents].sort((a, b) => a - b), 'only forward');
+        const native = reference('white-computed-again');
+        const seen = await shown(page);
+        assert.deepEqual(differences(seen, native.bytes), {plot: 0, strip: 0});
+        assert.equal(seen.Button1, native.flags.Button1);
+        await page.close();
+    });
+});
+
 describe('a page without its module', {skip: chromiumOnly}, () => {
     for (const [name, damage] of [['missing', folder => rmSync(join(folder, 'gitterbeugung.wasm'))],
                                   ['damaged', folder => writeFileSync(join(folder, 'gitterbeugung.wasm'),
