@@ -10,6 +10,13 @@
 
 #include "model/extended_format.h"
 
+// std::bit_cast, which the C++ library of some toolchains of the WebAssembly build lacks; both
+// compilers have the builtin behind it.
+template <typename To, typename From> constexpr To BitCast(const From& from) {
+    static_assert(sizeof(To) == sizeof(From));
+    return __builtin_bit_cast(To, from);
+}
+
 // The x87 80-bit extended format in software: a sign, a 15-bit biased exponent and a 64-bit
 // significand whose leading bit is stored (it is 1 for normal numbers, 0 for subnormals and
 // zero), exactly the layout the x87 unit keeps in memory. Every operation rounds its exact
@@ -20,13 +27,6 @@
 //
 // value = significand · 2^(exponent − 16383 − 63) for exponents 1…32766; exponent 0 holds the
 // subnormals (as exponent 1, leading bit 0) and zero; 32767 infinity (significand 2⁶³) and NaN.
-// std::bit_cast, which the C++ library of some toolchains of the WebAssembly build lacks; both
-// compilers have the builtin behind it.
-template <typename To, typename From> constexpr To BitCast(const From& from) {
-    static_assert(sizeof(To) == sizeof(From));
-    return __builtin_bit_cast(To, from);
-}
-
 class SoftExtended {
   public:
     using Wide = unsigned __int128;
