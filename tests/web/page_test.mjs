@@ -891,7 +891,9 @@ describe('the white-light strip', {skip: chromiumOnly}, () => {
         const widths = await watching;
         const percents = [...new Set(widths)].map(w => parseFloat(w));
         console.log(`# ${widths.length} frames painted while the strip was computed, ${percents.length} widths`);
-        assert.ok(percents.length >= 3, `the bar advances: ${percents.join(' ')}`);
+        // How many frames fall into the computation depends on the machine; the bar must move on
+        // in at least one painted frame while the strip is computed.
+        assert.ok(percents.length >= 2 && percents.at(-1) > percents[0], `the bar advances: ${percents.join(' ')}`);
         assert.deepEqual(percents, [...percents].sort((a, b) => a - b), 'only forward');
         const native = reference('white-computed-again');
         const seen = await shown(page);
