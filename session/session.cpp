@@ -239,23 +239,20 @@ void Session::Button1Click() {
     ShowPattern();
 }
 
+// The worker's side: the colours alone, from the bars as they stand.
 const ScreenColors& Session::computeWhitePattern() {
-    ComputeWhitePattern();
+    ReadParameters(true);
+    ::ComputeWhitePattern(State, Colors, [this](int position) { observer_->progressAdvanced(position); });
     return Colors;
 }
 
-// The steps of ShowPattern and ComputeWhitePattern in their order; only white light offers the
-// button, any other source computes its own strip as the plain click does.
-void Session::Button1Click(const ScreenColors& computed) {
-    if (RoleOf(source_).kind != SourceKind::White)
-        return Button1Click();
-    Show(Changing::Button1, false);
-    Show(Changing::ProgressBar1, true);
-    observer_->progressShown(true);
-    ReadParameters(true);
+// The rest of the waiting handler: the steps after the computation, with its colours.
+void Session::whitePatternComputed(const ScreenColors& computed) {
+    if (!whitePending_)
+        return;
+    whitePending_ = false;
     Colors = computed;
-    Show(Changing::ProgressBar1, false);
-    observer_->progressShown(false);
+    EndWhitePattern();
     PaintStrip();
 }
 
@@ -279,7 +276,8 @@ void Session::Button5Click() {
     const SourceRole& source = RoleOf(source_);
     DrawCurves(source);
     ComputePattern(source);
-    PaintStrip();
+    if (!whitePending_)
+        PaintStrip();
 }
 
 // --- shared routines ---
@@ -315,7 +313,8 @@ void Session::RedrawCurve() {
 void Session::ShowPattern() {
     Show(Changing::Button1, false);
     ComputePattern(RoleOf(source_));
-    PaintStrip();
+    if (!whitePending_)
+        PaintStrip();
 }
 
 // The routines of each kind of light, in the order of SourceKind: the renderer of its curves,
@@ -330,6 +329,11 @@ void Session::DrawCurves(const SourceRole& source, CurveVariant variant) {
 }
 
 void Session::ComputePattern(const SourceRole& source) {
+    // A white strip still waiting is no longer the one to paint.
+    if (whitePending_) {
+        whitePending_ = false;
+        EndWhitePattern();
+    }
     static constexpr void (*Patterns[])(Session&, int lamp) = {
         [](Session&, int) {}, [](Session& s, int) { s.ComputeWhitePattern(); },
         [](Session& s, int lamp) { s.ComputeLampPattern(lamp); }};
@@ -382,7 +386,15 @@ void Session::ComputeWhitePattern() {
     Show(Changing::ProgressBar1, true);
     observer_->progressShown(true);
     ReadParameters(true);
+    if (whiteElsewhere_) {
+        whitePending_ = true;
+        return;
+    }
     ::ComputeWhitePattern(State, Colors, [this](int position) { observer_->progressAdvanced(position); });
+    EndWhitePattern();
+}
+
+void Session::EndWhitePattern() {
     Show(Changing::ProgressBar1, false);
     observer_->progressShown(false);
 }

@@ -119,11 +119,15 @@ class Session {
     // The user ticked or unticked CheckBox1.
     void singleSlitToggled(bool ticked);
     void Button1Click(); // "Spektrum berechnen"
-    // "Spektrum berechnen" split for a front end that computes the white-light strip on another
-    // thread, in a session of its own at the same bar positions: there the colours alone, here
-    // the handler's steps with those colours in place of the computation.
+    // The white-light strip computed on another thread, in a session of its own at the same bar
+    // positions, for a front end that must keep painting meanwhile. Once set, every handler that
+    // computes it (a source click, "Spektrum berechnen", "Zurück") stops where the computation
+    // starts: the strip cleared, the progress bar shown, the rest of the handler waiting for
+    // whitePatternComputed with the colours computeWhitePattern gave there.
+    void computeWhiteElsewhere(bool elsewhere) { whiteElsewhere_ = elsewhere; }
+    bool whitePatternPending() const { return whitePending_; }
     const ScreenColors& computeWhitePattern();
-    void Button1Click(const ScreenColors& computed);
+    void whitePatternComputed(const ScreenColors& computed);
     void Button2Click(); // "neu zeichnen": what "Zurück" does
     void Button4Click(); // "Info"
     void Button5Click(); // "Zurück", the full redraw
@@ -204,6 +208,7 @@ class Session {
     void DrawWhiteCurves(CurveVariant variant = CurveVariant::Full);
     void DrawLampCurves(int lamp);
     void ComputeWhitePattern();
+    void EndWhitePattern();
     void ComputeLampPattern(int lamp);
     // The curve routine and the strip routine of a source, as its row names them.
     void DrawCurves(const SourceRole& source, CurveVariant variant = CurveVariant::Full);
@@ -225,6 +230,8 @@ class Session {
     bool singleSlit_ = false;
     bool activated_ = false;
     bool ordersShown_ = false;
+    bool whiteElsewhere_ = false;
+    bool whitePending_ = false;
     int readingColumn_ = CenterReadingColumn;
 
     PlotPicture presented_;

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 struct Started : testing::Test {
@@ -73,33 +75,113 @@ TEST_F(Started, WhiteLightDragWaitsForSpektrumBerechnen) {
     EXPECT_EQ(session.stripState(), StripState::Pattern);
 }
 
-// "Spektrum berechnen" with the strip computed by a second session at the same positions, as the
-// page's worker does: the same strip, visibility and steps, less the progress in between.
-TEST_F(Started, SpektrumBerechnenWithTheStripComputedElsewhere) {
+// The white-light strip computed by a second session at the same positions, as the page's worker
+// does, on every path that computes it: each handler stops at the computation with the strip
+// cleared and the progress bar shown, and the colours handed in finish it as the session that
+// computes its own: the same strip, plot, readouts and visibility.
+ScreenColors ComputedElsewhere(const Session& at) {
     Session worker{WhitePicture()};
-    for (Session* s : {&session, &worker}) {
-        s->positionChanged(Parameter::SlitCount, 5);
-        s->positionChanged(Parameter::GratingConstant, 430);
+    for (Parameter p : AllParameters)
+        worker.positionChanged(p, at.position(p));
+    return worker.computeWhitePattern();
+}
+
+TEST(WhiteStripElsewhere, EveryPathWaitsForTheColoursAndEndsAsTheSessionAlone) {
+    using Steps = void (*)(Session&);
+    const struct {
+        const char* path;
+        Steps before; // steps whose strip the worker finishes first
+        Steps last;
+    } cases[] = {
+        {"a source click",
+         [](Session& s) {
+             s.positionChanged(Parameter::SlitCount, 5);
+             s.positionChanged(Parameter::GratingConstant, 430);
+         },
+         [](Session& s) { s.sourceSelected(LightSource::White); }},
+        {"Spektrum berechnen",
+         [](Session& s) {
+             s.positionChanged(Parameter::SlitCount, 5);
+             s.positionChanged(Parameter::GratingConstant, 430);
+             s.sourceSelected(LightSource::White);
+             s.positionChanged(Parameter::SlitWidth, 13);
+             s.scrollEnded(Parameter::SlitWidth);
+         },
+         [](Session& s) { s.Button1Click(); }},
+        {"Zurueck after the info page",
+         [](Session& s) {
+             s.sourceSelected(LightSource::White);
+             s.positionChanged(Parameter::SlitCount, 9);
+             s.Button4Click();
+         },
+         [](Session& s) { s.Button5Click(); }},
+        {"a preset with the single slit",
+         [](Session&) {},
+         [](Session& s) {
+             LessonPreset preset;
+             preset.positions[static_cast<std::size_t>(Parameter::SlitCount)] = 3;
+             preset.source = LightSource::White;
+             preset.singleSlit = true;
+             s.applyPreset(preset);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        Session alone{WhitePicture()};
+        alone.FormActivate();
+        c.before(alone);
+        c.last(alone);
+        ASSERT_FALSE(alone.whitePatternPending());
+
+        Session page{WhitePicture()};
+        RecordingObserver seen{page};
+        page.setObserver(&seen);
+        page.computeWhiteElsewhere(true);
+        page.FormActivate();
+        c.before(page);
+        if (page.whitePatternPending())
+            page.whitePatternComputed(ComputedElsewhere(page));
+        seen.log.clear();
+        c.last(page);
+        ASSERT_TRUE(page.whitePatternPending());
+        EXPECT_EQ(page.stripState(), StripState::Black);
+        EXPECT_TRUE(page.visibility()[Changing::ProgressBar1]);
+        EXPECT_FALSE(page.visibility()[Changing::Button1]);
+        // A preset's bars paint their own strips before the source; after the progress bar is
+        // shown nothing is computed or painted here.
+        const auto shown = std::find(seen.log.begin(), seen.log.end(), "shown");
+        ASSERT_NE(shown, seen.log.end());
+        EXPECT_EQ(std::find(shown, seen.log.end(), "paint"), seen.log.end());
+        EXPECT_EQ(std::find(shown, seen.log.end(), "1"), seen.log.end());
+
+        seen.log.clear();
+        page.whitePatternComputed(ComputedElsewhere(page));
+        EXPECT_EQ(seen.log, (std::vector<std::string>{"hidden", "paint"}));
+        EXPECT_FALSE(page.whitePatternPending());
+        EXPECT_EQ(page.stripState(), StripState::Pattern);
+        EXPECT_EQ(page.stripPicture().rgba, alone.stripPicture().rgba);
+        EXPECT_EQ(page.picture(), alone.picture());
+        EXPECT_EQ(page.visibility().shown, alone.visibility().shown);
+        EXPECT_EQ(page.readouts().Label8, alone.readouts().Label8);
+        EXPECT_EQ(page.readouts().Edit4, alone.readouts().Edit4);
+        EXPECT_NE(page.stripPicture().rgba, Session{WhitePicture()}.stripPicture().rgba);
+        // Colours that come late, after nothing waits for them, change nothing.
+        page.whitePatternComputed(ScreenColors{});
+        EXPECT_EQ(page.stripPicture().rgba, alone.stripPicture().rgba);
     }
-    session.sourceSelected(LightSource::White);
-    session.positionChanged(Parameter::SlitWidth, 13);
-    worker.positionChanged(Parameter::SlitWidth, 13);
-    session.scrollEnded(Parameter::SlitWidth);
-    Session alone{WhitePicture()};
-    alone.FormActivate();
-    for (auto [p, position] : {std::pair{Parameter::SlitCount, 5}, {Parameter::GratingConstant, 430}})
-        alone.positionChanged(p, position);
-    alone.sourceSelected(LightSource::White);
-    alone.positionChanged(Parameter::SlitWidth, 13);
-    alone.scrollEnded(Parameter::SlitWidth);
-    alone.Button1Click();
-    seen.log.clear();
-    session.Button1Click(worker.computeWhitePattern());
-    EXPECT_EQ(seen.log, (std::vector<std::string>{"shown", "hidden", "paint"}));
-    EXPECT_EQ(session.stripState(), StripState::Pattern);
-    EXPECT_EQ(session.stripPicture().rgba, alone.stripPicture().rgba);
-    EXPECT_EQ(session.visibility().shown, alone.visibility().shown);
-    EXPECT_NE(session.stripPicture().rgba, Session{WhitePicture()}.stripPicture().rgba);
+}
+
+// A lamp chosen while a white strip was waiting paints its own strip at once.
+TEST(WhiteStripElsewhere, ALampStripIsNeverHeldBackByAWaitingWhiteOne) {
+    Session page{WhitePicture()};
+    page.computeWhiteElsewhere(true);
+    page.FormActivate();
+    page.sourceSelected(LightSource::White);
+    ASSERT_TRUE(page.whitePatternPending());
+    page.sourceSelected(LightSource::Lamp2);
+    EXPECT_FALSE(page.whitePatternPending());
+    EXPECT_FALSE(page.visibility()[Changing::ProgressBar1]);
+    EXPECT_EQ(page.stripState(), StripState::Pattern);
 }
 
 TEST_F(Started, ScrollEndsByBarAndSource) {

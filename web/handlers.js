@@ -4,11 +4,10 @@ import {keepTabOnInfoPage} from './accessibility.js';
 import {moveInNextFrame} from './drag_frames.js';
 import {copyToClipboard} from './export.js';
 import {localPoint} from './fit.js';
+import {showInfoPicture} from './layout.js';
 import {call, sessionState, writeBytes} from './module.js';
 import {nextFrame, progressDone, refresh, showPointerReadouts} from './view.js';
 /** @import {Form} from './layout.js' */
-
-let busy = false;
 
 /** @type {Worker | null} */
 let stripWorker = null;
@@ -35,29 +34,61 @@ function whiteStripInWorker(positions, advanced) {
     });
 }
 
-/** @param {Form} form */
-async function computeSpectrum(form) {
-    if (busy)
-        return;
-    busy = true;
-    progressDone(form).style.width = '0';
-    form.el.ProgressBar1.hidden = false;
-    form.el.Button1.hidden = true;
-    // The window takes no input while the strip is computed; the page goes on painting.
-    form.el.Form1.inert = true;
-    try {
-        const colours = await whiteStripInWorker(sessionState().positions,
-                                                 position => { progressDone(form).style.width = (position / 10) + '%'; });
-        writeBytes(call('gb_white_colours_buffer'), colours);
-        call('gb_white_colours_computed');
-    } catch {
-        // Without a worker the strip is computed here, after the progress bar has been painted.
-        await nextFrame();
-        call('gb_button', 1);
-    }
-    form.el.Form1.inert = false;
+// The window takes no input while its strip is computed. The page goes on painting meanwhile,
+// so it holds input back itself: caught before any control sees it, with the focus staying
+// where it is (an inert form would drop the focus).
+const heldBack = ['pointerdown', 'pointerup', 'mousedown', 'mouseup', 'click', 'dblclick', 'auxclick',
+                  'contextmenu', 'keydown', 'keyup', 'keypress', 'wheel', 'touchstart', 'touchend'];
+/** @param {Event} e */
+function holdBack(e) {
+    e.preventDefault();
+    e.stopImmediatePropagation();
+}
+
+/** @type {Promise<void> | null} */
+let computing = null;
+
+/**
+ * Finishes a handler the session left waiting for the white-light strip: computed in the worker
+ * while the page paints and the progress bar advances, or, where no worker runs, here after the
+ * progress bar has been painted. Resolves once the strip is shown.
+ * @param {Form} form
+ * @returns {Promise<void>}
+ */
+export function finishWhiteStrip(form) {
+    if (computing || !call('gb_white_pending'))
+        return computing ?? Promise.resolve();
+    computing = (async () => {
+        for (const type of heldBack)
+            window.addEventListener(type, holdBack, {capture: true, passive: false});
+        document.body.dataset.computing = 'true';
+        refresh(form);
+        try {
+            const colours = await whiteStripInWorker(
+                sessionState().positions, position => { progressDone(form).style.width = (position / 10) + '%'; });
+            writeBytes(call('gb_white_colours_buffer'), colours);
+            call('gb_white_colours_computed');
+        } catch {
+            stripWorker = null;
+            await nextFrame();
+            call('gb_compute_white_here');
+        }
+        for (const type of heldBack)
+            window.removeEventListener(type, holdBack, true);
+        delete document.body.dataset.computing;
+        refresh(form);
+        computing = null;
+    })();
+    return computing;
+}
+
+/**
+ * Shows what an event left in the session, and computes a white-light strip it asked for.
+ * @param {Form} form
+ */
+function shownAfterEvent(form) {
     refresh(form);
-    busy = false;
+    finishWhiteStrip(form);
 }
 
 /** @param {Form} form */
@@ -75,7 +106,7 @@ export function connect(form) {
         input.addEventListener('change', () => {
             if (input.checked) {
                 call('gb_source_selected', source);
-                refresh(form);
+                shownAfterEvent(form);
             }
         });
     });
@@ -83,10 +114,14 @@ export function connect(form) {
         call('gb_single_slit', form.choices.CheckBox1.checked ? 1 : 0);
         refresh(form);
     });
-    el.Button1.addEventListener('click', () => computeSpectrum(form));
+    el.Button1.addEventListener('click', () => {
+        call('gb_button', 1);
+        shownAfterEvent(form);
+    });
     el.Button2.addEventListener('click', () => el.Button5.click()); // "neu zeichnen" performs "Zurück"
     el.Button3.addEventListener('click', () => copyToClipboard(form));
     el.Button4.addEventListener('click', () => {
+        showInfoPicture(form);
         call('gb_button', 4);
         refresh(form);
         el.ScrollBox1.focus();
@@ -94,7 +129,7 @@ export function connect(form) {
     el.Button5.addEventListener('click', () => {
         el.ScrollBox1.scrollTop = 0;
         call('gb_button', 5);
-        refresh(form);
+        shownAfterEvent(form);
     });
     el.Ende.addEventListener('click', () => {
         window.close();

@@ -178,8 +178,9 @@ export function buildWindow(layout, english) {
         el[c.name] = build(c, form);
         el[c.parent].appendChild(el[c.name]);
     }
-    const info = /** @type {HTMLImageElement} */ (el.Image2);
-    info.src = english ? 'info_en.jpg' : 'info.jpg';
+    // The info picture is half of what a first visit would fetch: it is fetched when the info
+    // page opens, or once the first picture is shown (showInfoPicture).
+    el.Image2.dataset.picture = infoPicture(english);
     form.readouts = layout.changing.filter(name => name in form.edits);
     // The window's tab order.
     layout.tabOrder.forEach((name, i) => {
@@ -189,6 +190,24 @@ export function buildWindow(layout, english) {
         target.tabIndex = i + 1;
     });
     return form;
+}
+
+/**
+ * The info page's picture in the page's language.
+ * @param {boolean} english
+ */
+export function infoPicture(english) {
+    return english ? 'info_en.jpg' : 'info.jpg';
+}
+
+/**
+ * Lets the info picture be fetched, once.
+ * @param {Form} form
+ */
+export function showInfoPicture(form) {
+    const info = /** @type {HTMLImageElement} */ (form.el.Image2);
+    if (!info.getAttribute('src'))
+        info.src = info.dataset.picture ?? '';
 }
 
 /**

@@ -3,9 +3,9 @@
 // turns the browser's events into the session's and shows what the session holds after each.
 import {fail, notice} from './accessibility.js';
 import {fitToViewport} from './fit.js';
-import {connect} from './handlers.js';
+import {connect, finishWhiteStrip} from './handlers.js';
 import {english, language} from './language.js';
-import {buildWindow} from './layout.js';
+import {buildWindow, infoPicture, showInfoPicture} from './layout.js';
 import {applyPreset, call, layoutTable, loadModule} from './module.js';
 import {buildOrderOverlay} from './order_marks.js';
 import {connectReading} from './reading.js';
@@ -20,6 +20,8 @@ async function start() {
         fail();
         return;
     }
+    // The white-light strip is computed beside the page (handlers.js), which keeps painting.
+    call('gb_compute_white_elsewhere', 1);
     const form = buildWindow(layoutTable(), english);
     buildOrderOverlay(form);
     fitToViewport(form.el.Form1, form.layout);
@@ -35,8 +37,13 @@ async function start() {
     refresh(form);
     if (refused)
         notice(refused);
+    await finishWhiteStrip(form);
     document.body.dataset.ready = 'true';
-    keepForOffline();
+    keepForOffline(infoPicture(english));
+    // The info picture once the browser is idle after the first picture, so that the info page
+    // opens at once, as the window's.
+    const idle = window.requestIdleCallback ?? (/** @param {() => void} f */ f => setTimeout(f, 200));
+    idle(() => showInfoPicture(form));
 }
 
 start();

@@ -9,10 +9,15 @@ interface FetchEvent extends ExtendableEvent {
     respondWith(response: Response | Promise<Response>): void;
 }
 
+interface ExtendableMessageEvent extends ExtendableEvent {
+    readonly data: any;
+}
+
 interface ServiceWorkerScope {
     readonly registration: ServiceWorkerRegistration;
     readonly clients: {claim(): Promise<void>};
     skipWaiting(): Promise<void>;
     addEventListener(type: 'install' | 'activate', listener: (event: ExtendableEvent) => void): void;
     addEventListener(type: 'fetch', listener: (event: FetchEvent) => void): void;
+    addEventListener(type: 'message', listener: (event: ExtendableMessageEvent) => void): void;
 }

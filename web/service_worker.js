@@ -6,10 +6,14 @@
 // The build writes the stamp and the list in (make_service_worker.py): a new build has another
 // stamp, so the browser sees a changed worker, installs it with the new files and drops the old.
 
-// Filled in by the build.
+// Filled in by the build: the stamp, the files kept at install, and those kept in the
+// background once a page asks for them (the info pictures, one per language, each as large as
+// the rest together).
 const version = '';
 /** @type {string[]} */
 const files = [];
+/** @type {string[]} */
+const later = [];
 
 const worker = /** @type {ServiceWorkerScope} */ (/** @type {unknown} */ (self));
 // Two copies of the page under one address each keep their own files.
@@ -28,6 +32,18 @@ worker.addEventListener('activate', event => {
         .then(names => Promise.all(names.filter(name => name.startsWith(prefix) && name !== cacheName)
                                         .map(name => caches.delete(name))))
         .then(() => worker.clients.claim()));
+});
+
+// A page asks for its info picture once it shows its first picture. The browser's HTTP cache
+// usually has it by then.
+worker.addEventListener('message', event => {
+    const asked = event.data?.keep;
+    if (!later.includes(asked))
+        return;
+    event.waitUntil(caches.open(cacheName).then(async cache => {
+        if (!await cache.match(asked))
+            await cache.add(asked);
+    }).catch(() => {}));
 });
 
 /** @param {Request} request */

@@ -47,6 +47,11 @@ EM_JS(void, ReportStripProgress, (int position), {
 
 class Progress : public SessionObserver {
   public:
+    // Shown empty, as the window paints it from its first sample angle on.
+    void progressShown(bool shown) override {
+        if (shown)
+            position_ = 0;
+    }
     void progressAdvanced(int position) override {
         position_ = position;
         ReportStripProgress(position);
@@ -292,13 +297,19 @@ EMSCRIPTEN_KEEPALIVE void gb_form_move() {
     page.session->FormMouseMove();
 }
 
-// The white-light strip in a worker's session (strip_worker.js): the colours of the bars'
-// positions, R, G, B as 32-bit integers per column, ScreenColorCount columns.
+// The white-light strip on the worker's thread (strip_worker.js): the page's session leaves
+// every handler that computes it waiting (gb_white_pending) until gb_white_colours_computed
+// hands in what the worker's session, at the same bar positions, computed with
+// gb_compute_white_colours: R, G, B as 32-bit integers per column, ScreenColorCount columns.
+EMSCRIPTEN_KEEPALIVE void gb_compute_white_elsewhere(int elsewhere) {
+    page.session->computeWhiteElsewhere(elsewhere != 0);
+}
+EMSCRIPTEN_KEEPALIVE int gb_white_pending() {
+    return page.session->whitePatternPending() ? 1 : 0;
+}
 EMSCRIPTEN_KEEPALIVE const TScreenColor* gb_compute_white_colours() {
     return page.session->computeWhitePattern().data();
 }
-// Where the page puts the worker's colours before gb_white_colours_computed, "Spektrum berechnen"
-// with them.
 EMSCRIPTEN_KEEPALIVE int gb_white_colours_bytes() {
     return sizeof(ScreenColors);
 }
@@ -306,9 +317,14 @@ EMSCRIPTEN_KEEPALIVE TScreenColor* gb_white_colours_buffer() {
     return page.workerColours.data();
 }
 EMSCRIPTEN_KEEPALIVE void gb_white_colours_computed() {
-    page.session->Button1Click(page.workerColours);
+    page.session->whitePatternComputed(page.workerColours);
     // The computation ran to its last sample angle, if elsewhere.
     page.progress.position_ = 1000;
+}
+// Without a worker the waiting strip is computed here, on the page's thread.
+EMSCRIPTEN_KEEPALIVE void gb_compute_white_here() {
+    Session& s = *page.session;
+    s.whitePatternComputed(s.computeWhitePattern());
 }
 
 // The plot picture, PlotWidth × PlotHeight, R, G, B, 255.

@@ -83,8 +83,8 @@ async function step(page, text) {
     case 'click': {
         const selector = target.startsWith('Radio') || target === 'CheckBox1' ? `#${target} input` : `#${target}`;
         await clickOn(page, selector);
-        if (target === 'Button1')
-            await page.waitForFunction(() => !document.getElementById('ProgressBar1').checkVisibility());
+        // A click that computes the white-light strip ends when the strip is shown.
+        await page.waitForFunction(() => !document.body.dataset.computing);
         return;
     }
     case 'key':
@@ -867,38 +867,102 @@ describe('a drag faster than the page draws', {skip: chromiumOnly}, () => {
         });
 });
 
+// Every click that computes the white-light strip leaves it to the worker: the page paints on
+// and the progress bar advances in the frames it paints, and the strip is the desktop's.
 describe('the white-light strip', {skip: chromiumOnly}, () => {
-    it('is computed beside the page: the progress bar advances and the strip is the desktop\'s', async () => {
+    for (const [what, before, control, scene] of [
+        ['Spektrum berechnen', ['click RadioButton2', 'key ScrollBar4 ArrowRight'], '#Button1', 'white-computed-again'],
+        ['choosing white light', [], '#RadioButton2 input', 'white-strip'],
+        ['Zurück from the info page', ['click RadioButton2', 'key ScrollBar4 ArrowRight', 'click Button4'], '#Button5',
+         'white-back'],
+    ])
+        it(`is computed beside the page after ${what}: the progress bar advances and the strip is the desktop's`,
+           async () => {
+               const page = await open();
+               for (const s of before)
+                   await step(page, s);
+               // The progress bar's width in every frame the page paints until the strip is done.
+               const watching = page.evaluate(() => new Promise(resolve => {
+                   const widths = [];
+                   const bar = document.querySelector('#ProgressBar1 > *');
+                   const frame = () => {
+                       if (document.getElementById('ProgressBar1').checkVisibility()) {
+                           widths.push(bar.style.width);
+                           requestAnimationFrame(frame);
+                       } else if (widths.length)
+                           resolve(widths);
+                       else
+                           requestAnimationFrame(frame);
+                   };
+                   requestAnimationFrame(frame);
+               }));
+               await clickOn(page, control);
+               const widths = await watching;
+               const percents = [...new Set(widths)].map(w => parseFloat(w));
+               console.log(`# ${what}: ${widths.length} frames painted while the strip was computed, ` +
+                           `${percents.length} widths`);
+               // How many frames fall into the computation depends on the machine; the bar must
+               // move on in at least one painted frame while the strip is computed, which a page
+               // computing on its own thread never paints.
+               assert.ok(percents.length >= 2 && percents.at(-1) > percents[0], `the bar advances: ${percents.join(' ')}`);
+               assert.deepEqual(percents, [...percents].sort((a, b) => a - b), 'only forward');
+               await page.waitForFunction(() => !document.body.dataset.computing);
+               const native = reference(scene);
+               const seen = await shown(page);
+               assert.deepEqual(differences(seen, native.bytes), {plot: 0, strip: 0});
+               assert.equal(seen.Button1, native.flags.Button1);
+               if (control === '#RadioButton2 input')
+                   assert.equal(await page.evaluate(() => document.activeElement?.closest('[id]')?.id), 'RadioButton2',
+                                'the focus stays on the radio button');
+               await page.close();
+           });
+
+    it('is computed on the page\'s own thread where no worker can start, the same strip', async () => {
+        const page = await browser.newPage();
+        await page.evaluateOnNewDocument(() => {
+            Object.defineProperty(navigator, 'language', {get: () => 'de-DE'});
+            delete window.Worker;
+        });
+        await page.setViewport({width: 1200, height: 1020});
+        await page.goto(home.url);
+        await page.waitForFunction(() => document.body.dataset.ready === 'true', {timeout: 30000});
+        assert.equal(await page.evaluate(() => typeof window.Worker), 'undefined');
+        await step(page, 'click RadioButton2');
+        const native = reference('white-strip');
+        assert.deepEqual(differences(await shown(page), native.bytes), {plot: 0, strip: 0});
+        assert.equal(await page.evaluate(() => document.getElementById('ProgressBar1').checkVisibility()), false);
+        await page.close();
+    });
+
+    it('takes no input while the strip is computed and what comes after it as before', async () => {
         const page = await open();
-        for (const s of ['click RadioButton2', 'key ScrollBar4 ArrowRight'])
-            await step(page, s);
-        // The progress bar's width in every frame the page paints until the strip is done.
-        const watching = page.evaluate(() => new Promise(resolve => {
-            const widths = [];
-            const bar = document.querySelector('#ProgressBar1 > *');
-            const frame = () => {
-                if (document.getElementById('ProgressBar1').checkVisibility()) {
-                    widths.push(bar.style.width);
-                    requestAnimationFrame(frame);
-                } else if (widths.length)
-                    resolve(widths);
-                else
-                    requestAnimationFrame(frame);
+        // The worker is held at its start until the key has been pressed, whatever the machine's speed.
+        await page.evaluate(() => {
+            const Real = window.Worker;
+            window.keysSeen = [];
+            window.Worker = class extends Real {
+                /** @param {unknown} message */
+                postMessage(message) {
+                    new Promise(release => { window.releaseWorker = release; }).then(() => super.postMessage(message));
+                }
             };
-            requestAnimationFrame(frame);
-        }));
-        await clickOn(page, '#Button1');
-        const widths = await watching;
-        const percents = [...new Set(widths)].map(w => parseFloat(w));
-        console.log(`# ${widths.length} frames painted while the strip was computed, ${percents.length} widths`);
-        // How many frames fall into the computation depends on the machine; the bar must move on
-        // in at least one painted frame while the strip is computed.
-        assert.ok(percents.length >= 2 && percents.at(-1) > percents[0], `the bar advances: ${percents.join(' ')}`);
-        assert.deepEqual(percents, [...percents].sort((a, b) => a - b), 'only forward');
-        const native = reference('white-computed-again');
-        const seen = await shown(page);
-        assert.deepEqual(differences(seen, native.bytes), {plot: 0, strip: 0});
-        assert.equal(seen.Button1, native.flags.Button1);
+            document.getElementById('Form1').addEventListener('keydown', e => window.keysSeen.push(e.key));
+        });
+        await clickOn(page, '#RadioButton2 input');
+        await page.waitForFunction(() => window.releaseWorker);
+        assert.equal(await page.evaluate(() => document.getElementById('ProgressBar1').checkVisibility()), true,
+                     'the progress bar is shown');
+        // Held back: a key on the focused radio buttons, which would select another source.
+        await page.keyboard.press('ArrowDown');
+        assert.deepEqual(await page.evaluate(() => window.keysSeen), [], 'no key reached the window');
+        await page.evaluate(() => window.releaseWorker());
+        await page.waitForFunction(() => !document.body.dataset.computing);
+        assert.equal(await page.evaluate(() => document.querySelector('#RadioButton2 input').checked), true,
+                     'white light stays selected');
+        // Afterwards the same key selects the next source, as on the desktop.
+        await page.keyboard.press('ArrowDown');
+        await page.waitForFunction(() => !document.body.dataset.computing);
+        assert.equal(await page.evaluate(() => document.querySelector('#RadioButton3 input').checked), true);
         await page.close();
     });
 });

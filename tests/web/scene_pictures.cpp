@@ -91,6 +91,10 @@ void Step(Session& s, const std::string& step, std::string& spoken) {
             return s.Button1Click();
         if (target == "Button2")
             return s.Button2Click();
+        if (target == "Button4")
+            return s.Button4Click();
+        if (target == "Button5")
+            return s.Button5Click();
         throw std::runtime_error("unknown control " + target);
     }
     const Parameter p = ParameterOfBar(target);
