@@ -6,7 +6,7 @@
 import {announce, notice} from './accessibility.js';
 import {boxWithin} from './fit.js';
 import {english, pageText} from './language.js';
-import {callText} from './module.js';
+import {callText, windowText} from './module.js';
 import {ordersShown} from './order_marks.js';
 import {painter} from './view.js';
 /** @import {Form} from './layout.js' */
@@ -118,7 +118,7 @@ export function copyToClipboard(form) {
     } catch (error) {
         written = Promise.reject(error);
     }
-    return written.catch(async () => {
+    return written.then(() => announce(windowText('TForm1', 'Bilder in die Zwischenablage kopiert')), async () => {
         const blob = await png;
         const link = document.createElement('a');
         link.href = URL.createObjectURL(blob);

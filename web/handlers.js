@@ -1,11 +1,11 @@
 // @ts-check
 // The browser's events turned into the session's, each followed by showing what it holds.
-import {keepTabOnInfoPage} from './accessibility.js';
+import {announce, keepTabOnInfoPage} from './accessibility.js';
 import {moveInNextFrame} from './drag_frames.js';
 import {copyToClipboard} from './export.js';
 import {localPoint} from './fit.js';
 import {showInfoPicture} from './layout.js';
-import {call, sessionState, writeBytes} from './module.js';
+import {call, sessionState, windowText, writeBytes} from './module.js';
 import {nextFrame, progressDone, refresh, showPointerReadouts} from './view.js';
 /** @import {Form} from './layout.js' */
 
@@ -114,11 +114,23 @@ export function connect(form) {
         call('gb_single_slit', form.choices.CheckBox1.checked ? 1 : 0);
         refresh(form);
     });
-    el.Button1.addEventListener('click', () => {
+    // The button goes with the computation; the focus goes to the strip, which tells what it
+    // shows, once the notice has been spoken.
+    el.Button1.addEventListener('click', async () => {
+        const focused = document.activeElement === el.Button1;
         call('gb_button', 1);
-        shownAfterEvent(form);
+        refresh(form);
+        await finishWhiteStrip(form);
+        announce(windowText('TForm1', 'Spektrum berechnet'));
+        if (focused || !document.activeElement || document.activeElement === document.body)
+            el.PaintBox2.focus();
     });
-    el.Button2.addEventListener('click', () => el.Button5.click()); // "neu zeichnen" performs "Zurück"
+    // "neu zeichnen" performs the click of "Zurück".
+    el.Button2.addEventListener('click', async () => {
+        el.Button5.click();
+        await finishWhiteStrip(form);
+        announce(windowText('TForm1', 'Kurve neu gezeichnet'));
+    });
     el.Button3.addEventListener('click', () => copyToClipboard(form));
     el.Button4.addEventListener('click', () => {
         showInfoPicture(form);

@@ -178,8 +178,8 @@ export function buildWindow(layout, english) {
         el[c.name] = build(c, form);
         el[c.parent].appendChild(el[c.name]);
     }
-    // The info picture is half of what a first visit would fetch: it is fetched when the info
-    // page opens, or once the first picture is shown (showInfoPicture).
+    // The info picture is half of what a first visit would fetch: it is fetched only when the
+    // info page opens (showInfoPicture); the service worker keeps it for use offline.
     el.Image2.dataset.picture = infoPicture(english);
     form.readouts = layout.changing.filter(name => name in form.edits);
     // The window's tab order.

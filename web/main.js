@@ -5,7 +5,7 @@ import {fail, notice} from './accessibility.js';
 import {fitToViewport} from './fit.js';
 import {connect, finishWhiteStrip} from './handlers.js';
 import {english, language} from './language.js';
-import {buildWindow, infoPicture, showInfoPicture} from './layout.js';
+import {buildWindow, infoPicture} from './layout.js';
 import {applyPreset, call, layoutTable, loadModule} from './module.js';
 import {buildOrderOverlay} from './order_marks.js';
 import {connectReading} from './reading.js';
@@ -40,10 +40,6 @@ async function start() {
     await finishWhiteStrip(form);
     document.body.dataset.ready = 'true';
     keepForOffline(infoPicture(english));
-    // The info picture once the browser is idle after the first picture, so that the info page
-    // opens at once, as the window's.
-    const idle = window.requestIdleCallback ?? (/** @param {() => void} f */ f => setTimeout(f, 200));
-    idle(() => showInfoPicture(form));
 }
 
 start();

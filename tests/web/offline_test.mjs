@@ -1,7 +1,7 @@
 // The page without the network after one visit, its info page included, and a new build taking
 // the place of the kept one: a copy of the built page is served, visited, the server switched
 // off and the page reloaded in headless Chromium. The info picture, half of all the bytes, is
-// fetched only after the first picture.
+// fetched only when the info page opens.
 //
 //   node --test offline_test.mjs   with SITE (the built page) set
 import assert from 'node:assert/strict';
@@ -57,27 +57,21 @@ it('works without the network after one visit, and a new build replaces the kept
     const page = await browser.newPage();
     await page.evaluateOnNewDocument(() => {
         Object.defineProperty(navigator, 'language', {get: () => 'de-DE'});
-        // The moment the page marks itself ready.
-        new MutationObserver((_, observer) => {
-            if (document.body?.dataset.ready === 'true') {
-                window.readyAt = performance.now();
-                observer.disconnect();
-            }
-        }).observe(document, {attributes: true, subtree: true, attributeFilter: ['data-ready']});
     });
     await page.setViewport({width: 1200, height: 1020});
     await page.goto(server.url);
     const online = await ready(page);
     const first = await keptBuild(page);
-    // The German info picture, fetched after the first picture, and kept in the background.
+    // The German info picture: not fetched by the page before its info page opens, and kept by
+    // the service worker in the background.
     await page.waitForFunction(async () => {
         const [name] = await caches.keys();
         return Boolean(await (await caches.open(name)).match('info.jpg'));
     }, {timeout: 30000});
-    const fetched = await page.evaluate(() => performance.getEntriesByType('resource')
-        .filter(e => /\/info(_en)?\.jpg$/.test(e.name)).map(e => ({name: e.name, start: e.startTime, readyAt: window.readyAt})));
-    assert.ok(fetched.length > 0 && fetched.every(e => e.start > e.readyAt && e.name.endsWith('/info.jpg')),
-              `the info picture after the first picture: ${JSON.stringify(fetched)}`);
+    const fetched = await page.evaluate(() => performance.getEntriesByType('resource').map(e => e.name)
+        .filter(name => /\/info(_en)?\.jpg$/.test(name)));
+    assert.deepEqual(fetched, [], 'no info picture fetched by the page before its info page opens');
+    assert.equal(await infoPictureWidth(page), 839, 'the info page online');
 
     // The server switched off: the reload, and the address with a lesson's preset, still work.
     await server.stop();

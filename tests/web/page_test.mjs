@@ -881,10 +881,12 @@ describe('the white-light strip', {skip: chromiumOnly}, () => {
                const page = await open();
                for (const s of before)
                    await step(page, s);
-               // The progress bar's width in every frame the page paints until the strip is done.
+               // The progress bar's width in every frame the page paints until the strip is done
+               // (or, where the page never painted it, until the click has been handled).
                const watching = page.evaluate(() => new Promise(resolve => {
                    const widths = [];
                    const bar = document.querySelector('#ProgressBar1 > *');
+                   window.stopWatching = () => resolve(widths);
                    const frame = () => {
                        if (document.getElementById('ProgressBar1').checkVisibility()) {
                            widths.push(bar.style.width);
@@ -897,6 +899,8 @@ describe('the white-light strip', {skip: chromiumOnly}, () => {
                    requestAnimationFrame(frame);
                }));
                await clickOn(page, control);
+               await page.waitForFunction(() => !document.body.dataset.computing);
+               await page.evaluate(() => window.stopWatching());
                const widths = await watching;
                const percents = [...new Set(widths)].map(w => parseFloat(w));
                console.log(`# ${what}: ${widths.length} frames painted while the strip was computed, ` +
@@ -906,7 +910,6 @@ describe('the white-light strip', {skip: chromiumOnly}, () => {
                // computing on its own thread never paints.
                assert.ok(percents.length >= 2 && percents.at(-1) > percents[0], `the bar advances: ${percents.join(' ')}`);
                assert.deepEqual(percents, [...percents].sort((a, b) => a - b), 'only forward');
-               await page.waitForFunction(() => !document.body.dataset.computing);
                const native = reference(scene);
                const seen = await shown(page);
                assert.deepEqual(differences(seen, native.bytes), {plot: 0, strip: 0});
@@ -959,10 +962,10 @@ describe('the white-light strip', {skip: chromiumOnly}, () => {
         await page.waitForFunction(() => !document.body.dataset.computing);
         assert.equal(await page.evaluate(() => document.querySelector('#RadioButton2 input').checked), true,
                      'white light stays selected');
-        // Afterwards the same key selects the next source, as on the desktop.
+        // Afterwards the same key selects the next source below, the hydrogen lamp, as on the desktop.
         await page.keyboard.press('ArrowDown');
         await page.waitForFunction(() => !document.body.dataset.computing);
-        assert.equal(await page.evaluate(() => document.querySelector('#RadioButton3 input').checked), true);
+        assert.equal(await page.evaluate(() => document.querySelector('#RadioButton5 input').checked), true);
         await page.close();
     });
 });
