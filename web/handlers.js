@@ -36,11 +36,14 @@ function whiteStripInWorker(positions, advanced) {
 
 // The window takes no input while its strip is computed. The page goes on painting meanwhile,
 // so it holds input back itself: caught before any control sees it, with the focus staying
-// where it is (an inert form would drop the focus).
+// where it is (an inert form would drop the focus). Tab still moves the focus, which changes
+// nothing the strip depends on: a screen reader's user may move on at once.
 const heldBack = ['pointerdown', 'pointerup', 'mousedown', 'mouseup', 'click', 'dblclick', 'auxclick',
                   'contextmenu', 'keydown', 'keyup', 'keypress', 'wheel', 'touchstart', 'touchend'];
 /** @param {Event} e */
 function holdBack(e) {
+    if (e instanceof KeyboardEvent && e.key === 'Tab')
+        return;
     e.preventDefault();
     e.stopImmediatePropagation();
 }

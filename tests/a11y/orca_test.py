@@ -104,6 +104,8 @@ class Orca:
 
     def stop(self):
         self.proc.kill()
+        # Gone before the next reader test starts: orca refuses to start beside another one.
+        self.proc.wait()
         # ORCA_TEST_LOG: where to keep orca's whole log for a look after the run.
         if os.environ.get("ORCA_TEST_LOG") and os.path.exists(self.log_path):
             shutil.copy(self.log_path, os.environ["ORCA_TEST_LOG"])
@@ -181,4 +183,5 @@ def main(program):
     print("passed")
 
 
-main(sys.argv[1])
+if __name__ == "__main__":
+    main(sys.argv[1])
