@@ -108,15 +108,14 @@ TEST(WhiteStripElsewhere, EveryPathWaitsForTheColoursAndEndsAsTheSessionAlone) {
              s.scrollEnded(Parameter::SlitWidth);
          },
          [](Session& s) { s.Button1Click(); }},
-        {"Zurueck after the info page",
+        {"Zurück after the info page",
          [](Session& s) {
              s.sourceSelected(LightSource::White);
              s.positionChanged(Parameter::SlitCount, 9);
              s.Button4Click();
          },
          [](Session& s) { s.Button5Click(); }},
-        {"a preset with the single slit",
-         [](Session&) {},
+        {"a preset with the single slit", [](Session&) {},
          [](Session& s) {
              LessonPreset preset;
              preset.positions[static_cast<std::size_t>(Parameter::SlitCount)] = 3;

@@ -917,6 +917,12 @@ describe('the white-light strip', {skip: chromiumOnly}, () => {
                if (control === '#RadioButton2 input')
                    assert.equal(await page.evaluate(() => document.activeElement?.closest('[id]')?.id), 'RadioButton2',
                                 'the focus stays on the radio button');
+               if (control === '#Button1') {
+                   // As the window: the notice is spoken and the strip, which tells what it shows,
+                   // takes the focus of the button that went.
+                   await page.waitForFunction(() => document.getElementById('spoken').textContent === 'Spektrum berechnet');
+                   assert.equal(await page.evaluate(() => document.activeElement?.id), 'PaintBox2');
+               }
                await page.close();
            });
 
@@ -958,6 +964,12 @@ describe('the white-light strip', {skip: chromiumOnly}, () => {
         // Held back: a key on the focused radio buttons, which would select another source.
         await page.keyboard.press('ArrowDown');
         assert.deepEqual(await page.evaluate(() => window.keysSeen), [], 'no key reached the window');
+        // Tab alone still moves the focus on, to N, and back.
+        await page.keyboard.press('Tab');
+        assert.equal(await page.evaluate(() => document.activeElement?.id), 'ScrollBar4');
+        await page.keyboard.down('Shift');
+        await page.keyboard.press('Tab');
+        await page.keyboard.up('Shift');
         await page.evaluate(() => window.releaseWorker());
         await page.waitForFunction(() => !document.body.dataset.computing);
         assert.equal(await page.evaluate(() => document.querySelector('#RadioButton2 input').checked), true,
