@@ -194,6 +194,10 @@ class Session {
     // pair there (see ResolvingPowerAt), and its text; nothing, or "", where there is no pair.
     std::optional<ResolvingPower> resolvingPowerAt(int column) const;
     std::string resolvingPowerText(int column) const;
+    // The resolving power beside the pointer readouts: switched on and off ("Auflösungsvermögen",
+    // key R), and always on while λ₂ is set.
+    void resolvingToggled() { resolvingOn_ = !resolvingOn_; }
+    bool resolvingShown() const { return resolvingOn_ || secondWavelength_.has_value(); }
     // "Beamerdarstellung": thick curves and large readouts for a projected picture.
     void projectorToggled() { projector_ = !projector_; }
     void projectorChanged(bool on) { projector_ = on; }
@@ -272,6 +276,7 @@ class Session {
     std::optional<int> secondWavelength_;
     std::optional<SecondLine> secondLine_;
     bool projector_ = false;
+    bool resolvingOn_ = false;
     // The λ₂ curve and the strip of both lines, for the curves and colours just computed.
     void FollowSecondWavelength();
 };
