@@ -99,6 +99,10 @@ void Session::applyPreset(const LessonPreset& preset) {
         sourceSelected(*preset.source);
     if (preset.singleSlit && !singleSlit_)
         singleSlitToggled(true);
+    if (preset.secondWavelength)
+        secondWavelengthChanged(preset.secondWavelength);
+    if (preset.projector)
+        projector_ = true;
 }
 
 void Session::Image1MouseMove(int x, int y) {

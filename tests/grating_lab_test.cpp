@@ -4,6 +4,7 @@
 #include "model/grid_samples.h"
 #include "model/line_table.h"
 #include "session/csv_export.h"
+#include "session/lesson_preset.h"
 #include "session/number_text.h"
 #include "session/resolving_power.h"
 #include "tests/plot_fixture.h"
@@ -275,6 +276,26 @@ TEST(Projector, DrawsEveryCurveAgainAtThreePixelsOverThePicture) {
     EXPECT_EQ(drawings[0].width, 3);
     EXPECT_EQ(drawings[0].colour, (Rgb8{173, 0, 0})) << "740 nm as the white-light curves draw it";
     EXPECT_EQ(drawings[1].colour, (Rgb8{92, 0, 111})) << "390 nm";
+}
+
+TEST(LabPreset, TheAddressAndTheCommandLineGiveTheSecondWavelengthAndTheProjector) {
+    const AddressPreset given = PresetFromQuery("?wavelength2=579&projector=1&slits=100");
+    EXPECT_TRUE(given.refused.empty());
+    EXPECT_EQ(given.preset.secondWavelength, 579);
+    EXPECT_TRUE(given.preset.projector);
+    const AddressPreset refused = PresetFromQuery("wavelength2=800&projector=vielleicht");
+    EXPECT_EQ(refused.refused, (std::vector<std::string>{"wavelength2=800", "projector=vielleicht"}));
+    EXPECT_FALSE(refused.preset.secondWavelength);
+    EXPECT_FALSE(refused.preset.projector);
+    auto session = Activated({700, 10, 577, 2}, LightSource::Monochromatic);
+    session->applyPreset(given.preset);
+    EXPECT_EQ(session->secondWavelengthNm(), 579);
+    EXPECT_TRUE(session->projectorShown());
+    EXPECT_EQ(session->position(Parameter::SlitCount), 100);
+    ASSERT_TRUE(session->secondLine());
+    // λ₂'s curve is that of the bars' setting after the preset, N = 100.
+    auto alone = Activated({700, 10, 579, 100}, LightSource::Monochromatic);
+    EXPECT_EQ(session->secondLine()->curve.row, alone->drawnCurves().front().row);
 }
 
 } // namespace

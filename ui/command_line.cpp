@@ -138,12 +138,12 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
     }
     if (parser.isSet(wavelength2)) {
         const QString value = parser.value(wavelength2);
-        options.secondWavelength = PositionFromText(Parameter::Wavelength, value.toStdString());
-        if (!options.secondWavelength)
+        options.preset.secondWavelength = PositionFromText(Parameter::Wavelength, value.toStdString());
+        if (!options.preset.secondWavelength)
             return Failure(
                 QCoreApplication::translate("CommandLine", "--%1: „%2“ ist nicht erlaubt; erlaubt: %3.")
                     .arg(wavelength2.names().first(), value, RangeText(Parameter::Wavelength)));
     }
-    options.projector = parser.isSet(projector);
+    options.preset.projector = parser.isSet(projector);
     return {options, 0};
 }

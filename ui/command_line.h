@@ -13,9 +13,6 @@ struct StartOptions {
     QString exportFile;
     // With `csvFile` the drawn curves as CSV (as "Daten speichern (CSV)" writes them).
     QString csvFile;
-    // The second wavelength λ₂ in nm (--wavelength2), the projector's picture (--projector).
-    std::optional<int> secondWavelength;
-    bool projector = false;
 };
 
 // The outcome of reading the arguments: start (with the options), or end at once with a

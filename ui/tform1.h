@@ -1,7 +1,6 @@
 #pragma once
 
 #include "session/lesson_preset.h"
-#include "ui/command_line.h"
 #include "session/session.h"
 #include "ui/progress_bar.h"
 #include "ui/scroll_bar.h"
@@ -146,8 +145,6 @@ class TForm1 : public QWidget, private SessionObserver {
     void setStartPreset(const LessonPreset& preset) { startPreset_ = preset; }
 
     // --- comparing and taking the data away (ui/tform1_lab.cpp) ---
-    // The command line's start: the preset, λ₂ and the projector's picture.
-    void setStartOptions(const StartOptions& options);
     // "Kurve festhalten" (key F): the drawn curves pinned as a grey reference, or released.
     void togglePin();
     // "zweite Wellenlänge" (key W on and off; + and − move it by 1 nm), from λ + 2 nm.
@@ -213,6 +210,7 @@ class TForm1 : public QWidget, private SessionObserver {
     void showLab();
     void labPointerAt(std::optional<int> column);
     void showProjector();
+    void announceSwitch(const QString& name, bool on);
 
     // Shows what the session holds: visibility, readouts, swatch, descriptions. Runs after
     // every event and at every point where the session asks for something at once.
@@ -248,6 +246,7 @@ class TForm1 : public QWidget, private SessionObserver {
     LabOverlay* labOverlay_ = nullptr;  // pinned curves, λ₂, projector curves, resolving power
     StripFrame* stripFrame_ = nullptr;  // the projector's strip border
     std::optional<int> labPointer_;     // the plot column under the pointer or reading position
+    bool projectorLook_ = false;        // the readouts are shown in the projector's size
     QHash<QWidget*, std::pair<QFont, QRect>> normalLook_; // fonts and places outside the projector
     bool offerAnnounced_ = false;                   // "Spektrum berechnen" announced since the last strip
     QHash<QWidget*, Qt::FocusPolicy> coveredFocus_; // focus policies of the covered controls

@@ -5,6 +5,7 @@
 #include "session/csv_export.h"
 #include "session/projector.h"
 #include "ui/lab_overlay.h"
+#include "ui/accessible_nodes.h"
 #include "ui/panel.h"
 #include "ui/picture_file.h"
 #include "ui/plot_area.h"
@@ -39,16 +40,15 @@ void TForm1::buildLab() {
     };
 }
 
-void TForm1::setStartOptions(const StartOptions& options) {
-    setStartPreset(options.preset);
-    session_.secondWavelengthChanged(options.secondWavelength);
-    if (options.projector != session_.projectorShown())
-        toggleProjector();
+// A reader hears what a key switched, as the menu names it.
+void TForm1::announceSwitch(const QString& name, bool on) {
+    Notice1->announce((on ? tr("%1: ein") : tr("%1: aus")).arg(name));
 }
 
 void TForm1::togglePin() {
     session_.pinToggled();
     showLab();
+    announceSwitch(tr("Kurve festhalten"), session_.curvesPinned());
 }
 
 void TForm1::toggleSecondWavelength() {
@@ -61,6 +61,7 @@ void TForm1::toggleSecondWavelength() {
             session_.secondWavelengthChanged(lambda - 2);
     }
     showSession();
+    announceSwitch(tr("zweite Wellenlänge"), session_.secondWavelengthNm().has_value());
 }
 
 void TForm1::stepSecondWavelength(int nanometres) {
@@ -72,6 +73,7 @@ void TForm1::stepSecondWavelength(int nanometres) {
 void TForm1::toggleResolving() {
     session_.resolvingToggled();
     showLab();
+    announceSwitch(tr("Auflösungsvermögen"), session_.resolvingShown());
 }
 
 void TForm1::labPointerAt(std::optional<int> column) {
@@ -88,6 +90,10 @@ void TForm1::showLab() {
         resolving = QString::fromStdString(session_.resolvingPowerText(*labPointer_));
     const int font = session_.projectorShown() ? static_cast<int>(Pt10Pixels * ProjectorFontScale) : Pt10Pixels;
     labOverlay_->setContent(session_.curveOverlayDrawings(), resolving, font);
+    if (projectorLook_ != session_.projectorShown()) {
+        projectorLook_ = session_.projectorShown();
+        showProjector();
+    }
     if (stripFrame_->isVisible() != session_.projectorShown())
         stripFrame_->setVisible(session_.projectorShown());
 }
@@ -140,8 +146,8 @@ void TForm1::showProjector() {
 
 void TForm1::toggleProjector() {
     session_.projectorToggled();
-    showProjector();
     showLab();
+    announceSwitch(tr("Beamerdarstellung"), session_.projectorShown());
 }
 
 QByteArray TForm1::dataCsv() const {
