@@ -18,7 +18,8 @@ std::string CsvLine(const std::vector<std::string>& cells, std::string_view list
         if (i > 0)
             line += listSeparator;
         const std::string& cell = cells[i];
-        if (cell.find(listSeparator) == std::string::npos && cell.find_first_of("\"\r\n") == std::string::npos) {
+        if (cell.find(listSeparator) == std::string::npos &&
+            cell.find_first_of("\"\r\n") == std::string::npos) {
             line += cell;
             continue;
         }
@@ -52,8 +53,9 @@ std::vector<std::string> SettingCells(const ShownSetting& setting, std::string_v
     SetParametersFromScrollBars(s, setting.positions);
     std::vector<std::string> cells{Words(translate, QT_TRANSLATE_NOOP("CsvExport", "Gitterbeugung"))};
     if (setting.source == LightSource::Monochromatic)
-        cells.push_back(WithValue(Words(translate, QT_TRANSLATE_NOOP("CsvExport", "monochromatisch, λ = %1 nm")),
-                                  WavelengthEditText(s.Wavelength, separator)));
+        cells.push_back(
+            WithValue(Words(translate, QT_TRANSLATE_NOOP("CsvExport", "monochromatisch, λ = %1 nm")),
+                      WavelengthEditText(s.Wavelength, separator)));
     else if (setting.source == LightSource::White)
         cells.push_back(Words(translate, QT_TRANSLATE_NOOP("CsvExport", "weißes Licht, 390 nm bis 740 nm")));
     else
@@ -88,7 +90,8 @@ std::string CurvesCsv(const CurveTrace& curves, const ShownSetting& setting, std
     text += CsvLine(names, list);
     const auto& grid = GridSamples();
     for (std::size_t j = 0; j < grid.size(); ++j) {
-        std::vector<std::string> cells{FullPrecisionText(static_cast<double>(grid[j].angle * 180 / Pi), separator)};
+        std::vector<std::string> cells{
+            FullPrecisionText(static_cast<double>(grid[j].angle * 180 / Pi), separator)};
         if (summed) {
             double sum = 0;
             for (const TracedCurve& c : curves)

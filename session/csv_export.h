@@ -28,5 +28,5 @@ double RelativeIntensity(double row);
 // the grid's 1000 samples: the angle θⱼ in degrees, then the relative intensity of each curve
 // drawn. A lamp's curves are preceded by their sum (what the eye sees where lines overlap);
 // single-slit overlays follow their curves, named as such.
-std::string CurvesCsv(const CurveTrace& curves, const ShownSetting& setting, std::string_view decimalSeparator,
-                      const TextTranslator& translate = {});
+std::string CurvesCsv(const CurveTrace& curves, const ShownSetting& setting,
+                      std::string_view decimalSeparator, const TextTranslator& translate = {});

@@ -78,8 +78,8 @@ std::string ResolvingPowerText(const ResolvingPower& r, std::string_view separat
     const std::string power = WithValues(
         Translated(translate, "Resolving", QT_TRANSLATE_NOOP("Resolving", "%1. Ordnung: R = k·N = %2")),
         IntegerText(r.order), IntegerText(r.power));
-    const std::string needed =
-        WithValues(Translated(translate, "Resolving", QT_TRANSLATE_NOOP("Resolving", "λ/Δλ = %1 – %2")),
-                   FixedText(static_cast<double>(r.needed), 0, separator), VerdictText(r.resolved, translate));
+    const std::string needed = WithValues(
+        Translated(translate, "Resolving", QT_TRANSLATE_NOOP("Resolving", "λ/Δλ = %1 – %2")),
+        FixedText(static_cast<double>(r.needed), 0, separator), VerdictText(r.resolved, translate));
     return power + ", " + needed;
 }

@@ -19,12 +19,12 @@ struct LinePair {
     Extended shorter, longer;
 };
 struct ResolvingPower {
-    int order;        // |k|
-    int slitCount;    // N
-    int power;        // R = |k|·N
+    int order;     // |k|
+    int slitCount; // N
+    int power;     // R = |k|·N
     LinePair pair;
-    Extended needed;  // λ̄/Δλ
-    bool resolved;    // R ≥ λ̄/Δλ
+    Extended needed; // λ̄/Δλ
+    bool resolved;   // R ≥ λ̄/Δλ
 };
 ResolvingPower ResolvingPowerOf(int order, int slitCount, LinePair pair);
 

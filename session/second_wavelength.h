@@ -10,8 +10,8 @@
 // working state, maxima table and picture, so the main curve's are left alone) and drawn on the
 // layer over the plot in its own colour; the strip shows the light of both lines.
 struct SecondLine {
-    TracedCurve curve;     // the N-slit curve of λ₂ at the bars' g, b and N
-    ScreenColors colours;  // its strip colours, as the monochromatic sweep gives them
+    TracedCurve curve;    // the N-slit curve of λ₂ at the bars' g, b and N
+    ScreenColors colours; // its strip colours, as the monochromatic sweep gives them
 };
 SecondLine SecondLineFor(const ScrollPositions& positions, int nanometres);
 

@@ -16,8 +16,8 @@
 #include "session/light_sources.h"
 #include "session/parameters.h"
 #include "session/reference_curve.h"
-#include "session/second_wavelength.h"
 #include "session/resolving_power.h"
+#include "session/second_wavelength.h"
 #include "session/strip_picture.h"
 
 #include <array>

@@ -108,7 +108,8 @@ double Number(std::string text, const std::string& decimal) {
 std::vector<std::string> Split(const std::string& line, const std::string& separator) {
     std::vector<std::string> cells;
     std::size_t start = 0;
-    for (std::size_t at; (at = line.find(separator, start)) != std::string::npos; start = at + separator.size())
+    for (std::size_t at; (at = line.find(separator, start)) != std::string::npos;
+         start = at + separator.size())
         cells.push_back(line.substr(start, at - start));
     cells.push_back(line.substr(start));
     return cells;
@@ -136,9 +137,9 @@ TEST(CurvesCsv, TheDefaultsGiveAThousandRowsOfThePlotsOwnSamples) {
         ASSERT_EQ(lines.size(), 2u + 1000u) << "setting, column names, one row per sample";
         const std::string nm = std::string("633");
         EXPECT_NE(lines[0].find("λ = 633 nm"), std::string::npos) << lines[0];
-        EXPECT_NE(lines[0].find(std::string("g = 7") + locale.decimal + "00 µm"), std::string::npos) << lines[0];
-        EXPECT_EQ(Split(lines[1], locale.list),
-                  (std::vector<std::string>{"Winkel in Grad", "I/I₀ 633 nm"}));
+        EXPECT_NE(lines[0].find(std::string("g = 7") + locale.decimal + "00 µm"), std::string::npos)
+            << lines[0];
+        EXPECT_EQ(Split(lines[1], locale.list), (std::vector<std::string>{"Winkel in Grad", "I/I₀ 633 nm"}));
         ASSERT_EQ(session->drawnCurves().size(), 1u);
         const TracedCurve& curve = session->drawnCurves().front();
         bool finerThanThePicture = false;
@@ -200,7 +201,8 @@ TEST(CurvesCsv, ALampGivesItsSumAndEachLine) {
 TEST(CurvesCsv, WhiteLightGivesBothEndsAndTheSettingIsQuotedWhereItMustBe) {
     auto session = Activated({700, 10, 633, 5}, LightSource::White, ".");
     const std::vector<std::string> lines = Lines(session->dataCsv());
-    EXPECT_EQ(Split(lines[1], ","), (std::vector<std::string>{"Winkel in Grad", "I/I₀ 740 nm", "I/I₀ 390 nm"}));
+    EXPECT_EQ(Split(lines[1], ","),
+              (std::vector<std::string>{"Winkel in Grad", "I/I₀ 740 nm", "I/I₀ 390 nm"}));
     // "weißes Licht, 390 nm bis 740 nm" holds the list separator: one quoted cell.
     EXPECT_NE(lines[0].find("\"weißes Licht, 390 nm bis 740 nm\""), std::string::npos) << lines[0];
     EXPECT_EQ(CsvLine({"a\"b", "c"}, ";"), "\"a\"\"b\";c\r\n");

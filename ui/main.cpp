@@ -11,9 +11,10 @@
 
 namespace {
 int CannotWrite(const char* option, const QString& file, const QString& reason) {
-    std::fprintf(stderr, "gitterbeugung: %s: %s\n", option,
-                 qPrintable(QCoreApplication::translate("CommandLine", "„%1“ kann nicht geschrieben werden: %2")
-                                .arg(file, reason)));
+    std::fprintf(
+        stderr, "gitterbeugung: %s: %s\n", option,
+        qPrintable(QCoreApplication::translate("CommandLine", "„%1“ kann nicht geschrieben werden: %2")
+                       .arg(file, reason)));
     return 2;
 }
 

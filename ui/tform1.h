@@ -243,10 +243,10 @@ class TForm1 : public QWidget, private SessionObserver {
     OrderOverlay* orderOverlay_ = nullptr; // the order marks over the plot area
     QString saveFolder_;                   // where the save dialog opens
     LessonPreset startPreset_;
-    LabOverlay* labOverlay_ = nullptr;  // pinned curves, λ₂, projector curves, resolving power
-    StripFrame* stripFrame_ = nullptr;  // the projector's strip border
-    std::optional<int> labPointer_;     // the plot column under the pointer or reading position
-    bool projectorLook_ = false;        // the readouts are shown in the projector's size
+    LabOverlay* labOverlay_ = nullptr; // pinned curves, λ₂, projector curves, resolving power
+    StripFrame* stripFrame_ = nullptr; // the projector's strip border
+    std::optional<int> labPointer_;    // the plot column under the pointer or reading position
+    bool projectorLook_ = false;       // the readouts are shown in the projector's size
     QHash<QWidget*, std::pair<QFont, QRect>> normalLook_; // fonts and places outside the projector
     bool offerAnnounced_ = false;                   // "Spektrum berechnen" announced since the last strip
     QHash<QWidget*, Qt::FocusPolicy> coveredFocus_; // focus policies of the covered controls

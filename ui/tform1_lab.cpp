@@ -4,8 +4,8 @@
 // none of it switched on the layers stay hidden and every control keeps its look.
 #include "session/csv_export.h"
 #include "session/projector.h"
-#include "ui/lab_overlay.h"
 #include "ui/accessible_nodes.h"
+#include "ui/lab_overlay.h"
 #include "ui/panel.h"
 #include "ui/picture_file.h"
 #include "ui/plot_area.h"
@@ -32,8 +32,10 @@ void TForm1::buildLab() {
     key(Qt::Key_F, &TForm1::togglePin);
     key(Qt::Key_W, &TForm1::toggleSecondWavelength);
     key(Qt::Key_R, &TForm1::toggleResolving);
-    connect(new QShortcut(Qt::Key_Plus, this), &QShortcut::activated, this, [this] { stepSecondWavelength(1); });
-    connect(new QShortcut(Qt::Key_Minus, this), &QShortcut::activated, this, [this] { stepSecondWavelength(-1); });
+    connect(new QShortcut(Qt::Key_Plus, this), &QShortcut::activated, this,
+            [this] { stepSecondWavelength(1); });
+    connect(new QShortcut(Qt::Key_Minus, this), &QShortcut::activated, this,
+            [this] { stepSecondWavelength(-1); });
     AskCsvFileName = [this](const QString& proposed) {
         return QFileDialog::getSaveFileName(this, tr("Daten speichern (CSV)"), proposed,
                                             tr("CSV-Tabellen (*.csv)"));
@@ -88,7 +90,8 @@ void TForm1::showLab() {
     QString resolving;
     if (session_.resolvingShown() && labPointer_)
         resolving = QString::fromStdString(session_.resolvingPowerText(*labPointer_));
-    const int font = session_.projectorShown() ? static_cast<int>(Pt10Pixels * ProjectorFontScale) : Pt10Pixels;
+    const int font =
+        session_.projectorShown() ? static_cast<int>(Pt10Pixels * ProjectorFontScale) : Pt10Pixels;
     labOverlay_->setContent(session_.curveOverlayDrawings(), resolving, font);
     if (projectorLook_ != session_.projectorShown()) {
         projectorLook_ = session_.projectorShown();
@@ -104,7 +107,8 @@ void TForm1::showLab() {
 void TForm1::showProjector() {
     const bool on = session_.projectorShown();
     const auto scaled = [](QRect r, double f) {
-        return QRect(r.topLeft(), QSize(static_cast<int>(r.width() * f + 0.5), static_cast<int>(r.height() * f + 0.5)));
+        return QRect(r.topLeft(),
+                     QSize(static_cast<int>(r.width() * f + 0.5), static_cast<int>(r.height() * f + 0.5)));
     };
     const auto place = [&](QWidget* w, auto&& where) {
         if (!normalLook_.contains(w))
@@ -128,7 +132,8 @@ void TForm1::showProjector() {
     });
     for (QWidget* child : Panel4->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         place(child, [&](QRect r) {
-            return scaled(QRect(QPoint(static_cast<int>(r.x() * f), static_cast<int>(r.y() * f)), r.size()), f);
+            return scaled(QRect(QPoint(static_cast<int>(r.x() * f), static_cast<int>(r.y() * f)), r.size()),
+                          f);
         });
     for (QLineEdit* e : {Edit1, Edit2, Edit3, Edit4})
         place(e, [&](QRect r) { return scaled(r, f); });

@@ -39,10 +39,10 @@ void TForm1::buildTeachingAids() {
         QAction* second = menu.addAction(tr("zweite Wellenlänge"), this, &TForm1::toggleSecondWavelength);
         check(second, session_.secondWavelengthNm().has_value(), Qt::Key_W);
         second->setEnabled(session_.selectedSource() == LightSource::Monochromatic);
-        check(menu.addAction(tr("Auflösungsvermögen"), this, &TForm1::toggleResolving), session_.resolvingShown(),
-              Qt::Key_R);
-        check(menu.addAction(tr("Beamerdarstellung"), this, &TForm1::toggleProjector), session_.projectorShown(),
-              QKeySequence());
+        check(menu.addAction(tr("Auflösungsvermögen"), this, &TForm1::toggleResolving),
+              session_.resolvingShown(), Qt::Key_R);
+        check(menu.addAction(tr("Beamerdarstellung"), this, &TForm1::toggleProjector),
+              session_.projectorShown(), QKeySequence());
         menu.addAction(tr("Daten speichern (CSV)"), this, &TForm1::saveData);
         menu.exec(Image1->mapToGlobal(at));
     });

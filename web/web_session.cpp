@@ -361,7 +361,9 @@ EMSCRIPTEN_KEEPALIVE int gb_pin_toggled() {
 }
 // "zweite Wellenlänge" in nm, 0 to remove it; returns 0 for a value refused.
 EMSCRIPTEN_KEEPALIVE int gb_second_wavelength(int nanometres) {
-    return page.session->secondWavelengthChanged(nanometres ? std::optional<int>(nanometres) : std::nullopt) ? 1 : 0;
+    return page.session->secondWavelengthChanged(nanometres ? std::optional<int>(nanometres) : std::nullopt)
+               ? 1
+               : 0;
 }
 // "Auflösungsvermögen" on or off; gb_resolving_text gives the text at a plot column ("" for none).
 EMSCRIPTEN_KEEPALIVE int gb_resolving_toggled() {
@@ -382,7 +384,8 @@ EMSCRIPTEN_KEEPALIVE const char* gb_overlay_curves() {
     for (const CurvePolyline& c : page.session->curveOverlayDrawings()) {
         std::string points;
         for (const CurvePolyline::Point& p : c.points)
-            points += (points.empty() ? "" : ",") + FullPrecisionText(p.x, ".") + "," + FullPrecisionText(p.y, ".");
+            points +=
+                (points.empty() ? "" : ",") + FullPrecisionText(p.x, ".") + "," + FullPrecisionText(p.y, ".");
         JsonObject o;
         o.field("colour", CssColour(c.colour.r, c.colour.g, c.colour.b));
         o.raw("width", FullPrecisionText(c.width, "."));
