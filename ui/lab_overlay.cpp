@@ -45,8 +45,10 @@ void LabOverlay::paintEvent(QPaintEvent*) {
     const QFontMetrics metrics(p.font());
     const int margin = 4;
     const QRect text(0, 0, metrics.horizontalAdvance(resolving_), metrics.height());
+    // At the right, below the summary box (which ends 113 px down the plot), clear of the
+    // order marks' labels at the top.
     const QRect box = text.adjusted(-margin, -margin / 2, margin, margin / 2)
-                          .translated(width() - text.width() - 2 * margin - 4, 40);
+                          .translated(width() - text.width() - margin - 7, 122);
     p.fillRect(box, Qt::white);
     p.setPen(Qt::black);
     p.drawRect(box.adjusted(0, 0, -1, -1));

@@ -69,9 +69,16 @@ TEST(ResolvingPower, TheMercuryYellowPairAtHundredSlitsUnderThePointer) {
     const double mean = (576.96 + 579.07) / 2 * 1e-9, g = 7e-6;
     MoveMouse(form->Image1, QPoint(ColumnOfSine(2 * mean / g), 200));
     EXPECT_FALSE(form->labOverlay()->isVisible()) << "not asked for";
+    const QImage plain = Rgb(form->exportPicture());
     QTest::keyClick(form.get(), Qt::Key_R);
     MoveMouse(form->Image1, QPoint(ColumnOfSine(2 * mean / g), 200));
     EXPECT_TRUE(form->labOverlay()->isVisible());
+    // Its box stands beside the plot's right edge below the summary box, which it leaves alone.
+    const QImage shown = Rgb(form->exportPicture());
+    const QRect summary = form->Panel4->geometry().translated(0, -10); // the plot starts 10 px down the panel
+    EXPECT_EQ(shown.copy(summary), plain.copy(summary));
+    EXPECT_NE(shown.copy(600, 125, 400, 30), plain.copy(600, 125, 400, 30));
+    EXPECT_EQ(shown.copy(0, 0, 1000, 120), plain.copy(0, 0, 1000, 120)) << "only the box changed";
     EXPECT_TRUE(form->labOverlay()->resolvingText().endsWith(QStringLiteral("– nicht getrennt")))
         << form->labOverlay()->resolvingText().toStdString();
     MoveMouse(form->Image1, QPoint(1000 - ColumnOfSine(3 * mean / g), 200));
