@@ -394,6 +394,16 @@ EMSCRIPTEN_KEEPALIVE const char* gb_overlay_curves() {
     }
     return Handed(curves.text());
 }
+// What of it is on: {pinned, secondWavelength (nm, 0 for none), resolving, projector}.
+EMSCRIPTEN_KEEPALIVE const char* gb_lab_state() {
+    const Session& s = *page.session;
+    JsonObject o;
+    o.field("pinned", s.curvesPinned());
+    o.field("secondWavelength", s.secondWavelengthNm().value_or(0));
+    o.field("resolving", s.resolvingShown());
+    o.field("projector", s.projectorShown());
+    return Handed(o.text());
+}
 // "Daten speichern (CSV)": the file's text, UTF-8.
 EMSCRIPTEN_KEEPALIVE const char* gb_data_csv() {
     return Handed(page.session->dataCsv());
