@@ -18,8 +18,11 @@ void DrawCurveSweep(SimulationState& s, MaximaTable& maxima, PlotBitmap& plot, E
     s.Wavelength = wavelength;
     CurvePoint p = OffPlotStartPoint(s);
     MarkPrincipalMaxima(maxima, s);
+    TracedCurve& trace = plot.beginCurve(wavelength, false, colour);
+    std::size_t j = 0;
     SweepGridSamples(s, [&](const GridSample& sample, bool last) {
         const double row = SampleRow(s, sample, last, {&maxima});
+        trace.row[j++] = row;
         if (sample.column > 0) {
             const CurvePoint next{static_cast<double>(sample.column), row};
             DrawWuLine(plot, colour, p.x, p.y, next.x, next.y);
@@ -30,8 +33,11 @@ void DrawCurveSweep(SimulationState& s, MaximaTable& maxima, PlotBitmap& plot, E
 
 void DrawSingleSlitSweep(SimulationState& s, PlotBitmap& plot, CurvePoint start, std::uint32_t colour) {
     CurvePoint p = start;
+    TracedCurve& trace = plot.beginCurve(s.Wavelength, true, colour);
+    std::size_t j = 0;
     SweepGridSamples(s, [&](const GridSample& sample, bool last) {
         const CurvePoint next{static_cast<double>(sample.column), SampleRow(s, sample, last, {})};
+        trace.row[j++] = next.y;
         DrawWuLine(plot, colour, p.x, p.y, next.x, next.y);
         p = next;
     });

@@ -25,9 +25,12 @@ void DrawMonochromaticMainCurve(SimulationState& s, MaximaTable& maxima, PlotBit
     CurvePoint p = MonochromaticStart;
     const WaveColor stripColor = WavelengthToColor(s.Wavelength, LightSource::Monochromatic);
     const CurveSample kind{&maxima, full ? &stripColor : nullptr};
+    TracedCurve& trace = plot.beginCurve(s.Wavelength, false, Black);
+    std::size_t j = 0;
     SweepGridSamples(s, [&](const GridSample& sample, bool last) {
         TScreenColor color;
         const double row = SampleRow(s, sample, last, kind, &color);
+        trace.row[j++] = row;
         if (sample.column > 0) {
             const CurvePoint next{static_cast<double>(sample.column), row};
             DrawWuLine(plot, Black, p.x, p.y, next.x, next.y);

@@ -37,6 +37,7 @@ PlotBitmap::PlotBitmap(PlotPicture background)
 // The background covers what it overlaps, from the top left; a smaller one leaves the rest as
 // it was, as drawing a picture onto another does.
 void PlotBitmap::DrawBackground() {
+    curves_.clear();
     const int rows = std::min(background_.height(), image_.height());
     const auto bytes =
         static_cast<std::size_t>(std::min(background_.width(), image_.width())) * PlotPicture::BytesPerPixel;

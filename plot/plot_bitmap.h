@@ -2,6 +2,7 @@
 
 #include "model/extended.h"
 
+#include "plot/curve_trace.h"
 #include "plot/plot_picture.h"
 
 #include <cstdint>
@@ -25,8 +26,15 @@ class PlotBitmap {
     // A new picture is white; the background (PlotWidth × PlotHeight) is drawn into it at once.
     explicit PlotBitmap(PlotPicture background);
 
-    // Copies the background onto the picture, erasing all earlier curves.
+    // Copies the background onto the picture, erasing all earlier curves (and their trace).
     void DrawBackground();
+
+    // The curves drawn since the background, in the order drawn, as their samples. The curve
+    // renderers add a curve with beginCurve and fill in its rows as they draw them.
+    const CurveTrace& curves() const { return curves_; }
+    TracedCurve& beginCurve(Extended wavelength, bool singleSlit, std::uint32_t colour) {
+        return curves_.emplace_back(TracedCurve{wavelength, singleSlit, colour, {}});
+    }
 
     // Reads outside the picture give white; writes outside are ignored (curves start left of it).
     Rgb8 pixel(int x, int y) const { return image_.pixel(x, y); }
@@ -42,4 +50,5 @@ class PlotBitmap {
   private:
     PlotPicture background_;
     PlotPicture image_;
+    CurveTrace curves_;
 };

@@ -15,6 +15,7 @@ packages=(
   xvfb xauth xdotool xclip imagemagick x11-utils
   dpkg-dev desktop-file-utils appstream file clang-format git locales
   orca python3-pyatspi python3-gi gir1.2-atspi-2.0 at-spi2-core dbus-x11
+  libreoffice-calc-nogui
 )
 # The web page (scripts/web.sh) and its tests in headless Chromium and Firefox ESR (tests/web); the
 # tests' npm packages (the browser driver, TypeScript) come from tests/web/npm_packages.sh when a

@@ -69,6 +69,17 @@ bool ApplyItem(LessonPreset& preset, std::string_view key, std::string_view valu
         preset.singleSlit = tick.value_or(false);
         return tick.has_value();
     }
+    if (key == "projector") {
+        const std::optional<bool> on = Tick(value);
+        preset.projector = on.value_or(false);
+        return on.has_value();
+    }
+    if (key == "wavelength2") {
+        const std::optional<int> nm = PositionFromText(Parameter::Wavelength, value);
+        if (nm)
+            preset.secondWavelength = nm;
+        return nm.has_value();
+    }
     for (const ParameterRole& role : Parameters)
         if (key == role.option) {
             const std::optional<int> position = PositionFromText(role.parameter, value);

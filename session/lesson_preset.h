@@ -15,6 +15,9 @@ struct LessonPreset {
     std::array<std::optional<int>, 4> positions; // bar positions, indexed by Parameter
     std::optional<LightSource> source;
     bool singleSlit = false;
+    // The second wavelength λ₂ in nm ("wavelength2") and the projector's picture ("projector").
+    std::optional<int> secondWavelength;
+    bool projector = false;
 };
 
 // The values a parameter takes, for messages, with a decimal point: g is "0.10" to "20.00"
@@ -30,7 +33,8 @@ std::optional<int> PositionFromText(Parameter p, std::string_view text);
 
 // A preset from a page's address query ("source=white&slits=5", with or without the leading
 // "?", percent-encoded or not): the parameters by their option names, "source", "single-slit"
-// (bare, 1/0, true/false, yes/no, ja/nein). "lang" belongs to the page and is passed over.
+// (bare, 1/0, true/false, yes/no, ja/nein), "wavelength2" (nm) and "projector" (as
+// "single-slit"). "lang" belongs to the page and is passed over.
 // Every item that names nothing known or holds a value not allowed is listed in `refused` as
 // it was written (decoded), and the rest is used.
 struct AddressPreset {

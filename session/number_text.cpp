@@ -120,8 +120,8 @@ std::string FixedText(double value, int decimals, std::string_view separator) {
     return text;
 }
 
-std::string GeneralText(double value, std::string_view separator) {
-    constexpr int Significant = 15;
+namespace {
+std::string SignificantText(double value, int significant, std::string_view separator) {
     if (!std::isfinite(value))
         return NonFiniteText(value);
     const std::string sign = std::signbit(value) ? "-" : "";
@@ -132,15 +132,15 @@ std::string GeneralText(double value, std::string_view separator) {
     const std::size_t first = exact.digits.find_first_not_of('0');
     int exponent = static_cast<int>(exact.digits.size()) - exact.fractionDigits - 1 - static_cast<int>(first);
     std::string all = exact.digits.substr(first);
-    std::string digits = all.substr(0, Significant);
-    digits.resize(Significant, '0');
+    std::string digits = all.substr(0, significant);
+    digits.resize(significant, '0');
     // Correct rounding to nearest, a tie to even, on the exact expansion.
-    if (all.size() > Significant) {
-        const char next = all[Significant];
-        const bool beyond = all.find_first_not_of('0', Significant + 1) != std::string::npos;
+    if (all.size() > static_cast<std::size_t>(significant)) {
+        const char next = all[significant];
+        const bool beyond = all.find_first_not_of('0', significant + 1) != std::string::npos;
         if (next > '5' || (next == '5' && (beyond || (digits.back() - '0') % 2 == 1))) {
             RoundUp(digits);
-            if (digits.size() > Significant) {
+            if (digits.size() > static_cast<std::size_t>(significant)) {
                 digits.pop_back();
                 ++exponent;
             }
@@ -151,7 +151,7 @@ std::string GeneralText(double value, std::string_view separator) {
         return fraction.empty() ? whole : whole.append(separator).append(fraction);
     };
     // Plain notation while the exponent is in [−4, 15), scientific otherwise.
-    if (exponent >= -4 && exponent < Significant) {
+    if (exponent >= -4 && exponent < significant) {
         if (exponent >= 0)
             return sign + withoutTrailingZeros(digits.substr(0, exponent + 1), digits.substr(exponent + 1));
         return sign + withoutTrailingZeros("0", std::string(-exponent - 1, '0') + digits);
@@ -159,6 +159,16 @@ std::string GeneralText(double value, std::string_view separator) {
     const std::string exponentDigits = IntegerText(std::abs(exponent));
     return sign + withoutTrailingZeros(digits.substr(0, 1), digits.substr(1)) + (exponent < 0 ? "E-" : "E+") +
            (exponentDigits.size() < 2 ? "0" : "") + exponentDigits;
+}
+} // namespace
+
+std::string GeneralText(double value, std::string_view separator) {
+    return SignificantText(value, 15, separator);
+}
+
+// 17 significant digits single out every double.
+std::string FullPrecisionText(double value, std::string_view separator) {
+    return SignificantText(value, 17, separator);
 }
 
 std::string IntegerText(int value) {

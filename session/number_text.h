@@ -13,4 +13,7 @@
 std::string FixedText(double value, int decimals, std::string_view separator);
 // Shortest rendering with up to 15 significant digits and no trailing zeros ("633", "33,3333333333333").
 std::string GeneralText(double value, std::string_view separator);
+// The same with 17 significant digits, which read back give the very same double: for data a
+// spreadsheet takes away, not for the eye.
+std::string FullPrecisionText(double value, std::string_view separator);
 std::string IntegerText(int value);

@@ -10,8 +10,10 @@
 #include "plot/monochromatic_curve.h"
 #include "plot/white_curves.h"
 #include "session/colour_words.h"
+#include "session/csv_export.h"
 #include "session/info_text.h"
 #include "session/number_text.h"
+#include "session/projector.h"
 #include "session/readout_text.h"
 #include "session/window_layout.h"
 
@@ -97,6 +99,10 @@ void Session::applyPreset(const LessonPreset& preset) {
         sourceSelected(*preset.source);
     if (preset.singleSlit && !singleSlit_)
         singleSlitToggled(true);
+    if (preset.secondWavelength)
+        secondWavelengthChanged(preset.secondWavelength);
+    if (preset.projector)
+        projector_ = true;
 }
 
 void Session::Image1MouseMove(int x, int y) {
@@ -406,11 +412,15 @@ void Session::ComputeLampPattern(int lamp) {
 
 void Session::PresentPlot() {
     presented_ = Plot.image();
+    drawnCurves_ = Plot.curves();
+    FollowSecondWavelength();
     observer_->plotPresented();
 }
 
 void Session::PaintStrip() {
     painted_ = Colors;
+    if (secondLine_)
+        painted_ = BothLines(Colors, secondLine_->colours);
     SetStripPainted(true);
     observer_->stripChanged();
 }
@@ -446,4 +456,65 @@ std::vector<OrderMark> Session::orderMarks() const {
 
 std::vector<std::string> Session::infoPageLines() const {
     return InfoPageLines(Lines, separator_, translate);
+}
+
+// --- comparing, resolving and taking the data away ---
+
+std::string Session::dataCsv() const {
+    std::string csv =
+        CurvesCsv(drawnCurves_, ShownSetting{source_, positions_, singleSlit_}, separator_, translate);
+    // The measurement table's rows are appended here, after the curves, as their own block.
+    return csv;
+}
+
+void Session::pinToggled() {
+    if (curvesPinned())
+        pinned_.clear();
+    else
+        pinned_ = drawnCurves_;
+}
+
+std::vector<CurvePolyline> Session::curveOverlayDrawings() const {
+    std::vector<CurvePolyline> drawings = ReferenceCurveDrawings(pinned_);
+    if (projector_)
+        for (CurvePolyline& c : ProjectorCurveDrawings(drawnCurves_))
+            drawings.push_back(std::move(c));
+    if (secondLine_)
+        drawings.push_back(
+            PolylineOf(secondLine_->curve, SecondWavelengthColour, projector_ ? ProjectorCurveWidth : 1));
+    return drawings;
+}
+
+// λ₂ belongs to monochromatic light; the other sources draw their own lines.
+void Session::FollowSecondWavelength() {
+    if (secondWavelength_ && source_ == LightSource::Monochromatic)
+        secondLine_ = SecondLineFor(positions_, *secondWavelength_);
+    else
+        secondLine_.reset();
+}
+
+bool Session::secondWavelengthChanged(std::optional<int> nanometres) {
+    const ParameterRole& role = RoleOf(Parameter::Wavelength);
+    if (nanometres && (*nanometres < role.scale.minimum || *nanometres > role.scale.maximum))
+        return false;
+    secondWavelength_ = nanometres;
+    if (!activated_)
+        return true;
+    FollowSecondWavelength();
+    // The strip shows both lines where it shows the pattern.
+    if (stripPainted_ && source_ == LightSource::Monochromatic)
+        PaintStrip();
+    return true;
+}
+
+std::optional<ResolvingPower> Session::resolvingPowerAt(int column) const {
+    std::optional<Extended> second;
+    if (secondWavelength_)
+        second = *secondWavelength_ * 1e-9_ext;
+    return ResolvingPowerAt(positions_, source_, Lines, second, column);
+}
+
+std::string Session::resolvingPowerText(int column) const {
+    const std::optional<ResolvingPower> r = resolvingPowerAt(column);
+    return r ? ResolvingPowerText(*r, separator_, translate) : std::string();
 }

@@ -15,9 +15,13 @@
 #include "session/lesson_preset.h"
 #include "session/light_sources.h"
 #include "session/parameters.h"
+#include "session/reference_curve.h"
+#include "session/resolving_power.h"
+#include "session/second_wavelength.h"
 #include "session/strip_picture.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -172,6 +176,37 @@ class Session {
     std::vector<std::string> infoPageLines() const;
     const std::string& decimalSeparator() const { return separator_; }
 
+    // --- comparing, resolving and taking the data away (none of it changes the picture) ---
+    // The curves of the picture last presented, as the samples they were drawn through.
+    const CurveTrace& drawnCurves() const { return drawnCurves_; }
+    // "Daten speichern (CSV)": the drawn curves for a spreadsheet, in the user's separators.
+    std::string dataCsv() const;
+    // "Kurve festhalten": pins the drawn curves as a grey reference, or releases the pinned ones.
+    void pinToggled();
+    bool curvesPinned() const { return !pinned_.empty(); }
+    // "zweite Wellenlänge" λ₂ for monochromatic light, in whole nanometres of the wavelength
+    // bar's range (anything else is refused: false), or nothing to remove it. Its curve and the
+    // strip of both lines follow at once.
+    bool secondWavelengthChanged(std::optional<int> nanometres);
+    std::optional<int> secondWavelengthNm() const { return secondWavelength_; }
+    // The λ₂ curve as drawn last (monochromatic light with λ₂ only).
+    const std::optional<SecondLine>& secondLine() const { return secondLine_; }
+    // What both views draw on the layer over the plot, bottom to top: the pinned curves (grey),
+    // in the projector's picture every curve again at 3 px, the λ₂ curve in its colour.
+    std::vector<CurvePolyline> curveOverlayDrawings() const;
+    // The resolving power at the order under plot column x and the Rayleigh verdict for the
+    // pair there (see ResolvingPowerAt), and its text; nothing, or "", where there is no pair.
+    std::optional<ResolvingPower> resolvingPowerAt(int column) const;
+    std::string resolvingPowerText(int column) const;
+    // The resolving power beside the pointer readouts: switched on and off ("Auflösungsvermögen",
+    // key R), and always on while λ₂ is set.
+    void resolvingToggled() { resolvingOn_ = !resolvingOn_; }
+    bool resolvingShown() const { return resolvingOn_ || secondWavelength_.has_value(); }
+    // "Beamerdarstellung": thick curves and large readouts for a projected picture.
+    void projectorToggled() { projector_ = !projector_; }
+    void projectorChanged(bool on) { projector_ = on; }
+    bool projectorShown() const { return projector_; }
+
   private:
     friend struct SessionInternals;
 
@@ -242,4 +277,13 @@ class Session {
     Readouts readouts_;
     std::string angleReadout_, intensityReadout_;
     Rgb8 swatch_{255, 255, 255};
+
+    CurveTrace drawnCurves_;
+    CurveTrace pinned_;
+    std::optional<int> secondWavelength_;
+    std::optional<SecondLine> secondLine_;
+    bool projector_ = false;
+    bool resolvingOn_ = false;
+    // The λ₂ curve and the strip of both lines, for the curves and colours just computed.
+    void FollowSecondWavelength();
 };

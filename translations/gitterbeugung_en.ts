@@ -389,6 +389,57 @@
         <source>--export: ein Dateiname ist nötig.</source>
         <translation>--export: a file name is needed.</translation>
     </message>
+    <message>
+        <source>Die gezeichneten Kurven als CSV-Tabelle schreiben, ohne Fenster, und beenden.</source>
+        <translation>Write the drawn curves as a CSV table, without a window, and quit.</translation>
+    </message>
+    <message>
+        <source>Zweite Wellenlänge λ₂ in nm, %1.</source>
+        <translation>Second wavelength λ₂ in nm, %1.</translation>
+    </message>
+    <message>
+        <source>Beamerdarstellung: dicke Kurven, große Schrift.</source>
+        <translation>Projector view: thick curves, large type.</translation>
+    </message>
+    <message>
+        <source>--csv: ein Dateiname ist nötig.</source>
+        <translation>--csv: a file name is needed.</translation>
+    </message>
+</context>
+<context>
+    <name>CsvExport</name>
+    <message>
+        <source>Gitterbeugung</source>
+        <translation>Grating diffraction</translation>
+    </message>
+    <message>
+        <source>monochromatisch, λ = %1 nm</source>
+        <translation>monochromatic, λ = %1 nm</translation>
+    </message>
+    <message>
+        <source>weißes Licht, 390 nm bis 740 nm</source>
+        <translation>white light, 390 nm to 740 nm</translation>
+    </message>
+    <message>
+        <source>mit Einzelspalt-Kurve</source>
+        <translation>with single-slit curve</translation>
+    </message>
+    <message>
+        <source>I/I₀ Einzelspalt %1 nm</source>
+        <translation>I/I₀ single slit %1 nm</translation>
+    </message>
+    <message>
+        <source>I/I₀ %1 nm</source>
+        <translation>I/I₀ %1 nm</translation>
+    </message>
+    <message>
+        <source>Winkel in Grad</source>
+        <translation>Angle in degrees</translation>
+    </message>
+    <message>
+        <source>I/I₀ Summe</source>
+        <translation>I/I₀ sum</translation>
+    </message>
 </context>
 <context>
     <name>InfoPage</name>
@@ -463,6 +514,13 @@
     </message>
 </context>
 <context>
+    <name>LabOverlay</name>
+    <message>
+        <source>Vergleichskurven</source>
+        <translation>Comparison curves</translation>
+    </message>
+</context>
+<context>
     <name>LampName</name>
     <message>
         <source>Wasserstoff</source>
@@ -531,6 +589,25 @@
     <message>
         <source>: Linien</source>
         <translation>: lines</translation>
+    </message>
+</context>
+<context>
+    <name>Resolving</name>
+    <message>
+        <source>getrennt</source>
+        <translation>resolved</translation>
+    </message>
+    <message>
+        <source>nicht getrennt</source>
+        <translation>not resolved</translation>
+    </message>
+    <message>
+        <source>%1. Ordnung: R = k·N = %2</source>
+        <translation>Order %1: R = k·N = %2</translation>
+    </message>
+    <message>
+        <source>λ/Δλ = %1 – %2</source>
+        <translation>λ/Δλ = %1 – %2</translation>
     </message>
 </context>
 <context>
@@ -696,6 +773,42 @@
     <message>
         <source>Bilder in die Zwischenablage kopiert</source>
         <translation>Pictures copied to the clipboard</translation>
+    </message>
+    <message>
+        <source>Kurve festhalten</source>
+        <translation>Hold curve</translation>
+    </message>
+    <message>
+        <source>zweite Wellenlänge</source>
+        <translation>Second wavelength</translation>
+    </message>
+    <message>
+        <source>Auflösungsvermögen</source>
+        <translation>Resolving power</translation>
+    </message>
+    <message>
+        <source>Beamerdarstellung</source>
+        <translation>Projector view</translation>
+    </message>
+    <message>
+        <source>Daten speichern (CSV)</source>
+        <translation>Save data (CSV)</translation>
+    </message>
+    <message>
+        <source>CSV-Tabellen (*.csv)</source>
+        <translation>CSV tables (*.csv)</translation>
+    </message>
+    <message>
+        <source>Die Daten konnten nicht als „%1“ gespeichert werden: %2</source>
+        <translation>The data could not be saved as “%1”: %2</translation>
+    </message>
+    <message>
+        <source>%1: ein</source>
+        <translation>%1: on</translation>
+    </message>
+    <message>
+        <source>%1: aus</source>
+        <translation>%1: off</translation>
     </message>
 </context>
 <context>

@@ -59,6 +59,20 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
                                     "Das Bild (Diagramm und Schirmbild) als PNG schreiben, ohne "
                                     "Fenster, und beenden."),
         QCoreApplication::translate("CommandLine", "Datei"));
+    const QCommandLineOption csvFile(
+        QStringLiteral("csv"),
+        QCoreApplication::translate("CommandLine",
+                                    "Die gezeichneten Kurven als CSV-Tabelle schreiben, ohne Fenster, und "
+                                    "beenden."),
+        QCoreApplication::translate("CommandLine", "Datei"));
+    const QCommandLineOption wavelength2(
+        QStringLiteral("wavelength2"),
+        QCoreApplication::translate("CommandLine", "Zweite Wellenlänge λ₂ in nm, %1.")
+            .arg(RangeText(Parameter::Wavelength)),
+        QStringLiteral("nm"));
+    const QCommandLineOption projector(
+        QStringLiteral("projector"),
+        QCoreApplication::translate("CommandLine", "Beamerdarstellung: dicke Kurven, große Schrift."));
     const QCommandLineOption language(QStringLiteral("lang"),
                                       QCoreApplication::translate("CommandLine", "Sprache: de oder en."),
                                       QStringLiteral("de|en"));
@@ -67,6 +81,9 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
         parser.addOption(bar);
     parser.addOption(singleSlit);
     parser.addOption(exportFile);
+    parser.addOption(csvFile);
+    parser.addOption(wavelength2);
+    parser.addOption(projector);
     parser.addOption(language);
 
     if (!parser.parse(arguments))
@@ -114,5 +131,19 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
         if (options.exportFile.isEmpty())
             return Failure(QCoreApplication::translate("CommandLine", "--export: ein Dateiname ist nötig."));
     }
+    if (parser.isSet(csvFile)) {
+        options.csvFile = parser.value(csvFile);
+        if (options.csvFile.isEmpty())
+            return Failure(QCoreApplication::translate("CommandLine", "--csv: ein Dateiname ist nötig."));
+    }
+    if (parser.isSet(wavelength2)) {
+        const QString value = parser.value(wavelength2);
+        options.preset.secondWavelength = PositionFromText(Parameter::Wavelength, value.toStdString());
+        if (!options.preset.secondWavelength)
+            return Failure(
+                QCoreApplication::translate("CommandLine", "--%1: „%2“ ist nicht erlaubt; erlaubt: %3.")
+                    .arg(wavelength2.names().first(), value, RangeText(Parameter::Wavelength)));
+    }
+    options.preset.projector = parser.isSet(projector);
     return {options, 0};
 }

@@ -11,6 +11,8 @@
 struct StartOptions {
     LessonPreset preset;
     QString exportFile;
+    // With `csvFile` the drawn curves as CSV (as "Daten speichern (CSV)" writes them).
+    QString csvFile;
 };
 
 // The outcome of reading the arguments: start (with the options), or end at once with a

@@ -10,20 +10,28 @@
 #include <cstdio>
 
 namespace {
-// The picture a user would export after the start-up and the preset's steps, written without a
-// window on screen; status 2 (and no file) if it cannot be written.
-int ExportPicture(const StartOptions& options) {
+int CannotWrite(const char* option, const QString& file, const QString& reason) {
+    std::fprintf(
+        stderr, "gitterbeugung: %s: %s\n", option,
+        qPrintable(QCoreApplication::translate("CommandLine", "„%1“ kann nicht geschrieben werden: %2")
+                       .arg(file, reason)));
+    return 2;
+}
+
+// The picture (--export) and the curves' data (--csv) a user would save after the start-up and
+// the preset's steps, written without a window on screen; status 2 (and no file) if one cannot
+// be written.
+int ExportFiles(const StartOptions& options) {
     TForm1 form;
     form.setStartPreset(options.preset);
     form.show();
     form.FormActivate();
-    if (const QString reason = WritePng(form.exportPicture(), options.exportFile); !reason.isEmpty()) {
-        std::fprintf(
-            stderr, "gitterbeugung: --export: %s\n",
-            qPrintable(QCoreApplication::translate("CommandLine", "„%1“ kann nicht geschrieben werden: %2")
-                           .arg(options.exportFile, reason)));
-        return 2;
-    }
+    if (!options.exportFile.isEmpty())
+        if (const QString reason = WritePng(form.exportPicture(), options.exportFile); !reason.isEmpty())
+            return CannotWrite("--export", options.exportFile, reason);
+    if (!options.csvFile.isEmpty())
+        if (const QString reason = WriteTextFile(form.dataCsv(), options.csvFile); !reason.isEmpty())
+            return CannotWrite("--csv", options.csvFile, reason);
     return 0;
 }
 } // namespace
@@ -46,7 +54,7 @@ int main(int argc, char** argv) {
     }
     if (!commandLine.start)
         return commandLine.exitStatus;
-    const bool exporting = !commandLine.start->exportFile.isEmpty();
+    const bool exporting = !commandLine.start->exportFile.isEmpty() || !commandLine.start->csvFile.isEmpty();
     // A picture needs no display: it is rendered on the offscreen platform, which also makes it
     // independent of the desktop it was made on.
     if (exporting) {
@@ -62,7 +70,7 @@ int main(int argc, char** argv) {
     QApplication::setPalette(QApplication::style()->standardPalette());
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icon.png")));
     if (exporting)
-        return ExportPicture(*commandLine.start);
+        return ExportFiles(*commandLine.start);
 
     TForm1 form;
     form.setStartPreset(commandLine.start->preset);

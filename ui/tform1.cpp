@@ -72,6 +72,7 @@ TForm1::~TForm1() {
 void TForm1::FormCreate() {
     buildControls();
     buildTeachingAids();
+    buildLab();
     connectHandlers();
     // The plot and the strip are read by keyboard (Tab only: a click keeps the mouse's way).
     // Qt places a widget in the tab order only while it takes the focus by Tab.
@@ -109,6 +110,7 @@ void TForm1::showSession() {
     showControls();
     if (session_.ordersShown())
         showOrderMarks();
+    showLab();
     showReadouts();
     const Rgb8 swatch = session_.swatchColor();
     if (const QColor c(swatch.r, swatch.g, swatch.b); Shape1->brushColor() != c) {
@@ -408,6 +410,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
         if (watched == Image1) {
             session_.Image1MouseMove(p.x(), p.y());
             setReadout(Edit6, QString::fromStdString(session_.intensityReadout()));
+            labPointerAt(p.x());
         } else {
             session_.PaintBox2MouseMove(p.x());
         }
@@ -451,11 +454,17 @@ bool TForm1::readingKeyPressed(QWidget* area, const QKeyEvent* key) {
                                     [key](const auto& k) { return k.first == key->key(); });
     if (found == std::end(Keys))
         return false;
-    const QString spoken =
+    QString spoken =
         QString::fromStdString(session_.readingKey(area == PaintBox2 ? ReadingArea::Strip : ReadingArea::Plot,
                                                    found->second, key->modifiers() & Qt::ShiftModifier));
-    if (area != PaintBox2)
+    if (area != PaintBox2) {
         setReadout(Edit6, QString::fromStdString(session_.intensityReadout()));
+        labPointerAt(session_.readingColumn());
+        // The resolving power, where it is shown, is read with the position.
+        if (session_.resolvingShown())
+            if (const std::string r = session_.resolvingPowerText(session_.readingColumn()); !r.empty())
+                spoken += QStringLiteral("; ") + QString::fromStdString(r);
+    }
     setReadout(Edit5, QString::fromStdString(session_.angleReadout()));
     showVisibility();
     area->setAccessibleName(spoken);
@@ -487,5 +496,6 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
 // Reached only over the window's own background: the panels take the moves over them.
 void TForm1::mouseMoveEvent(QMouseEvent*) {
     session_.FormMouseMove();
+    labPointerAt(std::nullopt);
     showVisibility();
 }

@@ -27,6 +27,8 @@ class Notice;
 class InfoText;
 class PlotArea;
 class OrderOverlay;
+class LabOverlay;
+class StripFrame;
 class Shape;
 class StripArea;
 
@@ -142,6 +144,24 @@ class TForm1 : public QWidget, private SessionObserver {
     // order, then selects the source, then ticks the box, as a user would.
     void setStartPreset(const LessonPreset& preset) { startPreset_ = preset; }
 
+    // --- comparing and taking the data away (ui/tform1_lab.cpp) ---
+    // "Kurve festhalten" (key F): the drawn curves pinned as a grey reference, or released.
+    void togglePin();
+    // "zweite Wellenlänge" (key W on and off; + and − move it by 1 nm), from λ + 2 nm.
+    void toggleSecondWavelength();
+    void stepSecondWavelength(int nanometres);
+    // "Auflösungsvermögen" (key R): R = k·N and the verdict at the pointer's order.
+    void toggleResolving();
+    // "Beamerdarstellung": thick curves, large readouts, wide strip border.
+    void toggleProjector();
+    // "Daten speichern (CSV)": the drawn curves as a table, under a name the user picks.
+    void saveData();
+    // The CSV as "Daten speichern (CSV)" and --csv write it, UTF-8.
+    QByteArray dataCsv() const;
+    const LabOverlay* labOverlay() const { return labOverlay_; }
+    // The file name chosen in the CSV's save dialog (empty if the user cancels).
+    std::function<QString(const QString& proposed)> AskCsvFileName;
+
     // Seams to the world outside the window, replaced by the tests: a message to the user (a
     // warning box that waits for "OK"), the JFIF stream of the info picture (read once, at the
     // first showing of the page), the hand-over of a picture to the system clipboard, and the
@@ -185,6 +205,12 @@ class TForm1 : public QWidget, private SessionObserver {
     void readingFocusChanged(QWidget* area, bool focused);
     void buildTeachingAids();
     void showOrderMarks();
+    void buildLab();
+    // The layer of comparing tools after every event; the pointer's column (or none).
+    void showLab();
+    void labPointerAt(std::optional<int> column);
+    void showProjector();
+    void announceSwitch(const QString& name, bool on);
 
     // Shows what the session holds: visibility, readouts, swatch, descriptions. Runs after
     // every event and at every point where the session asks for something at once.
@@ -217,6 +243,11 @@ class TForm1 : public QWidget, private SessionObserver {
     OrderOverlay* orderOverlay_ = nullptr; // the order marks over the plot area
     QString saveFolder_;                   // where the save dialog opens
     LessonPreset startPreset_;
+    LabOverlay* labOverlay_ = nullptr; // pinned curves, λ₂, projector curves, resolving power
+    StripFrame* stripFrame_ = nullptr; // the projector's strip border
+    std::optional<int> labPointer_;    // the plot column under the pointer or reading position
+    bool projectorLook_ = false;       // the readouts are shown in the projector's size
+    QHash<QWidget*, std::pair<QFont, QRect>> normalLook_; // fonts and places outside the projector
     bool offerAnnounced_ = false;                   // "Spektrum berechnen" announced since the last strip
     QHash<QWidget*, Qt::FocusPolicy> coveredFocus_; // focus policies of the covered controls
 };

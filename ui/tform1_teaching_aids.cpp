@@ -29,6 +29,21 @@ void TForm1::buildTeachingAids() {
         orders->setCheckable(true);
         orders->setChecked(session_.ordersShown());
         orders->setShortcut(Qt::Key_O);
+        const auto check = [&menu](QAction* a, bool checked, QKeySequence key) {
+            a->setCheckable(true);
+            a->setChecked(checked);
+            a->setShortcut(key);
+        };
+        check(menu.addAction(tr("Kurve festhalten"), this, &TForm1::togglePin), session_.curvesPinned(),
+              Qt::Key_F);
+        QAction* second = menu.addAction(tr("zweite Wellenlänge"), this, &TForm1::toggleSecondWavelength);
+        check(second, session_.secondWavelengthNm().has_value(), Qt::Key_W);
+        second->setEnabled(session_.selectedSource() == LightSource::Monochromatic);
+        check(menu.addAction(tr("Auflösungsvermögen"), this, &TForm1::toggleResolving),
+              session_.resolvingShown(), Qt::Key_R);
+        check(menu.addAction(tr("Beamerdarstellung"), this, &TForm1::toggleProjector),
+              session_.projectorShown(), QKeySequence());
+        menu.addAction(tr("Daten speichern (CSV)"), this, &TForm1::saveData);
         menu.exec(Image1->mapToGlobal(at));
     });
     connect(new QShortcut(QKeySequence::Save, this), &QShortcut::activated, this, &TForm1::savePicture);

@@ -25,6 +25,9 @@ function exportPicture(form) {
     // The order marks lie on the plot under every control, and are in it exactly while shown.
     if (ordersShown(form))
         g.drawImage(/** @type {HTMLCanvasElement} */ (el.OrderOverlay), 0, layout.exportPlotTop);
+    // So do the comparing tools' curves and the resolving power.
+    if (el.LabOverlay && !el.LabOverlay.hidden)
+        g.drawImage(/** @type {HTMLCanvasElement} */ (el.LabOverlay), 0, layout.exportPlotTop);
     // The strip lies on its panel: black, with the panel's light bevel along the left column.
     const strip = /** @type {HTMLCanvasElement} */ (el.PaintBox2);
     g.fillStyle = el.Panel2.style.background;

@@ -4,6 +4,7 @@ import {announce, keepTabOnInfoPage} from './accessibility.js';
 import {moveInNextFrame} from './drag_frames.js';
 import {copyToClipboard} from './export.js';
 import {localPoint} from './fit.js';
+import {labPointer} from './lab.js';
 import {showInfoPicture} from './layout.js';
 import {call, sessionState, windowText, writeBytes} from './module.js';
 import {nextFrame, progressDone, refresh, showPointerReadouts} from './view.js';
@@ -156,6 +157,7 @@ export function connect(form) {
         const at = localPoint(e, el.Image1);
         call('gb_plot_move', Math.floor(at.x), Math.floor(at.y));
         showPointerReadouts(form);
+        labPointer(form, Math.floor(at.x));
     };
     /** @param {PointerEvent} e */
     const readStrip = e => {
@@ -177,6 +179,7 @@ export function connect(form) {
         if (e.target === el.Form1) {
             call('gb_form_move');
             showPointerReadouts(form);
+            labPointer(form, null);
         }
     });
     keepTabOnInfoPage(form);

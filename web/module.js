@@ -102,6 +102,23 @@
  * @property {string} colour  CSS
  */
 
+/**
+ * A curve on the layer over the plot, a polyline in plot pixels.
+ * @typedef {object} OverlayCurve
+ * @property {string} colour  CSS
+ * @property {number} width  px
+ * @property {number[]} points  x0, y0, x1, y1, …
+ */
+
+/**
+ * Which comparing tools are on.
+ * @typedef {object} LabState
+ * @property {boolean} pinned
+ * @property {number} secondWavelength  nm, 0 for none
+ * @property {boolean} resolving
+ * @property {boolean} projector
+ */
+
 /** @type {GitterModule | null} */
 let M = null;
 /** @type {() => void} */
@@ -185,6 +202,19 @@ export function sessionState() {
  */
 export function orderMarks() {
     return json('gb_order_marks');
+}
+
+/**
+ * The curves over the plot: the pinned reference, the projector's thick curves, λ₂'s curve.
+ * @returns {OverlayCurve[]}
+ */
+export function overlayCurves() {
+    return json('gb_overlay_curves');
+}
+
+/** @returns {LabState} */
+export function labState() {
+    return json('gb_lab_state');
 }
 
 /**

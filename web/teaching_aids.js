@@ -5,7 +5,10 @@
 import {pageText} from './language.js';
 import {copyLink, savePicture} from './export.js';
 import {windowText} from './module.js';
+import {changeSecondWavelength, saveData, togglePin, toggleProjector, toggleResolving} from './lab.js';
+import {labState, sessionState} from './module.js';
 import {ordersShown, toggleOrders} from './order_marks.js';
+import {refresh} from './view.js';
 /** @import {Form} from './layout.js' */
 
 /**
@@ -86,14 +89,37 @@ function showMenu(entries, x, y) {
     items[0].focus();
 }
 
+/**
+ * λ₂ switched or moved; its curve and the strip of both lines follow.
+ * @param {Form} form
+ * @param {number} step
+ */
+function secondWavelength(form, step) {
+    changeSecondWavelength(step);
+    refresh(form);
+}
+
 /** @param {Form} form */
 function plotMenu(form) {
+    const lab = labState();
     /** @type {MenuEntry[]} */
     const entries = [
         {text: windowText('TForm1', 'Bild speichern…'), shortcut: 'Ctrl+S', keys: 'Control+S', checked: null,
          chosen: () => savePicture(form)},
         {text: windowText('TForm1', 'Ordnungen anzeigen'), shortcut: 'O', keys: 'O', checked: ordersShown(form),
          chosen: () => toggleOrders(form)},
+        {text: windowText('TForm1', 'Kurve festhalten'), shortcut: 'F', keys: 'F', checked: lab.pinned,
+         chosen: () => togglePin(form)},
+        ...(sessionState().source === 0
+                ? [{text: windowText('TForm1', 'zweite Wellenlänge'), shortcut: 'W', keys: 'W',
+                    checked: lab.secondWavelength !== 0, chosen: () => secondWavelength(form, 0)}]
+                : []),
+        {text: windowText('TForm1', 'Auflösungsvermögen'), shortcut: 'R', keys: 'R', checked: lab.resolving,
+         chosen: () => toggleResolving(form)},
+        {text: windowText('TForm1', 'Beamerdarstellung'), shortcut: '', keys: '', checked: lab.projector,
+         chosen: () => toggleProjector(form)},
+        {text: windowText('TForm1', 'Daten speichern (CSV)'), shortcut: '', keys: '', checked: null,
+         chosen: () => saveData()},
         {text: pageText('copy-link'), shortcut: '', keys: '', checked: null, chosen: () => copyLink()},
     ];
     return entries;
@@ -126,6 +152,14 @@ export function connectTeachingAids(form) {
         if (openMenu && !openMenu.contains(/** @type {Node} */ (e.target)))
             closeMenu();
     }, true);
+    /** @type {Record<string, () => void>} the keys of the comparing tools, as in the window */
+    const labKeys = {
+        f: () => togglePin(form),
+        w: () => secondWavelength(form, 0),
+        r: () => toggleResolving(form),
+        '+': () => secondWavelength(form, 1),
+        '-': () => secondWavelength(form, -1),
+    };
     document.addEventListener('keydown', e => {
         if (openMenu || e.altKey || e.metaKey)
             return;
@@ -145,6 +179,9 @@ export function connectTeachingAids(form) {
         } else if (!e.ctrlKey && key === 'o' && !isTextField(e.target)) {
             e.preventDefault();
             toggleOrders(form);
+        } else if (!e.ctrlKey && !isTextField(e.target) && key in labKeys) {
+            e.preventDefault();
+            labKeys[key]();
         }
     });
 }

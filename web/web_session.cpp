@@ -3,6 +3,7 @@
 // pictures in the module's memory (R, G, B, 255 a pixel, ready for canvas ImageData).
 #include "session/accessible_text.h"
 #include "session/lesson_preset.h"
+#include "session/number_text.h"
 #include "session/scroll_bar_geometry.h"
 #include "session/session.h"
 #include "session/window_layout.h"
@@ -366,6 +367,62 @@ EMSCRIPTEN_KEEPALIVE const char* gb_order_marks() {
             marks.add(o);
         }
     return Handed(marks.text());
+}
+
+// Comparing and taking the data away, as the window's keys F, W, R and its menu do it.
+// "Kurve festhalten": pinned or released; returns whether curves are pinned now.
+EMSCRIPTEN_KEEPALIVE int gb_pin_toggled() {
+    page.session->pinToggled();
+    return page.session->curvesPinned() ? 1 : 0;
+}
+// "zweite Wellenlänge" in nm, 0 to remove it; returns 0 for a value refused.
+EMSCRIPTEN_KEEPALIVE int gb_second_wavelength(int nanometres) {
+    return page.session->secondWavelengthChanged(nanometres ? std::optional<int>(nanometres) : std::nullopt)
+               ? 1
+               : 0;
+}
+// "Auflösungsvermögen" on or off; gb_resolving_text gives the text at a plot column ("" for none).
+EMSCRIPTEN_KEEPALIVE int gb_resolving_toggled() {
+    page.session->resolvingToggled();
+    return page.session->resolvingShown() ? 1 : 0;
+}
+EMSCRIPTEN_KEEPALIVE const char* gb_resolving_text(int column) {
+    return Handed(page.session->resolvingShown() ? page.session->resolvingPowerText(column) : std::string());
+}
+// "Beamerdarstellung" on or off.
+EMSCRIPTEN_KEEPALIVE int gb_projector_toggled() {
+    page.session->projectorToggled();
+    return page.session->projectorShown() ? 1 : 0;
+}
+// The curves over the plot, bottom to top: [{colour, width, points: [x0, y0, x1, y1, …]}].
+EMSCRIPTEN_KEEPALIVE const char* gb_overlay_curves() {
+    JsonArray curves;
+    for (const CurvePolyline& c : page.session->curveOverlayDrawings()) {
+        std::string points;
+        for (const CurvePolyline::Point& p : c.points)
+            points +=
+                (points.empty() ? "" : ",") + FullPrecisionText(p.x, ".") + "," + FullPrecisionText(p.y, ".");
+        JsonObject o;
+        o.field("colour", CssColour(c.colour.r, c.colour.g, c.colour.b));
+        o.raw("width", FullPrecisionText(c.width, "."));
+        o.raw("points", "[" + points + "]");
+        curves.add(o);
+    }
+    return Handed(curves.text());
+}
+// What of it is on: {pinned, secondWavelength (nm, 0 for none), resolving, projector}.
+EMSCRIPTEN_KEEPALIVE const char* gb_lab_state() {
+    const Session& s = *page.session;
+    JsonObject o;
+    o.field("pinned", s.curvesPinned());
+    o.field("secondWavelength", s.secondWavelengthNm().value_or(0));
+    o.field("resolving", s.resolvingShown());
+    o.field("projector", s.projectorShown());
+    return Handed(o.text());
+}
+// "Daten speichern (CSV)": the file's text, UTF-8.
+EMSCRIPTEN_KEEPALIVE const char* gb_data_csv() {
+    return Handed(page.session->dataCsv());
 }
 
 // A text of the window (context and German source as the window's code gives them) in the

@@ -638,12 +638,14 @@ describe('what the page offers beyond the window\'s classic controls', {skip: ch
 
     it('offers saving, the order marks and the link in the plot\'s context menu, in the page\'s language', async () => {
         for (const [language, query, texts] of [
-            ['de-DE', '', ['Bild speichern…', 'Ordnungen anzeigen', 'Link kopieren']],
-            ['en-US', '?lang=en', ['Save picture…', 'Show orders', 'Copy link']]]) {
+            ['de-DE', '', ['Bild speichern…', 'Ordnungen anzeigen', 'Kurve festhalten', 'zweite Wellenlänge',
+                           'Auflösungsvermögen', 'Beamerdarstellung', 'Daten speichern (CSV)', 'Link kopieren']],
+            ['en-US', '?lang=en', ['Save picture…', 'Show orders', 'Hold curve', 'Second wavelength',
+                                   'Resolving power', 'Projector view', 'Save data (CSV)', 'Copy link']]]) {
             const page = await open(query, home.url, language);
             const entries = await menuEntries(page);
             assert.deepEqual(entries.map(e => e.text), texts);
-            assert.deepEqual(entries.map(e => e.checked), [null, 'false', null]);
+            assert.deepEqual(entries.map(e => e.checked), [null, 'false', 'false', 'false', 'false', 'false', null, null]);
             assert.equal(entries[0].focused, true, 'the first entry takes the focus');
             await choose(page, texts[1]);
             assert.equal(await page.$('.menu'), null, 'a choice closes the menu');
@@ -664,6 +666,29 @@ describe('what the page offers beyond the window\'s classic controls', {skip: ch
             assert.ok(drawn > 100, 'the first order\'s line is drawn where it now lies');
             await page.close();
         }
+    });
+
+    it('holds the curve with F while the bars move, and lets it go with the second F', async () => {
+        const page = await open('', home.url, 'de-DE');
+        const plain = await page.$eval('#PaintBox1', c => c.toDataURL());
+        assert.equal(await page.$eval('#LabOverlay', n => n.hidden), true, 'hidden until asked for');
+        await page.keyboard.press('f');
+        await page.focus('#ScrollBar4');
+        await page.keyboard.press('PageDown');
+        // The reference is grey where the curve of two slits was; the plot picture has moved on.
+        const grey = await page.$eval('#LabOverlay', c => {
+            const d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
+            let n = 0;
+            for (let i = 0; i < d.length; i += 4)
+                n += d[i + 3] > 0 && d[i] === d[i + 1] && d[i + 1] === d[i + 2] ? 1 : 0;
+            return n;
+        });
+        assert.ok(grey > 1000, `${grey} grey pixels`);
+        assert.notEqual(await page.$eval('#PaintBox1', c => c.toDataURL()), plain);
+        await page.focus('#PaintBox1');
+        await page.keyboard.press('f');
+        assert.equal(await page.$eval('#LabOverlay', n => n.hidden), true);
+        await page.close();
     });
 
     it('copies a link that opens the same setting', async () => {

@@ -1,0 +1,106 @@
+#include "session/csv_export.h"
+
+#include "model/grid_samples.h"
+#include "model/line_table.h"
+#include "model/scroll_parameters.h"
+#include "model/simulation_state.h"
+#include "plot/plot_bitmap.h"
+#include "session/number_text.h"
+#include "session/readout_text.h"
+
+std::string ListSeparatorFor(std::string_view decimalSeparator) {
+    return decimalSeparator == "," ? ";" : ",";
+}
+
+std::string CsvLine(const std::vector<std::string>& cells, std::string_view listSeparator) {
+    std::string line;
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        if (i > 0)
+            line += listSeparator;
+        const std::string& cell = cells[i];
+        if (cell.find(listSeparator) == std::string::npos &&
+            cell.find_first_of("\"\r\n") == std::string::npos) {
+            line += cell;
+            continue;
+        }
+        line += '"';
+        for (char c : cell) {
+            if (c == '"')
+                line += '"';
+            line += c;
+        }
+        line += '"';
+    }
+    return line + "\r\n";
+}
+
+double RelativeIntensity(double row) {
+    return (ZeroIntensityRow - row) / static_cast<double>(CurvePeakIntensity);
+}
+
+namespace {
+
+constexpr const char* Context = "CsvExport";
+
+std::string Words(const TextTranslator& translate, const char* german) {
+    return Translated(translate, Context, german);
+}
+
+// The cells of the first line: what was drawn, with the parameters in the readouts' units.
+std::vector<std::string> SettingCells(const ShownSetting& setting, std::string_view separator,
+                                      const TextTranslator& translate) {
+    SimulationState s;
+    SetParametersFromScrollBars(s, setting.positions);
+    std::vector<std::string> cells{Words(translate, QT_TRANSLATE_NOOP("CsvExport", "Gitterbeugung"))};
+    if (setting.source == LightSource::Monochromatic)
+        cells.push_back(
+            WithValue(Words(translate, QT_TRANSLATE_NOOP("CsvExport", "monochromatisch, λ = %1 nm")),
+                      WavelengthEditText(s.Wavelength, separator)));
+    else if (setting.source == LightSource::White)
+        cells.push_back(Words(translate, QT_TRANSLATE_NOOP("CsvExport", "weißes Licht, 390 nm bis 740 nm")));
+    else
+        cells.push_back(Translated(translate, "LampName", LampName(LampNumber(setting.source))));
+    cells.push_back("N = " + IntegerText(s.SlitCount));
+    cells.push_back("g = " + GratingEditText(s.GratingConstant, separator) + " µm");
+    cells.push_back("b = " + SlitWidthEditText(s.SlitWidth, separator) + " µm");
+    if (setting.singleSlitCurve && !IsLamp(setting.source))
+        cells.push_back(Words(translate, QT_TRANSLATE_NOOP("CsvExport", "mit Einzelspalt-Kurve")));
+    return cells;
+}
+
+std::string CurveName(const TracedCurve& c, std::string_view separator, const TextTranslator& translate) {
+    const char* german = c.singleSlit ? QT_TRANSLATE_NOOP("CsvExport", "I/I₀ Einzelspalt %1 nm")
+                                      : QT_TRANSLATE_NOOP("CsvExport", "I/I₀ %1 nm");
+    return WithValue(Words(translate, german), WavelengthEditText(c.wavelength, separator));
+}
+
+} // namespace
+
+std::string CurvesCsv(const CurveTrace& curves, const ShownSetting& setting, std::string_view separator,
+                      const TextTranslator& translate) {
+    const std::string list = ListSeparatorFor(separator);
+    // A lamp's lines are all main curves; their sum is the lamp's light.
+    const bool summed = IsLamp(setting.source) && curves.size() > 1;
+    std::string text = "\xEF\xBB\xBF" + CsvLine(SettingCells(setting, separator, translate), list);
+    std::vector<std::string> names{Words(translate, QT_TRANSLATE_NOOP("CsvExport", "Winkel in Grad"))};
+    if (summed)
+        names.push_back(Words(translate, QT_TRANSLATE_NOOP("CsvExport", "I/I₀ Summe")));
+    for (const TracedCurve& c : curves)
+        names.push_back(CurveName(c, separator, translate));
+    text += CsvLine(names, list);
+    const auto& grid = GridSamples();
+    for (std::size_t j = 0; j < grid.size(); ++j) {
+        std::vector<std::string> cells{
+            FullPrecisionText(static_cast<double>(grid[j].angle * 180 / Pi), separator)};
+        if (summed) {
+            double sum = 0;
+            for (const TracedCurve& c : curves)
+                sum += RelativeIntensity(c.row[j]);
+            cells.push_back(FullPrecisionText(sum, separator));
+        }
+        for (const TracedCurve& c : curves)
+            cells.push_back(FullPrecisionText(RelativeIntensity(c.row[j]), separator));
+        text += CsvLine(cells, list);
+    }
+    return text;
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "plot/curve_trace.h"
+#include "session/accessible_text.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The data behind the plot for a spreadsheet: the curves as drawn, sample by sample.
+//
+// The numbers follow the user's regional settings, as a spreadsheet there reads them: the
+// decimal separator the readouts use, and the list separator that goes with it (a semicolon
+// where the decimal separator is a comma, as on German systems; a comma otherwise). UTF-8 with a
+// byte order mark, so that µ, λ and I₀ survive; lines end in CR LF.
+
+// The list separator that goes with a decimal separator.
+std::string ListSeparatorFor(std::string_view decimalSeparator);
+
+// One line of cells, each quoted where it holds the list separator, a quote or a line break.
+std::string CsvLine(const std::vector<std::string>& cells, std::string_view listSeparator);
+
+// The height of a curve sample in units of I₀, as the pointer readout defines it: I₀ = 360 plot
+// rows above the zero-intensity row. Full precision, not rounded to the picture's rows.
+double RelativeIntensity(double row);
+
+// The curves file: a line naming the setting, a line of column names, and one line for each of
+// the grid's 1000 samples: the angle θⱼ in degrees, then the relative intensity of each curve
+// drawn. A lamp's curves are preceded by their sum (what the eye sees where lines overlap);
+// single-slit overlays follow their curves, named as such.
+std::string CurvesCsv(const CurveTrace& curves, const ShownSetting& setting,
+                      std::string_view decimalSeparator, const TextTranslator& translate = {});

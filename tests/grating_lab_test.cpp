@@ -1,0 +1,303 @@
+// Comparing and resolving two lines and taking the curves away as a table, without a window:
+// the Rayleigh verdict at the order under the pointer, the CSV against the session's own curve
+// samples, the pinned reference and the second wavelength.
+#include "model/grid_samples.h"
+#include "model/line_table.h"
+#include "session/csv_export.h"
+#include "session/lesson_preset.h"
+#include "session/number_text.h"
+#include "session/resolving_power.h"
+#include "tests/plot_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <charconv>
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr double Pi = 3.14159265358979323846;
+
+// The plot column of the angle whose sine is given, by the plot's mapping x = Round(θ·1351.35) + 500.
+int ColumnOfSine(double sine) {
+    return static_cast<int>(std::lround(std::asin(sine) * 1351.35)) + 500;
+}
+
+std::unique_ptr<Session> Activated(const ScrollPositions& positions, LightSource source,
+                                   std::string separator = ",") {
+    // The start draws monochromatic light; another source is then selected as a user would.
+    auto session = std::make_unique<Session>(WhitePicture(), std::move(separator));
+    session->setControls(positions, LightSource::Monochromatic, false);
+    session->FormActivate();
+    session->sourceSelected(source);
+    return session;
+}
+
+TEST(ResolvingPower, TheMercuryYellowPairNeedsTheThirdOrderAtHundredSlits) {
+    // Hg 576,96 nm and 579,07 nm: λ̄/Δλ = 578,015 / 2,11 ≈ 273,9.
+    const double mean = (576.96 + 579.07) / 2 * 1e-9, g = 7e-6;
+    const struct {
+        int order, slitCount;
+        bool resolved;
+    } cases[] = {{2, 100, false}, {3, 100, true}, {3, 91, false}, {3, 92, true}, {1, 100, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "k = " << c.order << ", N = " << c.slitCount);
+        auto session = Activated({700, 10, 633, c.slitCount}, LightSource::Lamp3);
+        // The pointer on the pair's maximum of that order, on either side.
+        for (int side : {1, -1}) {
+            const int column = 500 + side * (ColumnOfSine(c.order * mean / g) - 500);
+            const std::optional<ResolvingPower> r = session->resolvingPowerAt(column);
+            ASSERT_TRUE(r);
+            EXPECT_EQ(r->order, c.order);
+            EXPECT_EQ(r->power, c.order * c.slitCount);
+            EXPECT_NEAR(static_cast<double>(r->pair.shorter), 576.96e-9, 1e-13);
+            EXPECT_NEAR(static_cast<double>(r->pair.longer), 579.07e-9, 1e-13);
+            EXPECT_NEAR(static_cast<double>(r->needed), 578.015 / 2.11, 1e-9);
+            EXPECT_EQ(r->resolved, c.resolved);
+        }
+    }
+    auto session = Activated({700, 10, 633, 100}, LightSource::Lamp3);
+    EXPECT_EQ(session->resolvingPowerText(ColumnOfSine(2 * mean / g)),
+              "2. Ordnung: R = k·N = 200, λ/Δλ = 274 – nicht getrennt");
+    EXPECT_EQ(session->resolvingPowerText(ColumnOfSine(3 * mean / g)),
+              "3. Ordnung: R = k·N = 300, λ/Δλ = 274 – getrennt");
+}
+
+TEST(ResolvingPower, TheRayleighLimitItselfCountsAsSeparated) {
+    // λ̄/Δλ = 500 exactly: R = 500 just separates, 499 does not.
+    const LinePair pair{499.5e-9_ext, 500.5e-9_ext};
+    EXPECT_TRUE(ResolvingPowerOf(5, 100, pair).resolved);
+    EXPECT_FALSE(ResolvingPowerOf(1, 499, pair).resolved);
+    EXPECT_TRUE(ResolvingPowerOf(1, 500, pair).resolved);
+}
+
+TEST(ResolvingPower, TheSecondWavelengthMakesThePairOfMonochromaticLight) {
+    auto session = Activated({700, 10, 577, 100}, LightSource::Monochromatic);
+    const int third = ColumnOfSine(3 * 578e-9 / 7e-6);
+    EXPECT_FALSE(session->resolvingPowerAt(third)) << "one wavelength alone has no pair";
+    ASSERT_TRUE(session->secondWavelengthChanged(579));
+    const std::optional<ResolvingPower> r = session->resolvingPowerAt(third);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->order, 3);
+    EXPECT_NEAR(static_cast<double>(r->needed), 289, 1e-9); // 578 / 2
+    EXPECT_TRUE(r->resolved);
+    EXPECT_FALSE(session->resolvingPowerAt(ColumnOfSine(2 * 578e-9 / 7e-6))->resolved);
+    EXPECT_EQ(session->resolvingPowerAt(500)->power, 0) << "the centre separates nothing";
+    EXPECT_FALSE(session->secondWavelengthChanged(389));
+    EXPECT_FALSE(session->secondWavelengthChanged(741));
+    EXPECT_EQ(session->secondWavelengthNm(), 579);
+    auto white = Activated({700, 10, 577, 100}, LightSource::White);
+    white->secondWavelengthChanged(579);
+    EXPECT_FALSE(white->resolvingPowerAt(third)) << "a continuum has no pair";
+}
+
+// --- the CSV ---
+
+double Number(std::string text, const std::string& decimal) {
+    if (decimal != ".")
+        if (const std::size_t at = text.find(decimal); at != std::string::npos)
+            text.replace(at, decimal.size(), ".");
+    double value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    EXPECT_TRUE(error == std::errc() && end == text.data() + text.size()) << "not a number: " << text;
+    return value;
+}
+
+std::vector<std::string> Split(const std::string& line, const std::string& separator) {
+    std::vector<std::string> cells;
+    std::size_t start = 0;
+    for (std::size_t at; (at = line.find(separator, start)) != std::string::npos;
+         start = at + separator.size())
+        cells.push_back(line.substr(start, at - start));
+    cells.push_back(line.substr(start));
+    return cells;
+}
+
+std::vector<std::string> Lines(std::string csv) {
+    const std::string bom = "\xEF\xBB\xBF";
+    EXPECT_EQ(csv.substr(0, 3), bom);
+    csv.erase(0, 3);
+    std::vector<std::string> lines = Split(csv, "\r\n");
+    EXPECT_EQ(lines.back(), "") << "the last line ends in CR LF";
+    lines.pop_back();
+    return lines;
+}
+
+TEST(CurvesCsv, TheDefaultsGiveAThousandRowsOfThePlotsOwnSamples) {
+    const struct {
+        const char* decimal;
+        const char* list;
+    } locales[] = {{",", ";"}, {".", ","}};
+    for (const auto& locale : locales) {
+        SCOPED_TRACE(locale.decimal);
+        auto session = Activated(ScrollPositions{}, LightSource::Monochromatic, locale.decimal);
+        const std::vector<std::string> lines = Lines(session->dataCsv());
+        ASSERT_EQ(lines.size(), 2u + 1000u) << "setting, column names, one row per sample";
+        const std::string nm = std::string("633");
+        EXPECT_NE(lines[0].find("λ = 633 nm"), std::string::npos) << lines[0];
+        EXPECT_NE(lines[0].find(std::string("g = 7") + locale.decimal + "00 µm"), std::string::npos)
+            << lines[0];
+        EXPECT_EQ(Split(lines[1], locale.list), (std::vector<std::string>{"Winkel in Grad", "I/I₀ 633 nm"}));
+        ASSERT_EQ(session->drawnCurves().size(), 1u);
+        const TracedCurve& curve = session->drawnCurves().front();
+        bool finerThanThePicture = false;
+        double highest = 0;
+        for (int j = 0; j < 1000; ++j) {
+            const std::vector<std::string> cells = Split(lines[2 + j], locale.list);
+            ASSERT_EQ(cells.size(), 2u) << lines[2 + j];
+            const double degrees = Number(cells[0], locale.decimal);
+            EXPECT_NEAR(degrees, (-0.36998727 + j * 0.00074) * 180 / Pi, 1e-9);
+            // 1 = I₀ = 360 rows above the zero-intensity row 369, read back to the very bit.
+            const double relative = Number(cells[1], locale.decimal);
+            EXPECT_EQ(relative, (369 - curve.row[j]) / 360) << "sample " << j;
+            finerThanThePicture |= std::abs(relative * 1000 - std::round(relative * 1000)) > 1e-6;
+            highest = std::max(highest, relative);
+        }
+        EXPECT_TRUE(finerThanThePicture) << "the values are not rounded to the readout's three decimals";
+        // Two slits of b = 1 µm: the central maximum reaches nearly I₀.
+        EXPECT_GT(highest, 0.99);
+        EXPECT_LE(highest, 1.0);
+    }
+}
+
+// The traced samples are the curve of the picture: where a sample lies, the picture is dark.
+TEST(CurvesCsv, TheTracedSamplesAreWhereTheCurveIsDrawn) {
+    auto session = Activated({700, 10, 633, 5}, LightSource::Monochromatic);
+    const TracedCurve& curve = session->drawnCurves().front();
+    const auto& grid = GridSamples();
+    for (std::size_t j = 1; j < grid.size(); ++j) {
+        const int x = grid[j].column;
+        const int y = static_cast<int>(std::floor(curve.row[j]));
+        // Wu's line spreads the point over the two rows around it; the nearer is darker than half.
+        const Rgb8 a = session->picture().pixel(x, y), b = session->picture().pixel(x, y + 1);
+        EXPECT_LT(std::min(a.r, b.r), 160) << "column " << x << ", row " << curve.row[j];
+    }
+}
+
+TEST(CurvesCsv, ALampGivesItsSumAndEachLine) {
+    auto session = Activated({700, 10, 633, 5}, LightSource::Lamp3);
+    const std::vector<std::string> lines = Lines(session->dataCsv());
+    ASSERT_EQ(lines.size(), 1002u);
+    EXPECT_NE(lines[0].find("Quecksilber"), std::string::npos);
+    const std::vector<std::string> names = Split(lines[1], ";");
+    ASSERT_EQ(names.size(), 2u + 7u);
+    EXPECT_EQ(names[1], "I/I₀ Summe");
+    EXPECT_EQ(names[2], "I/I₀ 579,07 nm");
+    EXPECT_EQ(names[8], "I/I₀ 404,66 nm");
+    for (int j = 0; j < 1000; ++j) {
+        const std::vector<std::string> cells = Split(lines[2 + j], ";");
+        double sum = 0;
+        for (std::size_t i = 2; i < cells.size(); ++i) {
+            const double relative = Number(cells[i], ",");
+            EXPECT_EQ(relative, (369 - session->drawnCurves()[i - 2].row[j]) / 360);
+            sum += relative;
+        }
+        EXPECT_NEAR(Number(cells[1], ","), sum, 1e-12);
+    }
+}
+
+TEST(CurvesCsv, WhiteLightGivesBothEndsAndTheSettingIsQuotedWhereItMustBe) {
+    auto session = Activated({700, 10, 633, 5}, LightSource::White, ".");
+    const std::vector<std::string> lines = Lines(session->dataCsv());
+    EXPECT_EQ(Split(lines[1], ","),
+              (std::vector<std::string>{"Winkel in Grad", "I/I₀ 740 nm", "I/I₀ 390 nm"}));
+    // "weißes Licht, 390 nm bis 740 nm" holds the list separator: one quoted cell.
+    EXPECT_NE(lines[0].find("\"weißes Licht, 390 nm bis 740 nm\""), std::string::npos) << lines[0];
+    EXPECT_EQ(CsvLine({"a\"b", "c"}, ";"), "\"a\"\"b\";c\r\n");
+}
+
+TEST(FullPrecisionText, ReadsBackToTheSameDouble) {
+    for (double v : {0.1, 1.0 / 3, 2.0 / 360, 1e-7 / 3, 123.456789012345678, -21.19878359})
+        for (const char* separator : {",", "."})
+            EXPECT_EQ(Number(FullPrecisionText(v, separator), separator), v) << v;
+}
+
+// --- the pinned reference and the second wavelength ---
+
+TEST(PinnedCurves, StayWhileTheBarsMoveAndLeaveThePictureAlone) {
+    auto session = Activated({700, 10, 633, 2}, LightSource::Monochromatic);
+    const PlotPicture before = session->picture();
+    const TracedCurve twoSlits = session->drawnCurves().front();
+    session->pinToggled();
+    EXPECT_TRUE(session->curvesPinned());
+    EXPECT_TRUE(session->picture() == before);
+    session->positionChanged(Parameter::SlitCount, 10);
+    session->scrollEnded(Parameter::SlitCount);
+    EXPECT_NE(session->drawnCurves().front().row, twoSlits.row) << "the curve moved on";
+    const std::vector<CurvePolyline> drawings = session->curveOverlayDrawings();
+    ASSERT_EQ(drawings.size(), 1u);
+    EXPECT_EQ(drawings[0].colour, ReferenceGrey);
+    EXPECT_EQ(drawings[0].width, 1);
+    ASSERT_EQ(drawings[0].points.size(), 1000u);
+    for (std::size_t j = 0; j < 1000; ++j)
+        EXPECT_EQ(drawings[0].points[j].y, twoSlits.row[j] + 0.5) << j;
+    session->pinToggled();
+    EXPECT_FALSE(session->curvesPinned());
+    EXPECT_TRUE(session->curveOverlayDrawings().empty());
+}
+
+TEST(SecondWavelength, DrawsItsCurveBesideTheMainOneAndTheStripShowsBoth) {
+    auto one = Activated({700, 10, 500, 5}, LightSource::Monochromatic);
+    auto two = Activated({700, 10, 500, 5}, LightSource::Monochromatic);
+    ASSERT_TRUE(two->secondWavelengthChanged(650));
+    EXPECT_TRUE(two->picture() == one->picture()) << "the λ₂ curve lies over the picture, not in it";
+    ASSERT_TRUE(two->secondLine());
+    // λ₂ alone, as the main curve would draw it.
+    auto alone = Activated({700, 10, 650, 5}, LightSource::Monochromatic);
+    EXPECT_EQ(two->secondLine()->curve.row, alone->drawnCurves().front().row);
+    const std::vector<CurvePolyline> drawings = two->curveOverlayDrawings();
+    ASSERT_EQ(drawings.size(), 1u);
+    EXPECT_EQ(drawings[0].colour, SecondWavelengthColour);
+    // The first-order maxima of both lines are bright in the strip; each alone has only its own.
+    const int green = ColumnOfSine(500e-9 / 7e-6), red = ColumnOfSine(650e-9 / 7e-6);
+    const auto brightness = [](const Session& s, int x) {
+        const TScreenColor& c = s.stripColors()[static_cast<std::size_t>(x)];
+        return c.R + c.G + c.B;
+    };
+    EXPECT_GT(brightness(*two, green), 100);
+    EXPECT_GT(brightness(*two, red), 100);
+    EXPECT_LT(brightness(*one, red), brightness(*two, red) / 4);
+    EXPECT_LT(brightness(*alone, green), brightness(*two, green) / 4);
+    two->secondWavelengthChanged(std::nullopt);
+    EXPECT_TRUE(two->curveOverlayDrawings().empty());
+    for (int x = 1; x <= 1000; ++x)
+        EXPECT_EQ(brightness(*two, x), brightness(*one, x)) << "the strip of λ alone again, column " << x;
+}
+
+TEST(Projector, DrawsEveryCurveAgainAtThreePixelsOverThePicture) {
+    auto normal = Activated({700, 10, 633, 5}, LightSource::White);
+    auto projected = Activated({700, 10, 633, 5}, LightSource::White);
+    projected->projectorToggled();
+    projected->Button5Click();
+    EXPECT_TRUE(projected->picture() == normal->picture());
+    EXPECT_TRUE(normal->curveOverlayDrawings().empty());
+    const std::vector<CurvePolyline> drawings = projected->curveOverlayDrawings();
+    ASSERT_EQ(drawings.size(), 2u);
+    EXPECT_EQ(drawings[0].width, 3);
+    EXPECT_EQ(drawings[0].colour, (Rgb8{173, 0, 0})) << "740 nm as the white-light curves draw it";
+    EXPECT_EQ(drawings[1].colour, (Rgb8{92, 0, 111})) << "390 nm";
+}
+
+TEST(LabPreset, TheAddressAndTheCommandLineGiveTheSecondWavelengthAndTheProjector) {
+    const AddressPreset given = PresetFromQuery("?wavelength2=579&projector=1&slits=100");
+    EXPECT_TRUE(given.refused.empty());
+    EXPECT_EQ(given.preset.secondWavelength, 579);
+    EXPECT_TRUE(given.preset.projector);
+    const AddressPreset refused = PresetFromQuery("wavelength2=800&projector=vielleicht");
+    EXPECT_EQ(refused.refused, (std::vector<std::string>{"wavelength2=800", "projector=vielleicht"}));
+    EXPECT_FALSE(refused.preset.secondWavelength);
+    EXPECT_FALSE(refused.preset.projector);
+    auto session = Activated({700, 10, 577, 2}, LightSource::Monochromatic);
+    session->applyPreset(given.preset);
+    EXPECT_EQ(session->secondWavelengthNm(), 579);
+    EXPECT_TRUE(session->projectorShown());
+    EXPECT_EQ(session->position(Parameter::SlitCount), 100);
+    ASSERT_TRUE(session->secondLine());
+    // λ₂'s curve is that of the bars' setting after the preset, N = 100.
+    auto alone = Activated({700, 10, 579, 100}, LightSource::Monochromatic);
+    EXPECT_EQ(session->secondLine()->curve.row, alone->drawnCurves().front().row);
+}
+
+} // namespace

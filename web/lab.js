@@ -1,0 +1,129 @@
+// @ts-check
+// Comparing and taking the data away, as in the window: the pinned reference (F, "Kurve
+// festhalten"), the second wavelength (W, + and −), the resolving power at the pointer (R),
+// the projector's thick curves ("Beamerdarstellung", ?projector=1) and the curves as CSV. The
+// session holds and computes all of it; the page draws it on a layer over the plot, under the
+// pointer's, never into the plot picture. With none of it on, the layer stays hidden.
+import {call, callText, labState, overlayCurves, sessionState} from './module.js';
+/** @import {Form} from './layout.js' */
+
+// The resolving power's text: the window's 10 pt sans, 1,5 times as large in the projector's picture.
+const Pt10 = 13;
+const ProjectorScale = 1.5;
+
+/** @type {number | null} the plot column under the pointer */
+let pointer = null;
+
+/** @param {Form} form */
+export function buildLabOverlay(form) {
+    const plot = /** @type {HTMLCanvasElement} */ (form.el.PaintBox1);
+    const overlay = document.createElement('canvas');
+    overlay.id = 'LabOverlay';
+    overlay.className = 'overlay';
+    overlay.width = plot.width;
+    overlay.height = plot.height;
+    overlay.style.left = plot.style.left;
+    overlay.style.top = plot.style.top;
+    overlay.setAttribute('aria-hidden', 'true');
+    overlay.hidden = true;
+    (form.el.OrderOverlay ?? plot).after(overlay);
+    form.el.LabOverlay = overlay;
+}
+
+/**
+ * Draws what is on after every change; hides the layer when nothing is.
+ * @param {Form} form
+ */
+export function drawLab(form) {
+    const overlay = /** @type {HTMLCanvasElement | undefined} */ (form.el.LabOverlay);
+    if (!overlay)
+        return;
+    const curves = overlayCurves();
+    const text = pointer === null ? '' : callText('gb_resolving_text', pointer);
+    overlay.hidden = curves.length === 0 && text === '';
+    if (overlay.hidden)
+        return;
+    const g = /** @type {CanvasRenderingContext2D} */ (overlay.getContext('2d'));
+    g.clearRect(0, 0, overlay.width, overlay.height);
+    g.lineCap = 'round';
+    g.lineJoin = 'round';
+    for (const c of curves) {
+        g.strokeStyle = c.colour;
+        g.lineWidth = c.width;
+        g.beginPath();
+        for (let i = 0; i < c.points.length; i += 2)
+            (i === 0 ? g.moveTo : g.lineTo).call(g, c.points[i], c.points[i + 1]);
+        g.stroke();
+    }
+    if (text === '')
+        return;
+    const projector = labState().projector;
+    g.font = `${Math.round(Pt10 * (projector ? ProjectorScale : 1))}px "Liberation Sans", Arial, sans-serif`;
+    g.textBaseline = 'middle';
+    const margin = 4, width = g.measureText(text).width, height = Math.round(Pt10 * 1.2) + margin;
+    const left = overlay.width - width - 2 * margin - 7, top = 122 - margin / 2;
+    g.fillStyle = '#fff';
+    g.fillRect(left, top, width + 2 * margin, height);
+    g.strokeStyle = '#000';
+    g.lineWidth = 1;
+    g.strokeRect(left + 0.5, top + 0.5, width + 2 * margin - 1, height - 1);
+    g.fillStyle = '#000';
+    g.fillText(text, left + margin, top + height / 2);
+}
+
+/**
+ * The pointer over the plot (its column) or gone from it (null).
+ * @param {Form} form
+ * @param {number | null} column
+ */
+export function labPointer(form, column) {
+    pointer = column;
+    if (labState().resolving)
+        drawLab(form);
+}
+
+/** @param {Form} form */
+export function togglePin(form) {
+    call('gb_pin_toggled');
+    drawLab(form);
+}
+
+/** @param {Form} form */
+export function toggleResolving(form) {
+    call('gb_resolving_toggled');
+    drawLab(form);
+}
+
+/** @param {Form} form */
+export function toggleProjector(form) {
+    call('gb_projector_toggled');
+    drawLab(form);
+}
+
+/**
+ * W switches λ₂ = λ + 2 nm on (λ − 2 nm at the bar's end) or off; + and − move it by 1 nm.
+ * @param {number} step  0 to switch, ±1 to move
+ */
+export function changeSecondWavelength(step) {
+    const second = labState().secondWavelength;
+    if (step !== 0) {
+        if (second !== 0)
+            call('gb_second_wavelength', second + step);
+    } else if (second !== 0) {
+        call('gb_second_wavelength', 0);
+    } else {
+        const lambda = sessionState().positions[2];
+        if (!call('gb_second_wavelength', lambda + 2))
+            call('gb_second_wavelength', lambda - 2);
+    }
+}
+
+/** "Daten speichern (CSV)": the file the window writes, handed to the browser's download. */
+export function saveData() {
+    const text = callText('gb_data_csv');
+    const link = document.createElement('a');
+    link.href = URL.createObjectURL(new Blob([text], {type: 'text/csv;charset=utf-8'}));
+    link.download = 'gitter.csv';
+    link.click();
+    setTimeout(() => URL.revokeObjectURL(link.href), 1000);
+}
