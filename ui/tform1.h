@@ -12,6 +12,7 @@
 #include <QLocale>
 #include <QWidget>
 #include <array>
+#include <cstdint>
 #include <functional>
 
 class QCheckBox;
@@ -27,6 +28,8 @@ class Notice;
 class InfoText;
 class PlotArea;
 class OrderOverlay;
+class MeasurementOverlay;
+class MeasurementWindow;
 class Shape;
 class StripArea;
 
@@ -138,6 +141,16 @@ class TForm1 : public QWidget, private SessionObserver {
     void toggleOrders();
     bool ordersShown() const { return session_.ordersShown(); }
     const OrderOverlay* orderOverlay() const { return orderOverlay_; }
+    // "Messen" (key M, the plot's menu): a click, tap or Enter on the plot records the nearest
+    // principal maximum; the marks show over the plot and the table in "Messprotokoll".
+    void toggleMeasuring();
+    bool measuring() const { return session_.measuring(); }
+    const MeasurementOverlay* measurementOverlay() const { return measurementOverlay_; }
+    MeasurementWindow* measurementWindow() const { return measurementWindow_; }
+    // "Unbekannte Lampe" (the plot's menu): a lamp chosen by a fresh seed, its name hidden;
+    // "Auflösen" names it.
+    void chooseUnknownLamp();
+    void revealLamp();
     // The setting to start from: after the first activation the window sets the bars in their
     // order, then selects the source, then ticks the box, as a user would.
     void setStartPreset(const LessonPreset& preset) { startPreset_ = preset; }
@@ -150,6 +163,8 @@ class TForm1 : public QWidget, private SessionObserver {
     std::function<QByteArray()> InfoPictureBytes;
     std::function<void(const QImage&)> SetClipboardImage;
     std::function<QString(const QString& proposed)> AskSaveFileName;
+    // The seed of an unknown lamp chosen from the menu.
+    std::function<std::uint64_t()> NewSeed;
 
   public slots:
     void FormActivate();
@@ -185,6 +200,11 @@ class TForm1 : public QWidget, private SessionObserver {
     void readingFocusChanged(QWidget* area, bool focused);
     void buildTeachingAids();
     void showOrderMarks();
+    void buildMeasuring();
+    // The measurement marks, the table and the sources as the session holds them.
+    void showMeasurements();
+    void measureAt(int x);
+    void uncheckSources();
 
     // Shows what the session holds: visibility, readouts, swatch, descriptions. Runs after
     // every event and at every point where the session asks for something at once.
@@ -215,6 +235,8 @@ class TForm1 : public QWidget, private SessionObserver {
     QElapsedTimer progressPainted_; // since the last repaint of the bar
     bool infoPictureRead_ = false;
     OrderOverlay* orderOverlay_ = nullptr; // the order marks over the plot area
+    MeasurementOverlay* measurementOverlay_ = nullptr; // the measured maxima over the plot area
+    MeasurementWindow* measurementWindow_ = nullptr;   // "Messprotokoll"
     QString saveFolder_;                   // where the save dialog opens
     LessonPreset startPreset_;
     bool offerAnnounced_ = false;                   // "Spektrum berechnen" announced since the last strip

@@ -8,6 +8,7 @@
 #include "ui/panel.h"
 #include "ui/plot_area.h"
 #include "ui/strip_area.h"
+#include "session/window_layout.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -70,9 +71,19 @@ void TForm1::connectHandlers() {
 // Qt's own rule, the one focused last, would land a keyboard user on a source that is not
 // selected, from where the arrows only move the focus.
 void TForm1::selectedSourceTakesTab() {
+    bool anyChecked = false;
     for (const SourceRole& role : LightSources())
-        if (QRadioButton* source = sourceButton(role.source))
+        if (QRadioButton* source = sourceButton(role.source)) {
             source->setFocusPolicy(source->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+            anyChecked = anyChecked || source->isChecked();
+        }
+    // The unknown lamp checks none: Tab enters the sources at the first.
+    if (!anyChecked)
+        for (const char* name : TabOrder())
+            if (auto* source = findChild<QRadioButton*>(QString::fromLatin1(name))) {
+                source->setFocusPolicy(Qt::StrongFocus);
+                break;
+            }
 }
 
 // The first computation waits until the window is on screen (the session lets pending events

@@ -29,6 +29,12 @@ void TForm1::buildTeachingAids() {
         orders->setCheckable(true);
         orders->setChecked(session_.ordersShown());
         orders->setShortcut(Qt::Key_O);
+        QAction* measuring = menu.addAction(tr("Messen"), this, &TForm1::toggleMeasuring);
+        measuring->setCheckable(true);
+        measuring->setChecked(session_.measuring());
+        measuring->setShortcut(Qt::Key_M);
+        menu.addAction(tr("Unbekannte Lampe"), this, &TForm1::chooseUnknownLamp);
+        menu.addAction(tr("Auflösen"), this, &TForm1::revealLamp)->setEnabled(session_.lampNameHidden());
         menu.exec(Image1->mapToGlobal(at));
     });
     connect(new QShortcut(QKeySequence::Save, this), &QShortcut::activated, this, &TForm1::savePicture);
