@@ -96,7 +96,8 @@ std::string SourcePhrase(const ShownSetting& setting, const SimulationState& s, 
     if (setting.source == LightSource::White)
         return Tr(translate, QT_TRANSLATE_NOOP("AccessibleText", "für weißes Licht"));
     if (setting.lampNameHidden)
-        return Tr(translate, QT_TRANSLATE_NOOP("AccessibleText", "für die Spektrallinien einer unbekannten Lampe"));
+        return Tr(translate,
+                  QT_TRANSLATE_NOOP("AccessibleText", "für die Spektrallinien einer unbekannten Lampe"));
     return WithValue(Tr(translate, QT_TRANSLATE_NOOP("AccessibleText", "für die Spektrallinien von %1")),
                      Lamp(translate, setting.source));
 }

@@ -168,7 +168,8 @@ std::string QueryOfSetting(const ScrollPositions& positions, LightSource source,
     for (const ParameterRole& role : Parameters)
         query += std::string(role.option) + "=" + ValueText(positions.*role.position, role.decimals) + "&";
     if (unknownLampSeed)
-        query += "source=" + std::string(UnknownLampOption) + "&" + SeedOption + "=" + std::to_string(*unknownLampSeed);
+        query += "source=" + std::string(UnknownLampOption) + "&" + SeedOption + "=" +
+                 std::to_string(*unknownLampSeed);
     else
         query += "source=" + std::string(RoleOf(source).option);
     if (singleSlit)

@@ -63,8 +63,9 @@ std::optional<SnappedMaximum> SnapToMaximum(const ScrollPositions& positions, Li
 
 int MeasurementLog::record(const SnappedMaximum& m, int gratingPosition) {
     std::size_t at = 0;
-    while (at < rows_.size() && !(rows_[at].order == m.order && rows_[at].gratingPosition == gratingPosition &&
-                                  rows_[at].curveWavelength == m.curveWavelength))
+    while (at < rows_.size() &&
+           !(rows_[at].order == m.order && rows_[at].gratingPosition == gratingPosition &&
+             rows_[at].curveWavelength == m.curveWavelength))
         ++at;
     if (at == rows_.size())
         rows_.push_back({.order = m.order,

@@ -21,7 +21,7 @@ enum class Side { Left, Right };
 // those of the order marks, the ones the maxima table marks and the curves peak in; the angle is
 // the column's own, as the pointer readout shows it there.
 struct SnappedMaximum {
-    int order;              // k ≥ 1, counted from the centre
+    int order; // k ≥ 1, counted from the centre
     Side side;
     int column;             // plot column 0…999
     double degrees;         // θ of the column, without sign
@@ -42,10 +42,10 @@ struct MeasurementRow {
     int order;
     std::optional<double> degreesLeft, degreesRight;
     std::optional<int> columnLeft, columnRight;
-    double meanDegrees;        // of the sides measured
-    double sine;               // sin θ̄
-    double wavelengthNm;       // g · sin θ̄ / k
-    int gratingPosition;       // g at the time of measuring, as its bar held it
+    double meanDegrees;  // of the sides measured
+    double sine;         // sin θ̄
+    double wavelengthNm; // g · sin θ̄ / k
+    int gratingPosition; // g at the time of measuring, as its bar held it
     double gratingMicrometres;
     double curveWavelength; // metres, see SnappedMaximum
 };

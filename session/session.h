@@ -182,7 +182,9 @@ class Session {
     std::string measureAt(int x);
     const std::vector<MeasurementRow>& measurementRows() const { return measurements_.rows(); }
     std::optional<MeasurementSummary> measurementSummary() const { return measurements_.summary(); }
-    MeasurementTable measurementTable() const { return MeasurementTableTexts(measurements_, separator_, translate); }
+    MeasurementTable measurementTable() const {
+        return MeasurementTableTexts(measurements_, separator_, translate);
+    }
     void measurementDeleted(int row) { measurements_.erase(row); }
     void measurementsCleared() { measurements_.clear(); }
     std::vector<MeasurementMarkDrawing> measurementMarkDrawings() const;

@@ -152,8 +152,10 @@ TEST(MeasurementLog, ReplacesASideKeepsRowsApartAndSummarises) {
 TEST(Measuring, SpeaksAndTabulatesWithTheUsersSeparator) {
     const SnappedMaximum m{2, Side::Right, 746, 10.43, 633e-9};
     const double lambda = 7000 * std::sin(10.43 * std::numbers::pi / 180) / 2;
-    EXPECT_EQ(SnappedText(m, 700, ","), "2. Ordnung rechts, 10,43 Grad, λ = " + FixedText(lambda, 1, ",") + " nm");
-    EXPECT_EQ(SnappedText({1, Side::Left, 378, 5.17, 633e-9}, 700, ".").substr(0, 28), "1. Ordnung links, 5.17 Grad,");
+    EXPECT_EQ(SnappedText(m, 700, ","),
+              "2. Ordnung rechts, 10,43 Grad, λ = " + FixedText(lambda, 1, ",") + " nm");
+    EXPECT_EQ(SnappedText({1, Side::Left, 378, 5.17, 633e-9}, 700, ".").substr(0, 28),
+              "1. Ordnung links, 5.17 Grad,");
     MeasurementLog log;
     log.record(m, 700);
     log.record({2, Side::Left, 254, 10.43, 633e-9}, 700);

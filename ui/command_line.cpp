@@ -111,12 +111,14 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
     if (parser.isSet(seed)) {
         const QString value = parser.value(seed);
         if (!options.preset.unknownLamp)
-            return Failure(QCoreApplication::translate("CommandLine", "--seed gilt nur mit --source unknown."));
+            return Failure(
+                QCoreApplication::translate("CommandLine", "--seed gilt nur mit --source unknown."));
         options.preset.seed = SeedFromText(value.toStdString());
         if (!options.preset.seed)
-            return Failure(QCoreApplication::translate(
-                               "CommandLine", "--seed: „%1“ ist nicht erlaubt; erlaubt: ganze Zahlen von 0 bis %2.")
-                               .arg(value, QString::number(std::numeric_limits<std::uint64_t>::max())));
+            return Failure(
+                QCoreApplication::translate(
+                    "CommandLine", "--seed: „%1“ ist nicht erlaubt; erlaubt: ganze Zahlen von 0 bis %2.")
+                    .arg(value, QString::number(std::numeric_limits<std::uint64_t>::max())));
     }
     for (Parameter p : AllParameters) {
         const QCommandLineOption& bar = bars[static_cast<std::size_t>(p)];

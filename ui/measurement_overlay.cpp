@@ -30,7 +30,8 @@ void MeasurementOverlay::paintEvent(QPaintEvent*) {
         p.drawLine(m.column, m.lineTop, m.column, m.lineBottom);
         p.setBrush(colour);
         const int half = m.triangleWidth / 2;
-        p.drawPolygon(QPolygon({QPoint(m.column - half, m.lineTop - m.triangleHeight),
-                                QPoint(m.column + half, m.lineTop - m.triangleHeight), QPoint(m.column, m.lineTop)}));
+        p.drawPolygon(
+            QPolygon({QPoint(m.column - half, m.lineTop - m.triangleHeight),
+                      QPoint(m.column + half, m.lineTop - m.triangleHeight), QPoint(m.column, m.lineTop)}));
     }
 }

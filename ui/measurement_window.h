@@ -22,7 +22,8 @@ class MeasurementWindow : public QWidget {
     explicit MeasurementWindow(QWidget* parent);
 
     // Shows the table as the session holds it; only what changed is written.
-    void showTable(const MeasurementTable& table, bool lampHidden, const std::optional<Revelation>& revelation);
+    void showTable(const MeasurementTable& table, bool lampHidden,
+                   const std::optional<Revelation>& revelation);
 
     QTableWidget* table() const { return table_; }
     QLabel* summary() const { return summary_; }

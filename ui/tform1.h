@@ -234,10 +234,10 @@ class TForm1 : public QWidget, private SessionObserver {
     int progressRepaintInterval_ = 16;
     QElapsedTimer progressPainted_; // since the last repaint of the bar
     bool infoPictureRead_ = false;
-    OrderOverlay* orderOverlay_ = nullptr; // the order marks over the plot area
+    OrderOverlay* orderOverlay_ = nullptr;             // the order marks over the plot area
     MeasurementOverlay* measurementOverlay_ = nullptr; // the measured maxima over the plot area
     MeasurementWindow* measurementWindow_ = nullptr;   // "Messprotokoll"
-    QString saveFolder_;                   // where the save dialog opens
+    QString saveFolder_;                               // where the save dialog opens
     LessonPreset startPreset_;
     bool offerAnnounced_ = false;                   // "Spektrum berechnen" announced since the last strip
     QHash<QWidget*, Qt::FocusPolicy> coveredFocus_; // focus policies of the covered controls

@@ -2,13 +2,13 @@
 // session; here is only what a desktop window adds: focus, the clipboard, the info picture.
 #include "ui/tform1.h"
 
+#include "session/window_layout.h"
 #include "ui/accessible_nodes.h"
 #include "ui/export_picture.h"
 #include "ui/jpeg_decoder.h"
 #include "ui/panel.h"
 #include "ui/plot_area.h"
 #include "ui/strip_area.h"
-#include "session/window_layout.h"
 
 #include <QCheckBox>
 #include <QClipboard>

@@ -15,8 +15,8 @@
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QTest>
-#include <gtest/gtest.h>
 #include <cmath>
+#include <gtest/gtest.h>
 #include <set>
 
 namespace {
@@ -113,7 +113,8 @@ TEST(Measuring, EnterOnTheFocusedPlotMeasuresAndSpeaks) {
     EXPECT_EQ(row.order, 2);
     EXPECT_EQ(row.columnRight, OrderColumn(2));
     const QString spoken = Spoken(form->PaintBox1, QAccessible::Name);
-    EXPECT_TRUE(spoken.startsWith(QStringLiteral("2. Ordnung rechts, ") + form->Edit5->text() + QStringLiteral(" Grad, λ = ")))
+    EXPECT_TRUE(spoken.startsWith(QStringLiteral("2. Ordnung rechts, ") + form->Edit5->text() +
+                                  QStringLiteral(" Grad, λ = ")))
         << spoken.toStdString();
     // The delete key in the table removes the selected row.
     QTableWidget* table = form->measurementWindow()->table();
@@ -154,14 +155,15 @@ std::unique_ptr<TForm1> StartedWith(const QStringList& arguments) {
 TEST(UnknownLamp, SeedSevenHidesItsNameUntilRevealed) {
     const int lamp = LampOfSeed(7);
     const QString name = QCoreApplication::translate("LampName", LampName(lamp));
-    auto hidden = StartedWith({QStringLiteral("--source"), QStringLiteral("unknown"), QStringLiteral("--seed"),
-                               QStringLiteral("7")});
+    auto hidden = StartedWith({QStringLiteral("--source"), QStringLiteral("unknown"),
+                               QStringLiteral("--seed"), QStringLiteral("7")});
     EXPECT_EQ(hidden->selectedSource(), LampSource(lamp));
     for (const SourceRole& role : LightSources())
         EXPECT_FALSE(hidden->sourceButton(role.source)->isChecked()) << role.option;
     EXPECT_EQ(hidden->Label11->text(), QStringLiteral(": ?"));
     // The lamp's curves, as its own button draws them.
-    auto known = StartedWith({QStringLiteral("--source"), QString::fromLatin1(RoleOf(LampSource(lamp)).option)});
+    auto known =
+        StartedWith({QStringLiteral("--source"), QString::fromLatin1(RoleOf(LampSource(lamp)).option)});
     EXPECT_EQ(Rgb(hidden->PaintBox1->picture()), Rgb(known->PaintBox1->picture()));
     // Its name is in no accessible text but those that name every lamp alike (the lamps' buttons,
     // the info page), as they stand with white light.
@@ -172,14 +174,16 @@ TEST(UnknownLamp, SeedSevenHidesItsNameUntilRevealed) {
     QTest::keyClick(hidden.get(), Qt::Key_M);
     ASSERT_TRUE(hidden->measuring());
     QTest::mouseClick(hidden->Image1, Qt::LeftButton, {}, QPoint(600, 200));
-    for (QWidget* w : {static_cast<QWidget*>(hidden.get()), static_cast<QWidget*>(hidden->measurementWindow())}) {
+    for (QWidget* w :
+         {static_cast<QWidget*>(hidden.get()), static_cast<QWidget*>(hidden->measurementWindow())}) {
         for (const QString& text : AccessibleTexts(w)) {
             if (text.contains(name)) {
                 EXPECT_TRUE(alike.contains(text)) << text.toStdString();
             }
         }
     }
-    EXPECT_TRUE(AccessibleTexts(known.get()).join(QLatin1Char('\n')).contains(QStringLiteral("Lichtquelle ") + name))
+    EXPECT_TRUE(
+        AccessibleTexts(known.get()).join(QLatin1Char('\n')).contains(QStringLiteral("Lichtquelle ") + name))
         << "a known lamp is named where the hidden one is not";
 
     QPushButton* reveal = hidden->measurementWindow()->revealButton();
