@@ -81,7 +81,7 @@
  * @property {Record<string, string>} names
  * @property {Record<string, string>} descriptions
  * @property {number[]} positions  the bar positions, by parameter number
- * @property {number} source  the selected source's number
+ * @property {number} source  the selected source's number; -1 while the unknown lamp hides it
  * @property {boolean} singleSlit
  * @property {string} swatch  the light's colour, CSS
  * @property {number} progress  the strip's computation, 0…1000

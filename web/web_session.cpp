@@ -246,7 +246,8 @@ EMSCRIPTEN_KEEPALIVE const char* gb_state() {
     state.raw("names", names.text());
     state.raw("descriptions", descriptions.text());
     state.raw("positions", positions.text());
-    state.field("source", static_cast<int>(s.selectedSource()));
+    // The unknown lamp checks no button: -1 names none of them.
+    state.field("source", s.lampNameHidden() ? -1 : static_cast<int>(s.selectedSource()));
     state.field("singleSlit", s.singleSlitTicked());
     state.field("swatch", CssColour(swatch.r, swatch.g, swatch.b));
     state.field("progress", page.progress.position_);
@@ -361,7 +362,9 @@ EMSCRIPTEN_KEEPALIVE const char* gb_translated(const char* context, const char* 
 // The page's address query of the setting shown, for a link that hands it out.
 EMSCRIPTEN_KEEPALIVE const char* gb_setting_query() {
     const Session& s = *page.session;
-    return Handed(QueryOfSetting(s.positions(), s.selectedSource(), s.singleSlitTicked()));
+    const std::optional<std::uint64_t> seed =
+        s.unknownLamp() ? std::optional<std::uint64_t>(s.unknownLamp()->seed) : std::nullopt;
+    return Handed(QueryOfSetting(s.positions(), s.selectedSource(), s.singleSlitTicked(), seed));
 }
 
 // A lesson's start setting from the page's address ("source=white&slits=5"), applied as a user
