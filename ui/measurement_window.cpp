@@ -11,6 +11,8 @@
 MeasurementWindow::MeasurementWindow(QWidget* parent) : QWidget(parent, Qt::Tool) {
     setObjectName(QStringLiteral("Messprotokoll"));
     setWindowTitle(tr("Messprotokoll"));
+    // It opens beside the plot without taking the focus from it: measuring goes on by keyboard.
+    setAttribute(Qt::WA_ShowWithoutActivating);
     table_ = new QTableWidget(this);
     table_->setObjectName(QStringLiteral("MeasurementTable"));
     table_->setAccessibleName(tr("Messprotokoll"));
