@@ -6,6 +6,7 @@
 import {announce, notice} from './accessibility.js';
 import {boxWithin} from './fit.js';
 import {english, pageText} from './language.js';
+import {measuringOn} from './measuring.js';
 import {callText} from './module.js';
 import {ordersShown} from './order_marks.js';
 import {painter} from './view.js';
@@ -25,6 +26,9 @@ function exportPicture(form) {
     // The order marks lie on the plot under every control, and are in it exactly while shown.
     if (ordersShown(form))
         g.drawImage(/** @type {HTMLCanvasElement} */ (el.OrderOverlay), 0, layout.exportPlotTop);
+    // So do the marks of the measured maxima, while measuring is on.
+    if (measuringOn(form))
+        g.drawImage(/** @type {HTMLCanvasElement} */ (el.MeasurementOverlay), 0, layout.exportPlotTop);
     // The strip lies on its panel: black, with the panel's light bevel along the left column.
     const strip = /** @type {HTMLCanvasElement} */ (el.PaintBox2);
     g.fillStyle = el.Panel2.style.background;

@@ -7,6 +7,7 @@ import {connect} from './handlers.js';
 import {english, language} from './language.js';
 import {buildWindow} from './layout.js';
 import {applyPreset, call, layoutTable, loadModule} from './module.js';
+import {buildMeasuring} from './measuring.js';
 import {buildOrderOverlay} from './order_marks.js';
 import {connectReading} from './reading.js';
 import {connectTeachingAids} from './teaching_aids.js';
@@ -22,6 +23,7 @@ async function start() {
     }
     const form = buildWindow(layoutTable(), english);
     buildOrderOverlay(form);
+    buildMeasuring(form);
     fitToViewport(form.el.Form1, form.layout);
     connect(form);
     connectReading(form);

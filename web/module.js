@@ -188,6 +188,50 @@ export function orderMarks() {
 }
 
 /**
+ * A measured maximum's mark: a solid line at the column and a triangle pointing down onto it.
+ * @typedef {object} MeasurementMark
+ * @property {number} column
+ * @property {number} lineTop
+ * @property {number} lineBottom
+ * @property {number} triangleWidth
+ * @property {number} triangleHeight
+ * @property {string} colour
+ */
+
+/**
+ * What "Auflösen" told: the lamp, its lines, each measured λ beside its line.
+ * @typedef {object} Revelation
+ * @property {string} announcement
+ * @property {string[]} lines
+ * @property {string[]} measured
+ */
+
+/**
+ * The measurement table as the session words it, its marks, and the unknown lamp's state.
+ * @typedef {object} Measurements
+ * @property {boolean} measuring
+ * @property {string[]} headings
+ * @property {string[][]} cells
+ * @property {string} summary  the mean λ with its spread, empty without rows
+ * @property {MeasurementMark[]} marks  none while measuring is off
+ * @property {boolean} lampHidden
+ * @property {Revelation | null} revelation
+ */
+
+/** @returns {Measurements} */
+export function measurements() {
+    return json('gb_measurements');
+}
+
+/**
+ * "Unbekannte Lampe" with a seed's decimal digits; an empty text draws a fresh seed.
+ * @param {string} seed
+ */
+export function chooseUnknownLamp(seed) {
+    loaded().ccall('gb_unknown_lamp', 'number', ['string'], [seed]);
+}
+
+/**
  * A text of the window in the page's language, through the module's translation table.
  * @param {string} context  the translation context the window's code gives it, e.g. TForm1
  * @param {string} german
