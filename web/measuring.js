@@ -99,6 +99,9 @@ function measureAt(form, x) {
     if (!spoken)
         return;
     showMeasurements(form);
+    // By keyboard the plot's name speaks it, as a reading does.
+    if (x < 0)
+        form.el.PaintBox1.setAttribute('aria-label', spoken);
     announce(spoken);
 }
 
