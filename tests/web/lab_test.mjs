@@ -114,6 +114,9 @@ describe('the unknown lamp', () => {
         assert.equal(await hidden.$$eval('input[type=radio]:checked', r => r.length), 0, 'no source checked');
         assert.equal(await hidden.$eval('#Label11', l => l.textContent), ': ?');
         assert.ok(!(await hidden.evaluate(() => location.search + (document.title || ''))).includes(option));
+        // A tab in the background gets no animation frames, on which the page waits.
+        await known.close();
+        await hidden.bringToFront();
 
         await hidden.keyboard.press('m');
         await hidden.waitForFunction(() => !document.getElementById('RevealButton').hidden);
@@ -124,6 +127,5 @@ describe('the unknown lamp', () => {
         assert.equal(await hidden.$eval('#Label21', l => l.textContent), name);
         assert.ok(await hidden.$eval('#Messprotokoll .revelation', p => !p.hidden && p.textContent.includes('nm')));
         await hidden.close();
-        await known.close();
     });
 });
