@@ -63,6 +63,8 @@ describe('measuring', () => {
         const summary = await page.$eval('#Messprotokoll .summary', p => p.textContent);
         const mean = german(summary.split('=')[1].split(' nm')[0].trim());
         assert.ok(Math.abs(mean - 633) <= bound + 0.05, summary);
+        // The last measurement spoken, once the live region has taken it.
+        await page.waitForFunction(() => document.getElementById('spoken').textContent.includes('Ordnung'));
         assert.match(await page.$eval('#spoken', s => s.textContent), /^3\. Ordnung rechts, \d+,\d\d Grad, λ = /);
         // The table is a table for a reader: its headings are column headers.
         assert.equal(await page.$$eval('#Messprotokoll thead th[scope=col]', ths => ths.length), 6);
