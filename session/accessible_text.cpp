@@ -95,6 +95,9 @@ std::string SourcePhrase(const ShownSetting& setting, const SimulationState& s, 
             WavelengthEditText(s.Wavelength, separator));
     if (setting.source == LightSource::White)
         return Tr(translate, QT_TRANSLATE_NOOP("AccessibleText", "für weißes Licht"));
+    if (setting.lampNameHidden)
+        return Tr(translate,
+                  QT_TRANSLATE_NOOP("AccessibleText", "für die Spektrallinien einer unbekannten Lampe"));
     return WithValue(Tr(translate, QT_TRANSLATE_NOOP("AccessibleText", "für die Spektrallinien von %1")),
                      Lamp(translate, setting.source));
 }

@@ -44,6 +44,7 @@ struct ShownSetting {
     LightSource source = LightSource::Monochromatic;
     ScrollPositions positions;
     bool singleSlitCurve = false;
+    bool lampNameHidden = false; // the unknown lamp before "Auflösen"
 };
 
 // The plot: the bare axes before the first curve, afterwards the curves of the setting, e.g.

@@ -64,6 +64,14 @@ int CurveTopRow(const ScrollPositions& positions, LightSource source, const Line
     return static_cast<int>(std::lround(static_cast<double>(RowOfIntensity(highest))));
 }
 
+std::vector<Extended> DrawnCurveWavelengths(const ScrollPositions& positions, LightSource source,
+                                            const LineTable& lines) {
+    std::vector<Extended> wavelengths;
+    for (const Curve& curve : CurvesOf(positions, source, lines))
+        wavelengths.push_back(curve.wavelength);
+    return wavelengths;
+}
+
 std::optional<int> NextPrincipalMaximum(const ScrollPositions& positions, LightSource source,
                                         const LineTable& lines, int x, bool forward) {
     const SimulationState s = StateFor(positions, CurvesOf(positions, source, lines).back());

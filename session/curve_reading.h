@@ -1,10 +1,13 @@
 #pragma once
 
+#include "model/extended.h"
+
 #include "model/light_source.h"
 #include "model/line_table.h"
 #include "model/scroll_parameters.h"
 
 #include <optional>
+#include <vector>
 
 // Reading the curves by keyboard: a reading position moves over the plot column by column, and
 // the readouts show what the pointer would show resting on the highest curve there. Pure
@@ -27,3 +30,8 @@ inline constexpr int FirstReadingColumn = 0;
 inline constexpr int LastReadingColumn = 999;
 // Where the reading starts: the centre of the plot, θ = 0.
 inline constexpr int CenterReadingColumn = 500;
+
+// The wavelengths (metres) of the main curves the plot draws for the source, in drawing order:
+// the bar's λ, the red and the violet end of white light, or each line of a lamp.
+std::vector<Extended> DrawnCurveWavelengths(const ScrollPositions& positions, LightSource source,
+                                            const LineTable& lines);

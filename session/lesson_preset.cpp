@@ -1,6 +1,7 @@
 #include "session/lesson_preset.h"
 
 #include "session/light_sources.h"
+#include "session/unknown_lamp.h"
 
 #include <algorithm>
 
@@ -59,10 +60,23 @@ std::optional<bool> Tick(std::string_view value) {
 bool ApplyItem(LessonPreset& preset, std::string_view key, std::string_view value) {
     // A value that cannot be used leaves what an earlier item set.
     if (key == "source") {
+        if (value == UnknownLampOption) {
+            preset.source.reset();
+            preset.unknownLamp = true;
+            return true;
+        }
         const std::optional<LightSource> source = SourceFromOption(value);
-        if (source)
+        if (source) {
             preset.source = source;
+            preset.unknownLamp = false;
+        }
         return source.has_value();
+    }
+    if (key == SeedOption) {
+        const std::optional<std::uint64_t> seed = SeedFromText(value);
+        if (seed)
+            preset.seed = seed;
+        return seed.has_value();
     }
     if (key == "single-slit") {
         const std::optional<bool> tick = Tick(value);
@@ -136,6 +150,7 @@ AddressPreset PresetFromQuery(std::string_view query) {
     if (!query.empty() && query.front() == '?')
         query.remove_prefix(1);
     AddressPreset result;
+    std::string seedItem;
     while (!query.empty()) {
         const std::size_t end = std::min(query.find('&'), query.size());
         const std::string item = Decoded(query.substr(0, end));
@@ -147,15 +162,27 @@ AddressPreset PresetFromQuery(std::string_view query) {
         const std::string_view value = eq == std::string::npos ? "" : std::string_view(item).substr(eq + 1);
         if (key != "lang" && !ApplyItem(result.preset, key, value))
             result.refused.push_back(item);
+        else if (key == SeedOption)
+            seedItem = item;
+    }
+    // A seed chooses the unknown lamp and nothing else.
+    if (result.preset.seed && !result.preset.unknownLamp) {
+        result.preset.seed.reset();
+        result.refused.push_back(seedItem);
     }
     return result;
 }
 
-std::string QueryOfSetting(const ScrollPositions& positions, LightSource source, bool singleSlit) {
+std::string QueryOfSetting(const ScrollPositions& positions, LightSource source, bool singleSlit,
+                           std::optional<std::uint64_t> unknownLampSeed) {
     std::string query;
     for (const ParameterRole& role : Parameters)
         query += std::string(role.option) + "=" + ValueText(positions.*role.position, role.decimals) + "&";
-    query += "source=" + std::string(RoleOf(source).option);
+    if (unknownLampSeed)
+        query += "source=" + std::string(UnknownLampOption) + "&" + SeedOption + "=" +
+                 std::to_string(*unknownLampSeed);
+    else
+        query += "source=" + std::string(RoleOf(source).option);
     if (singleSlit)
         query += "&single-slit=1";
     return query;

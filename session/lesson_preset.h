@@ -4,6 +4,7 @@
 #include "session/parameters.h"
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,6 +19,10 @@ struct LessonPreset {
     // The second wavelength λ₂ in nm ("wavelength2") and the projector's picture ("projector").
     std::optional<int> secondWavelength;
     bool projector = false;
+    // The unknown lamp (source "unknown") in place of a source, with the seed that chooses it;
+    // without one the session draws a fresh seed.
+    bool unknownLamp = false;
+    std::optional<std::uint64_t> seed;
 };
 
 // The values a parameter takes, for messages, with a decimal point: g is "0.10" to "20.00"
@@ -32,9 +37,10 @@ ValueRange AllowedValues(Parameter p);
 std::optional<int> PositionFromText(Parameter p, std::string_view text);
 
 // A preset from a page's address query ("source=white&slits=5", with or without the leading
-// "?", percent-encoded or not): the parameters by their option names, "source", "single-slit"
-// (bare, 1/0, true/false, yes/no, ja/nein), "wavelength2" (nm) and "projector" (as
-// "single-slit"). "lang" belongs to the page and is passed over.
+// "?", percent-encoded or not): the parameters by their option names, "source" (a source's
+// option name or "unknown"), "seed" (with source=unknown only), "single-slit" (bare, 1/0,
+// true/false, yes/no, ja/nein), "wavelength2" (nm) and "projector" (as "single-slit"). "lang"
+// belongs to the page and is passed over.
 // Every item that names nothing known or holds a value not allowed is listed in `refused` as
 // it was written (decoded), and the rest is used.
 struct AddressPreset {
@@ -43,5 +49,7 @@ struct AddressPreset {
 };
 AddressPreset PresetFromQuery(std::string_view query);
 // The page's address query of a setting, the inverse of PresetFromQuery: every parameter, the
-// source and the tick, so that a teacher can hand the setting out as a link.
-std::string QueryOfSetting(const ScrollPositions& positions, LightSource source, bool singleSlit);
+// source and the tick, so that a teacher can hand the setting out as a link. The unknown lamp
+// is written as "source=unknown&seed=N", never by its name.
+std::string QueryOfSetting(const ScrollPositions& positions, LightSource source, bool singleSlit,
+                           std::optional<std::uint64_t> unknownLampSeed = std::nullopt);

@@ -78,8 +78,16 @@ void Session::scrollEnded(Parameter p) {
 }
 
 void Session::sourceSelected(LightSource source) {
-    if (source == source_)
+    // A source the user picks by its button is a known one.
+    const bool wasHidden = lampNameHidden();
+    unknownLamp_.reset();
+    if (source == source_) {
+        if (wasHidden && activated_) {
+            ReadParameters(false);
+            UpdateReadouts();
+        }
         return;
+    }
     source_ = source;
     SourceButtonClick(RoleOf(source));
 }
@@ -97,6 +105,8 @@ void Session::applyPreset(const LessonPreset& preset) {
         }
     if (preset.source)
         sourceSelected(*preset.source);
+    if (preset.unknownLamp)
+        unknownLampChosen(preset.seed ? *preset.seed : FreshSeed());
     if (preset.singleSlit && !singleSlit_)
         singleSlitToggled(true);
     if (preset.secondWavelength)
@@ -309,6 +319,7 @@ void Session::UpdateReadouts() {
     readouts_.Label11 = std::move(source.afterLambda);
     readouts_.Label21 = std::move(source.sourceName);
     readouts_.names = SummaryAccessibleNames(State, source_, separator_, translate);
+    HideLampName();
 }
 
 void Session::RedrawCurve() {
@@ -444,7 +455,7 @@ StripState Session::stripState() const {
 }
 
 AccessibleDescriptions Session::accessibleDescriptions() const {
-    const ShownSetting setting{source_, positions_, singleSlit_};
+    const ShownSetting setting{source_, positions_, singleSlit_, lampNameHidden()};
     return {ScrollBarValueTexts(positions_, separator_, translate),
             PlotDescription(setting, activated_, separator_, translate),
             StripDescription(stripState(), setting, separator_, translate)};
@@ -517,4 +528,60 @@ std::optional<ResolvingPower> Session::resolvingPowerAt(int column) const {
 std::string Session::resolvingPowerText(int column) const {
     const std::optional<ResolvingPower> r = resolvingPowerAt(column);
     return r ? ResolvingPowerText(*r, separator_, translate) : std::string();
+}
+
+// --- the grating lab ---
+
+std::string Session::measureAt(int x) {
+    if (!measuring_ || !activated_)
+        return {};
+    const std::optional<SnappedMaximum> maximum = SnapToMaximum(positions_, source_, Lines, x);
+    if (!maximum)
+        return {};
+    measurements_.record(*maximum, positions_.gratingConstant);
+    readingColumn_ = maximum->column;
+    return SnappedText(*maximum, positions_.gratingConstant, separator_, translate);
+}
+
+std::vector<MeasurementMarkDrawing> Session::measurementMarkDrawings() const {
+    return MeasurementMarkDrawings(measurements_, positions_, source_, Lines);
+}
+
+void Session::unknownLampChosen(std::uint64_t seed) {
+    const int lamp = LampOfSeed(seed);
+    unknownLamp_ = UnknownLamp{seed, lamp, false};
+    if (source_ != LampSource(lamp)) {
+        source_ = LampSource(lamp);
+        SourceButtonClick(RoleOf(source_));
+    } else if (activated_) {
+        ReadParameters(false);
+        UpdateReadouts();
+    }
+}
+
+void Session::unknownLampRevealed() {
+    if (!lampNameHidden())
+        return;
+    unknownLamp_->revealed = true;
+    if (activated_) {
+        ReadParameters(false);
+        UpdateReadouts();
+    }
+}
+
+std::optional<Revelation> Session::revelation() const {
+    if (!unknownLamp_ || !unknownLamp_->revealed)
+        return std::nullopt;
+    return RevealLamp(unknownLamp_->lamp, Lines, measurements_.rows(), separator_, translate);
+}
+
+// The summary box of the hidden lamp reads "λ : ?", and so do its accessible names.
+void Session::HideLampName() {
+    if (!lampNameHidden())
+        return;
+    HiddenLampTexts hidden = HiddenLampReadouts(translate);
+    readouts_.Label11 = std::move(hidden.afterLambda);
+    readouts_.Label21 = std::move(hidden.sourceName);
+    readouts_.names.light = std::move(hidden.light);
+    readouts_.names.sourceName = std::move(hidden.sourceNameSpoken);
 }

@@ -14,13 +14,16 @@
 #include "session/diffraction_orders.h"
 #include "session/lesson_preset.h"
 #include "session/light_sources.h"
+#include "session/measurement.h"
 #include "session/parameters.h"
 #include "session/reference_curve.h"
 #include "session/resolving_power.h"
 #include "session/second_wavelength.h"
 #include "session/strip_picture.h"
+#include "session/unknown_lamp.h"
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -176,6 +179,31 @@ class Session {
     std::vector<std::string> infoPageLines() const;
     const std::string& decimalSeparator() const { return separator_; }
 
+    // --- the grating lab: measuring (session/measurement.h), the unknown lamp (session/unknown_lamp.h) ---
+    // "Messen" on or off. Its marks lie over the picture and never enter it.
+    void measuringToggled() { measuring_ = !measuring_; }
+    bool measuring() const { return measuring_; }
+    // A click, tap or Enter at plot column x while measuring: the nearest principal maximum of
+    // the drawn curves is recorded in the table and becomes the reading position. Returns the
+    // text to speak ("2. Ordnung rechts, 10,43 Grad, λ = 633,6 nm"), empty if nothing was measured.
+    std::string measureAt(int x);
+    const std::vector<MeasurementRow>& measurementRows() const { return measurements_.rows(); }
+    std::optional<MeasurementSummary> measurementSummary() const { return measurements_.summary(); }
+    MeasurementTable measurementTable() const {
+        return MeasurementTableTexts(measurements_, separator_, translate);
+    }
+    void measurementDeleted(int row) { measurements_.erase(row); }
+    void measurementsCleared() { measurements_.clear(); }
+    std::vector<MeasurementMarkDrawing> measurementMarkDrawings() const;
+    // "Unbekannte Lampe": the lamp of the seed is selected as its button would select it, and
+    // its name hidden from every text until unknownLampRevealed ("Auflösen"). Selecting a source
+    // by its button ends it.
+    void unknownLampChosen(std::uint64_t seed);
+    void unknownLampRevealed();
+    const std::optional<UnknownLamp>& unknownLamp() const { return unknownLamp_; }
+    bool lampNameHidden() const { return unknownLamp_ && !unknownLamp_->revealed; }
+    // What "Auflösen" tells, once revealed.
+    std::optional<Revelation> revelation() const;
     // --- comparing, resolving and taking the data away (none of it changes the picture) ---
     // The curves of the picture last presented, as the samples they were drawn through.
     const CurveTrace& drawnCurves() const { return drawnCurves_; }
@@ -286,4 +314,9 @@ class Session {
     bool resolvingOn_ = false;
     // The λ₂ curve and the strip of both lines, for the curves and colours just computed.
     void FollowSecondWavelength();
+    // --- the grating lab ---
+    void HideLampName();
+    bool measuring_ = false;
+    MeasurementLog measurements_;
+    std::optional<UnknownLamp> unknownLamp_;
 };

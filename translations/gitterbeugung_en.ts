@@ -255,6 +255,10 @@
         <source>Spektralröhre %1</source>
         <translation>%1 spectral lamp</translation>
     </message>
+    <message>
+        <source>für die Spektrallinien einer unbekannten Lampe</source>
+        <translation>for the spectral lines of an unknown lamp</translation>
+    </message>
 </context>
 <context>
     <name>ColourWord</name>
@@ -439,6 +443,16 @@
     <message>
         <source>I/I₀ Summe</source>
         <translation>I/I₀ sum</translation>
+        <source>Mit --source unknown: die Zahl, die die unbekannte Lampe wählt; dieselbe Zahl wählt überall dieselbe Lampe.</source>
+        <translation>With --source unknown: the number that chooses the unknown lamp; the same number chooses the same lamp everywhere.</translation>
+    </message>
+    <message>
+        <source>--seed gilt nur mit --source unknown.</source>
+        <translation>--seed applies only with --source unknown.</translation>
+    </message>
+    <message>
+        <source>--seed: „%1“ ist nicht erlaubt; erlaubt: ganze Zahlen von 0 bis %2.</source>
+        <translation>--seed: “%1” is not allowed; allowed: whole numbers from 0 to %2.</translation>
     </message>
 </context>
 <context>
@@ -552,6 +566,79 @@
     <message>
         <source>%1: --lang erwartet „de“ oder „en“, nicht „%2“</source>
         <translation>%1: --lang expects &quot;de&quot; or &quot;en&quot;, not &quot;%2&quot;</translation>
+    </message>
+</context>
+<context>
+    <name>Measurement</name>
+    <message>
+        <source>links</source>
+        <translation>left</translation>
+    </message>
+    <message>
+        <source>rechts</source>
+        <translation>right</translation>
+    </message>
+    <message>
+        <source>%1. Ordnung %2</source>
+        <translation>order %1 %2</translation>
+    </message>
+    <message>
+        <source>%1 Grad, λ = %2 nm</source>
+        <translation>%1 degrees, λ = %2 nm</translation>
+    </message>
+    <message>
+        <source>θ links (°)</source>
+        <translation>θ left (°)</translation>
+    </message>
+    <message>
+        <source>θ rechts (°)</source>
+        <translation>θ right (°)</translation>
+    </message>
+    <message>
+        <source>Mittelwert θ (°)</source>
+        <translation>mean θ (°)</translation>
+    </message>
+    <message>
+        <source>λ = g · sin θ / k (nm)</source>
+        <translation>λ = g · sin θ / k (nm)</translation>
+    </message>
+    <message>
+        <source>Mittelwert λ = %1 nm ± %2 nm</source>
+        <translation>mean λ = %1 nm ± %2 nm</translation>
+    </message>
+    <message>
+        <source>Mittelwert λ = %1 nm</source>
+        <translation>mean λ = %1 nm</translation>
+    </message>
+</context>
+<context>
+    <name>MeasurementOverlay</name>
+    <message>
+        <source>Gemessene Maxima</source>
+        <translation>Measured maxima</translation>
+    </message>
+</context>
+<context>
+    <name>MeasurementWindow</name>
+    <message>
+        <source>Messprotokoll</source>
+        <translation>Measurement log</translation>
+    </message>
+    <message>
+        <source>Zeile löschen</source>
+        <translation>Delete row</translation>
+    </message>
+    <message>
+        <source>Alle löschen</source>
+        <translation>Clear all</translation>
+    </message>
+    <message>
+        <source>Auflösen</source>
+        <translation>Reveal</translation>
+    </message>
+    <message>
+        <source>Linien: %1</source>
+        <translation>Lines: %1</translation>
     </message>
 </context>
 <context>
@@ -809,6 +896,51 @@
     <message>
         <source>%1: aus</source>
         <translation>%1: off</translation>
+        <source>Messen</source>
+        <translation>Measure</translation>
+    </message>
+    <message>
+        <source>Unbekannte Lampe</source>
+        <translation>Unknown lamp</translation>
+    </message>
+    <message>
+        <source>Auflösen</source>
+        <translation>Reveal</translation>
+    </message>
+    <message>
+        <source>Messen ein</source>
+        <translation>Measuring on</translation>
+    </message>
+    <message>
+        <source>Messen aus</source>
+        <translation>Measuring off</translation>
+    </message>
+    <message>
+        <source>Unbekannte Lampe gewählt</source>
+        <translation>Unknown lamp chosen</translation>
+    </message>
+</context>
+<context>
+    <name>UnknownLamp</name>
+    <message>
+        <source>unbekannt</source>
+        <translation>unknown</translation>
+    </message>
+    <message>
+        <source>Licht: Linienspektrum einer unbekannten Lampe</source>
+        <translation>Light: line spectrum of an unknown lamp</translation>
+    </message>
+    <message>
+        <source>Lichtquelle unbekannt</source>
+        <translation>Light source unknown</translation>
+    </message>
+    <message>
+        <source>Die Lampe war: %1</source>
+        <translation>The lamp was: %1</translation>
+    </message>
+    <message>
+        <source>gemessen %1 – Linie %2</source>
+        <translation>measured %1 – line %2</translation>
     </message>
 </context>
 <context>

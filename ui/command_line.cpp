@@ -1,11 +1,14 @@
 #include "ui/command_line.h"
 
 #include "session/light_sources.h"
+#include "session/unknown_lamp.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <cstdint>
 #include <cstdio>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -39,11 +42,18 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
         QCoreApplication::translate("CommandLine", "Beugung und Interferenz am Gitter"));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
-    const QString sourceNames = QString::fromStdString(SourceOptionList());
+    const QString sourceNames =
+        QString::fromStdString(SourceOptionList()) + QStringLiteral(", ") + QLatin1String(UnknownLampOption);
     const QCommandLineOption source(
         QStringLiteral("source"),
         QCoreApplication::translate("CommandLine", "Lichtquelle: %1.").arg(sourceNames),
         QCoreApplication::translate("CommandLine", "Quelle"));
+    const QCommandLineOption seed(
+        QLatin1String(SeedOption),
+        QCoreApplication::translate("CommandLine",
+                                    "Mit --source unknown: die Zahl, die die unbekannte Lampe wählt; "
+                                    "dieselbe Zahl wählt überall dieselbe Lampe."),
+        QStringLiteral("N"));
     std::vector<QCommandLineOption> bars;
     for (const ParameterRole& role : Parameters)
         bars.emplace_back(
@@ -77,6 +87,7 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
                                       QCoreApplication::translate("CommandLine", "Sprache: de oder en."),
                                       QStringLiteral("de|en"));
     parser.addOption(source);
+    parser.addOption(seed);
     for (const QCommandLineOption& bar : bars)
         parser.addOption(bar);
     parser.addOption(singleSlit);
@@ -108,10 +119,23 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
     if (parser.isSet(source)) {
         const QString name = parser.value(source);
         options.preset.source = SourceFromOption(name.toStdString());
-        if (!options.preset.source)
+        options.preset.unknownLamp = name == QLatin1String(UnknownLampOption);
+        if (!options.preset.source && !options.preset.unknownLamp)
             return Failure(QCoreApplication::translate("CommandLine",
                                                        "--source: „%1“ ist keine Lichtquelle; erlaubt: %2.")
                                .arg(name, sourceNames));
+    }
+    if (parser.isSet(seed)) {
+        const QString value = parser.value(seed);
+        if (!options.preset.unknownLamp)
+            return Failure(
+                QCoreApplication::translate("CommandLine", "--seed gilt nur mit --source unknown."));
+        options.preset.seed = SeedFromText(value.toStdString());
+        if (!options.preset.seed)
+            return Failure(
+                QCoreApplication::translate(
+                    "CommandLine", "--seed: „%1“ ist nicht erlaubt; erlaubt: ganze Zahlen von 0 bis %2.")
+                    .arg(value, QString::number(std::numeric_limits<std::uint64_t>::max())));
     }
     for (Parameter p : AllParameters) {
         const QCommandLineOption& bar = bars[static_cast<std::size_t>(p)];

@@ -4,6 +4,7 @@
 #include "session/info_text.h"
 #include "session/window_layout.h"
 #include "ui/accessible_nodes.h"
+#include "ui/measurement_window.h"
 #include "ui/panel.h"
 #include "ui/picture_image.h"
 #include "ui/plot_area.h"
@@ -72,6 +73,7 @@ TForm1::~TForm1() {
 void TForm1::FormCreate() {
     buildControls();
     buildTeachingAids();
+    buildMeasuring();
     buildLab();
     connectHandlers();
     // The plot and the strip are read by keyboard (Tab only: a click keeps the mouse's way).
@@ -110,6 +112,8 @@ void TForm1::showSession() {
     showControls();
     if (session_.ordersShown())
         showOrderMarks();
+    if (session_.measuring() || !measurementWindow_->isHidden())
+        showMeasurements();
     showLab();
     showReadouts();
     const Rgb8 swatch = session_.swatchColor();
@@ -169,7 +173,9 @@ void TForm1::showControls() {
             const QSignalBlocker quiet(b);
             b->setValue(session_.position(p));
         }
-    if (QRadioButton* selected = sourceButton(session_.selectedSource()); !selected->isChecked()) {
+    if (session_.lampNameHidden()) {
+        uncheckSources();
+    } else if (QRadioButton* selected = sourceButton(session_.selectedSource()); !selected->isChecked()) {
         const QSignalBlocker quiet(selected);
         selected->setChecked(true);
         selectedSourceTakesTab();
@@ -418,8 +424,23 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
         showVisibility();
         return true;
     }
-    case QEvent::KeyPress:
+    case QEvent::MouseButtonPress:
+        // While measuring, a click or tap on the plot measures the maximum nearest to it.
+        if (watched == Image1 && session_.measuring() &&
+            static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+            measureAt(static_cast<QMouseEvent*>(event)->position().toPoint().x());
+            return true;
+        }
+        break;
+    case QEvent::KeyPress: {
+        // While measuring, Enter on the plot measures the maximum nearest to the reading position.
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (watched == PaintBox1 && session_.measuring() && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
+            measureAt(session_.readingColumn());
+            return true;
+        }
         return readingKeyPressed(area, static_cast<QKeyEvent*>(event));
+    }
     case QEvent::FocusIn:
         readingFocusChanged(area, true);
         break;

@@ -12,6 +12,7 @@
 #include <QLocale>
 #include <QWidget>
 #include <array>
+#include <cstdint>
 #include <functional>
 
 class QCheckBox;
@@ -29,6 +30,8 @@ class PlotArea;
 class OrderOverlay;
 class LabOverlay;
 class StripFrame;
+class MeasurementOverlay;
+class MeasurementWindow;
 class Shape;
 class StripArea;
 
@@ -140,6 +143,16 @@ class TForm1 : public QWidget, private SessionObserver {
     void toggleOrders();
     bool ordersShown() const { return session_.ordersShown(); }
     const OrderOverlay* orderOverlay() const { return orderOverlay_; }
+    // "Messen" (key M, the plot's menu): a click, tap or Enter on the plot records the nearest
+    // principal maximum; the marks show over the plot and the table in "Messprotokoll".
+    void toggleMeasuring();
+    bool measuring() const { return session_.measuring(); }
+    const MeasurementOverlay* measurementOverlay() const { return measurementOverlay_; }
+    MeasurementWindow* measurementWindow() const { return measurementWindow_; }
+    // "Unbekannte Lampe" (the plot's menu): a lamp chosen by a fresh seed, its name hidden;
+    // "Auflösen" names it.
+    void chooseUnknownLamp();
+    void revealLamp();
     // The setting to start from: after the first activation the window sets the bars in their
     // order, then selects the source, then ticks the box, as a user would.
     void setStartPreset(const LessonPreset& preset) { startPreset_ = preset; }
@@ -170,6 +183,8 @@ class TForm1 : public QWidget, private SessionObserver {
     std::function<QByteArray()> InfoPictureBytes;
     std::function<void(const QImage&)> SetClipboardImage;
     std::function<QString(const QString& proposed)> AskSaveFileName;
+    // The seed of an unknown lamp chosen from the menu.
+    std::function<std::uint64_t()> NewSeed;
 
   public slots:
     void FormActivate();
@@ -211,6 +226,11 @@ class TForm1 : public QWidget, private SessionObserver {
     void labPointerAt(std::optional<int> column);
     void showProjector();
     void announceSwitch(const QString& name, bool on);
+    void buildMeasuring();
+    // The measurement marks, the table and the sources as the session holds them.
+    void showMeasurements();
+    void measureAt(int x);
+    void uncheckSources();
 
     // Shows what the session holds: visibility, readouts, swatch, descriptions. Runs after
     // every event and at every point where the session asks for something at once.
@@ -240,8 +260,10 @@ class TForm1 : public QWidget, private SessionObserver {
     int progressRepaintInterval_ = 16;
     QElapsedTimer progressPainted_; // since the last repaint of the bar
     bool infoPictureRead_ = false;
-    OrderOverlay* orderOverlay_ = nullptr; // the order marks over the plot area
-    QString saveFolder_;                   // where the save dialog opens
+    OrderOverlay* orderOverlay_ = nullptr;             // the order marks over the plot area
+    MeasurementOverlay* measurementOverlay_ = nullptr; // the measured maxima over the plot area
+    MeasurementWindow* measurementWindow_ = nullptr;   // "Messprotokoll"
+    QString saveFolder_;                               // where the save dialog opens
     LessonPreset startPreset_;
     LabOverlay* labOverlay_ = nullptr; // pinned curves, λ₂, projector curves, resolving power
     StripFrame* stripFrame_ = nullptr; // the projector's strip border

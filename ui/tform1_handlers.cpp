@@ -2,6 +2,7 @@
 // session; here is only what a desktop window adds: focus, the clipboard, the info picture.
 #include "ui/tform1.h"
 
+#include "session/window_layout.h"
 #include "ui/accessible_nodes.h"
 #include "ui/export_picture.h"
 #include "ui/jpeg_decoder.h"
@@ -70,9 +71,19 @@ void TForm1::connectHandlers() {
 // Qt's own rule, the one focused last, would land a keyboard user on a source that is not
 // selected, from where the arrows only move the focus.
 void TForm1::selectedSourceTakesTab() {
+    bool anyChecked = false;
     for (const SourceRole& role : LightSources())
-        if (QRadioButton* source = sourceButton(role.source))
+        if (QRadioButton* source = sourceButton(role.source)) {
             source->setFocusPolicy(source->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+            anyChecked = anyChecked || source->isChecked();
+        }
+    // The unknown lamp checks none: Tab enters the sources at the first.
+    if (!anyChecked)
+        for (const char* name : TabOrder())
+            if (auto* source = findChild<QRadioButton*>(QString::fromLatin1(name))) {
+                source->setFocusPolicy(Qt::StrongFocus);
+                break;
+            }
 }
 
 // The first computation waits until the window is on screen (the session lets pending events

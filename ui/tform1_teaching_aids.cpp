@@ -29,6 +29,12 @@ void TForm1::buildTeachingAids() {
         orders->setCheckable(true);
         orders->setChecked(session_.ordersShown());
         orders->setShortcut(Qt::Key_O);
+        QAction* measuring = menu.addAction(tr("Messen"), this, &TForm1::toggleMeasuring);
+        measuring->setCheckable(true);
+        measuring->setChecked(session_.measuring());
+        measuring->setShortcut(Qt::Key_M);
+        menu.addAction(tr("Unbekannte Lampe"), this, &TForm1::chooseUnknownLamp);
+        menu.addAction(tr("Auflösen"), this, &TForm1::revealLamp)->setEnabled(session_.lampNameHidden());
         const auto check = [&menu](QAction* a, bool checked, QKeySequence key) {
             a->setCheckable(true);
             a->setChecked(checked);

@@ -63,9 +63,11 @@ export function showAccessibility(form, state) {
     for (const {bar} of layout.parameters)
         el[bar].setAttribute('aria-valuetext', state.descriptions[bar]);
     el.PaintBox1.setAttribute('aria-description', state.descriptions.Image1);
-    // Tab enters the sources at the selected one, from where the arrow keys move the selection.
+    // Tab enters the sources at the selected one, from where the arrow keys move the selection;
+    // the unknown lamp selects none (source -1), and Tab enters at the first.
     layout.sources.forEach(({button}, i) => {
-        form.choices[button].tabIndex = state.source === i ? tabStop(layout, button) : -1;
+        const entered = state.source === i || (state.source < 0 && i === 0);
+        form.choices[button].tabIndex = entered ? tabStop(layout, button) : -1;
     });
 }
 

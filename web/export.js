@@ -6,6 +6,7 @@
 import {announce, notice} from './accessibility.js';
 import {boxWithin} from './fit.js';
 import {english, pageText} from './language.js';
+import {measuringOn} from './measuring.js';
 import {callText, windowText} from './module.js';
 import {ordersShown} from './order_marks.js';
 import {painter} from './view.js';
@@ -25,7 +26,10 @@ function exportPicture(form) {
     // The order marks lie on the plot under every control, and are in it exactly while shown.
     if (ordersShown(form))
         g.drawImage(/** @type {HTMLCanvasElement} */ (el.OrderOverlay), 0, layout.exportPlotTop);
-    // So do the comparing tools' curves and the resolving power.
+    // So do the marks of the measured maxima, while measuring is on,
+    if (measuringOn(form))
+        g.drawImage(/** @type {HTMLCanvasElement} */ (el.MeasurementOverlay), 0, layout.exportPlotTop);
+    // and the comparing tools' curves and the resolving power.
     if (el.LabOverlay && !el.LabOverlay.hidden)
         g.drawImage(/** @type {HTMLCanvasElement} */ (el.LabOverlay), 0, layout.exportPlotTop);
     // The strip lies on its panel: black, with the panel's light bevel along the left column.

@@ -7,6 +7,7 @@ import {connect, finishWhiteStrip} from './handlers.js';
 import {english, language} from './language.js';
 import {buildWindow, infoPicture} from './layout.js';
 import {applyPreset, call, layoutTable, loadModule} from './module.js';
+import {buildMeasuring} from './measuring.js';
 import {buildLabOverlay} from './lab.js';
 import {buildOrderOverlay} from './order_marks.js';
 import {connectReading} from './reading.js';
@@ -25,6 +26,7 @@ async function start() {
     call('gb_compute_white_elsewhere', 1);
     const form = buildWindow(layoutTable(), english);
     buildOrderOverlay(form);
+    buildMeasuring(form);
     buildLabOverlay(form);
     fitToViewport(form.el.Form1, form.layout);
     connect(form);

@@ -81,7 +81,7 @@
  * @property {Record<string, string>} names
  * @property {Record<string, string>} descriptions
  * @property {number[]} positions  the bar positions, by parameter number
- * @property {number} source  the selected source's number
+ * @property {number} source  the selected source's number; -1 while the unknown lamp hides it
  * @property {boolean} singleSlit
  * @property {string} swatch  the light's colour, CSS
  * @property {number} progress  the strip's computation, 0…1000
@@ -215,6 +215,50 @@ export function overlayCurves() {
 /** @returns {LabState} */
 export function labState() {
     return json('gb_lab_state');
+}
+
+/**
+ * A measured maximum's mark: a solid line at the column and a triangle pointing down onto it.
+ * @typedef {object} MeasurementMark
+ * @property {number} column
+ * @property {number} lineTop
+ * @property {number} lineBottom
+ * @property {number} triangleWidth
+ * @property {number} triangleHeight
+ * @property {string} colour
+ */
+
+/**
+ * What "Auflösen" told: the lamp, its lines, each measured λ beside its line.
+ * @typedef {object} Revelation
+ * @property {string} announcement
+ * @property {string[]} lines
+ * @property {string[]} measured
+ */
+
+/**
+ * The measurement table as the session words it, its marks, and the unknown lamp's state.
+ * @typedef {object} Measurements
+ * @property {boolean} measuring
+ * @property {string[]} headings
+ * @property {string[][]} cells
+ * @property {string} summary  the mean λ with its spread, empty without rows
+ * @property {MeasurementMark[]} marks  none while measuring is off
+ * @property {boolean} lampHidden
+ * @property {Revelation | null} revelation
+ */
+
+/** @returns {Measurements} */
+export function measurements() {
+    return json('gb_measurements');
+}
+
+/**
+ * "Unbekannte Lampe" with a seed's decimal digits; an empty text draws a fresh seed.
+ * @param {string} seed
+ */
+export function chooseUnknownLamp(seed) {
+    loaded().ccall('gb_unknown_lamp', 'number', ['string'], [seed]);
 }
 
 /**

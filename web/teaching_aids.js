@@ -1,12 +1,12 @@
 // @ts-check
 // What the window offers beyond the classic controls, offered alike: the plot's context menu
-// ("Bild speichern…", "Ordnungen anzeigen", and the page's own "Link kopieren"), and the keys
-// Ctrl+S, Ctrl+C and O. None of it changes the window until it is asked for.
+// ("Bild speichern…", "Ordnungen anzeigen", "Messen", "Unbekannte Lampe", "Auflösen" while a
+// lamp is hidden, and the page's own "Link kopieren"), and the keys Ctrl+S, Ctrl+C, O and M. None of it changes the window until it is asked for.
 import {pageText} from './language.js';
 import {copyLink, savePicture} from './export.js';
-import {windowText} from './module.js';
 import {changeSecondWavelength, saveData, togglePin, toggleProjector, toggleResolving} from './lab.js';
-import {labState, sessionState} from './module.js';
+import {labState, sessionState, windowText} from './module.js';
+import {lampHidden, measuringOn, revealLamp, toggleMeasuring, unknownLamp} from './measuring.js';
 import {ordersShown, toggleOrders} from './order_marks.js';
 import {refresh} from './view.js';
 /** @import {Form} from './layout.js' */
@@ -108,6 +108,10 @@ function plotMenu(form) {
          chosen: () => savePicture(form)},
         {text: windowText('TForm1', 'Ordnungen anzeigen'), shortcut: 'O', keys: 'O', checked: ordersShown(form),
          chosen: () => toggleOrders(form)},
+        {text: windowText('TForm1', 'Messen'), shortcut: 'M', keys: 'M', checked: measuringOn(form),
+         chosen: () => toggleMeasuring(form)},
+        {text: windowText('TForm1', 'Unbekannte Lampe'), shortcut: '', keys: '', checked: null,
+         chosen: () => unknownLamp(form)},
         {text: windowText('TForm1', 'Kurve festhalten'), shortcut: 'F', keys: 'F', checked: lab.pinned,
          chosen: () => togglePin(form)},
         ...(sessionState().source === 0
@@ -122,6 +126,9 @@ function plotMenu(form) {
          chosen: () => saveData()},
         {text: pageText('copy-link'), shortcut: '', keys: '', checked: null, chosen: () => copyLink()},
     ];
+    if (lampHidden())
+        entries.splice(4, 0, {text: windowText('TForm1', 'Auflösen'), shortcut: '', keys: '', checked: null,
+                              chosen: () => revealLamp(form)});
     return entries;
 }
 
@@ -182,6 +189,9 @@ export function connectTeachingAids(form) {
         } else if (!e.ctrlKey && !isTextField(e.target) && key in labKeys) {
             e.preventDefault();
             labKeys[key]();
+        } else if (!e.ctrlKey && key === 'm' && !isTextField(e.target)) {
+            e.preventDefault();
+            toggleMeasuring(form);
         }
     });
 }

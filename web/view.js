@@ -4,6 +4,7 @@
 import {showAccessibility} from './accessibility.js';
 import {shownNow} from './drag_frames.js';
 import {call, picture, sessionState} from './module.js';
+import {showMeasurements} from './measuring.js';
 import {drawLab} from './lab.js';
 import {drawOrderMarks} from './order_marks.js';
 /** @import {Form} from './layout.js' */
@@ -77,6 +78,7 @@ export function refresh(form) {
     progressDone(form).style.width = (state.progress / 10) + '%';
     drawPictures(form);
     drawOrderMarks(form);
+    showMeasurements(form);
     drawLab(form);
 }
 

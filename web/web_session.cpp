@@ -252,7 +252,8 @@ EMSCRIPTEN_KEEPALIVE const char* gb_state() {
     state.raw("names", names.text());
     state.raw("descriptions", descriptions.text());
     state.raw("positions", positions.text());
-    state.field("source", static_cast<int>(s.selectedSource()));
+    // The unknown lamp checks no button: -1 names none of them.
+    state.field("source", s.lampNameHidden() ? -1 : static_cast<int>(s.selectedSource()));
     state.field("singleSlit", s.singleSlitTicked());
     state.field("swatch", CssColour(swatch.r, swatch.g, swatch.b));
     state.field("progress", page.progress.position_);
@@ -369,6 +370,76 @@ EMSCRIPTEN_KEEPALIVE const char* gb_order_marks() {
     return Handed(marks.text());
 }
 
+// "Messen": on or off; gb_measurements gives the table, the marks and the unknown lamp's state.
+EMSCRIPTEN_KEEPALIVE int gb_measuring_toggled() {
+    page.session->measuringToggled();
+    return page.session->measuring() ? 1 : 0;
+}
+// A click or tap at plot column x while measuring, or Enter at the reading position (x < 0);
+// returns the text to speak, empty if nothing was measured.
+EMSCRIPTEN_KEEPALIVE const char* gb_measure_at(int x) {
+    return Handed(page.session->measureAt(x < 0 ? page.session->readingColumn() : x));
+}
+EMSCRIPTEN_KEEPALIVE void gb_measurement_deleted(int row) {
+    page.session->measurementDeleted(row);
+}
+EMSCRIPTEN_KEEPALIVE void gb_measurements_cleared() {
+    page.session->measurementsCleared();
+}
+// "Unbekannte Lampe" with the seed's decimal digits, or a fresh seed for an empty text.
+EMSCRIPTEN_KEEPALIVE void gb_unknown_lamp(const char* seed) {
+    const std::optional<std::uint64_t> given = SeedFromText(seed);
+    page.session->unknownLampChosen(given ? *given : FreshSeed());
+}
+// "Auflösen"; returns what to announce, empty if no lamp was hidden.
+EMSCRIPTEN_KEEPALIVE const char* gb_reveal_lamp() {
+    page.session->unknownLampRevealed();
+    const std::optional<Revelation> r = page.session->revelation();
+    return Handed(r ? r->announcement : std::string());
+}
+// {measuring, headings, cells, summary, marks, lampHidden, revelation (null until revealed)}.
+EMSCRIPTEN_KEEPALIVE const char* gb_measurements() {
+    const Session& s = *page.session;
+    const MeasurementTable table = s.measurementTable();
+    const auto strings = [](const std::vector<std::string>& list) {
+        JsonArray a;
+        for (const std::string& text : list)
+            a.add(JsonText(text));
+        return a.text();
+    };
+    JsonArray cells;
+    for (const std::vector<std::string>& row : table.cells)
+        cells.add(strings(row));
+    JsonArray marks;
+    if (s.measuring())
+        for (const MeasurementMarkDrawing& m : s.measurementMarkDrawings()) {
+            JsonObject o;
+            o.field("column", m.column);
+            o.field("lineTop", m.lineTop);
+            o.field("lineBottom", m.lineBottom);
+            o.field("triangleWidth", m.triangleWidth);
+            o.field("triangleHeight", m.triangleHeight);
+            o.field("colour", CssColour(m.colour.r, m.colour.g, m.colour.b));
+            marks.add(o);
+        }
+    JsonObject o;
+    o.field("measuring", s.measuring());
+    o.raw("headings", strings(table.headings));
+    o.raw("cells", cells.text());
+    o.field("summary", table.summary);
+    o.raw("marks", marks.text());
+    o.field("lampHidden", s.lampNameHidden());
+    if (const std::optional<Revelation> r = s.revelation()) {
+        JsonObject told;
+        told.field("announcement", r->announcement);
+        told.raw("lines", strings(r->lines));
+        told.raw("measured", strings(r->measuredBesideLines));
+        o.raw("revelation", told.text());
+    } else {
+        o.raw("revelation", "null");
+    }
+    return Handed(o.text());
+}
 // Comparing and taking the data away, as the window's keys F, W, R and its menu do it.
 // "Kurve festhalten": pinned or released; returns whether curves are pinned now.
 EMSCRIPTEN_KEEPALIVE int gb_pin_toggled() {
@@ -434,7 +505,9 @@ EMSCRIPTEN_KEEPALIVE const char* gb_translated(const char* context, const char* 
 // The page's address query of the setting shown, for a link that hands it out.
 EMSCRIPTEN_KEEPALIVE const char* gb_setting_query() {
     const Session& s = *page.session;
-    return Handed(QueryOfSetting(s.positions(), s.selectedSource(), s.singleSlitTicked()));
+    const std::optional<std::uint64_t> seed =
+        s.unknownLamp() ? std::optional<std::uint64_t>(s.unknownLamp()->seed) : std::nullopt;
+    return Handed(QueryOfSetting(s.positions(), s.selectedSource(), s.singleSlitTicked(), seed));
 }
 
 // A lesson's start setting from the page's address ("source=white&slits=5"), applied as a user

@@ -90,6 +90,13 @@ TEST(Accessibility, EveryControlHasAGermanName) {
         {"Label23", "Lehrprogramm Gitterbeugung"},
         {"InfoText", "Infoseite als Text, zeilenweise mit den Pfeiltasten"},
         {"Notice", ""}, // a notice is named by what it says, nothing before the first
+        // "Messprotokoll", the measurement table's tool window; its summary and the revealed lamp
+        // are named by what they say, nothing before the first measurement.
+        {"Messprotokoll", "Messprotokoll"},
+        {"MeasurementTable", "Messprotokoll"},
+        {"MeasurementSummary", ""},
+        {"LampRevelation", ""},
+        {"RevealButton", "Auflösen"},
     };
     QStringList listed;
     for (const auto& c : cases) {

@@ -170,6 +170,12 @@ TEST(CommandLine, RefusedValuesEndWithStatusTwoAndOneLine) {
         {{QStringLiteral("--grating-constant"), QStringLiteral("7.005")}, "--grating-constant"},
         {{QStringLiteral("--wavelength"), QStringLiteral("741")}, "390"},
         {{QStringLiteral("--source"), QStringLiteral("neon")}, "--source"},
+        {{QStringLiteral("--source"), QStringLiteral("mercury"), QStringLiteral("--seed"),
+          QStringLiteral("7")},
+         "--seed"}, // a seed chooses the unknown lamp only
+        {{QStringLiteral("--source"), QStringLiteral("unknown"), QStringLiteral("--seed"),
+          QStringLiteral("7,5")},
+         "--seed"},
         {{QStringLiteral("--export"), folder.filePath(QStringLiteral("no/such/folder.png"))}, "--export"},
     };
     for (const auto& c : cases) {

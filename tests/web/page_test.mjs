@@ -636,16 +636,19 @@ describe('what the page offers beyond the window\'s classic controls', {skip: ch
         });
     }
 
-    it('offers saving, the order marks and the link in the plot\'s context menu, in the page\'s language', async () => {
+    it('offers saving, the order marks, measuring, the unknown lamp and the link in the plot\'s context menu, in the page\'s language', async () => {
         for (const [language, query, texts] of [
-            ['de-DE', '', ['Bild speichern…', 'Ordnungen anzeigen', 'Kurve festhalten', 'zweite Wellenlänge',
-                           'Auflösungsvermögen', 'Beamerdarstellung', 'Daten speichern (CSV)', 'Link kopieren']],
-            ['en-US', '?lang=en', ['Save picture…', 'Show orders', 'Hold curve', 'Second wavelength',
-                                   'Resolving power', 'Projector view', 'Save data (CSV)', 'Copy link']]]) {
+            ['de-DE', '', ['Bild speichern…', 'Ordnungen anzeigen', 'Messen', 'Unbekannte Lampe', 'Kurve festhalten',
+                           'zweite Wellenlänge', 'Auflösungsvermögen', 'Beamerdarstellung', 'Daten speichern (CSV)',
+                           'Link kopieren']],
+            ['en-US', '?lang=en', ['Save picture…', 'Show orders', 'Measure', 'Unknown lamp', 'Hold curve',
+                                   'Second wavelength', 'Resolving power', 'Projector view', 'Save data (CSV)',
+                                   'Copy link']]]) {
             const page = await open(query, home.url, language);
             const entries = await menuEntries(page);
             assert.deepEqual(entries.map(e => e.text), texts);
-            assert.deepEqual(entries.map(e => e.checked), [null, 'false', 'false', 'false', 'false', 'false', null, null]);
+            assert.deepEqual(entries.map(e => e.checked),
+                             [null, 'false', 'false', null, 'false', 'false', 'false', 'false', null, null]);
             assert.equal(entries[0].focused, true, 'the first entry takes the focus');
             await choose(page, texts[1]);
             assert.equal(await page.$('.menu'), null, 'a choice closes the menu');

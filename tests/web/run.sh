@@ -26,6 +26,6 @@ bash "$here/npm_packages.sh"
 cd "$here"
 # The screens and the offline page are the browser's own matters: checked in Chromium alone.
 tests=(page_test.mjs)
-[ "$engine" = chromium ] && tests+=(screens_test.mjs offline_test.mjs)
+[ "$engine" = chromium ] && tests+=(screens_test.mjs offline_test.mjs lab_test.mjs)
 SITE=$root/build-web/site REFERENCES=$work/references EXPORT=$work/export.png MARKED=$work/marked ENGINE=$engine \
   node --test --test-concurrency=1 "${tests[@]}"

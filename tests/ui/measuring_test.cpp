@@ -1,0 +1,200 @@
+// The grating lab in the window, through the user's own events: measuring the orders into
+// "Messprotokoll" with the mouse and the keyboard, the marks over the plot, and the unknown lamp
+// from the command line's options to "Auflösen".
+#include "session/unknown_lamp.h"
+#include "tests/ui/started_form.h"
+#include "ui/accessible_nodes.h"
+#include "ui/command_line.h"
+#include "ui/measurement_overlay.h"
+#include "ui/measurement_window.h"
+#include "ui/plot_area.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTest>
+#include <cmath>
+#include <gtest/gtest.h>
+#include <set>
+
+namespace {
+
+QImage Rgb(const QImage& image) {
+    return image.convertToFormat(QImage::Format_RGB32);
+}
+
+// The right-hand column of order k ≥ 1 at g = 7 µm, λ = 633 nm, from the grating equation and
+// the plot's mapping x = round(θ · 1351.35) + 500.
+int OrderColumn(int k) {
+    return static_cast<int>(std::lround(std::asin(k * 633.0 / 7000) * 1351.35)) + 500;
+}
+
+// Half a column of the angle grid as an error of λ = g · sin θ / k.
+double HalfColumnError(int k) {
+    return 7000 * std::cos(std::asin(k * 633.0 / 7000)) * (0.5 / 1351.35) / k;
+}
+
+double GermanNumber(const QString& text) {
+    bool ok = false;
+    const double value = QLocale(QLocale::German, QLocale::Germany).toDouble(text, &ok);
+    EXPECT_TRUE(ok) << text.toStdString();
+    return value;
+}
+
+TEST(Measuring, ClicksOnTheOrdersOneToThreeGiveTheWavelength) {
+    auto form = StartedForm();
+    const QImage plain = Rgb(form->exportPicture());
+    const QImage picture = Rgb(form->PaintBox1->picture());
+    QTest::mouseClick(form->Image1, Qt::LeftButton, {}, QPoint(OrderColumn(1), 200));
+    EXPECT_TRUE(form->session().measurementRows().empty()) << "a click measures only while measuring";
+
+    QTest::keyClick(form.get(), Qt::Key_M);
+    ASSERT_TRUE(form->measuring());
+    ASSERT_TRUE(form->measurementWindow()->isVisible()) << "the table opens with measuring";
+    // Clicks a few pixels beside each maximum, where a hand would land.
+    for (int k = 1; k <= 3; ++k) {
+        QTest::mouseClick(form->Image1, Qt::LeftButton, {}, QPoint(1000 - OrderColumn(k) - 3, 150));
+        QTest::mouseClick(form->Image1, Qt::LeftButton, {}, QPoint(OrderColumn(k) + 2, 300));
+    }
+    const QTableWidget* table = form->measurementWindow()->table();
+    ASSERT_EQ(table->rowCount(), 3);
+    ASSERT_EQ(table->columnCount(), 6);
+    double bound = 0;
+    for (int row = 0; row < 3; ++row) {
+        const int k = table->item(row, 0)->text().toInt();
+        SCOPED_TRACE(testing::Message() << "order " << k);
+        EXPECT_EQ(k, row + 1);
+        EXPECT_EQ(table->item(row, 1)->text(), table->item(row, 2)->text()) << "a symmetric pair";
+        EXPECT_NEAR(GermanNumber(table->item(row, 5)->text()), 633, HalfColumnError(k) + 0.05);
+        bound = std::max(bound, HalfColumnError(k));
+    }
+    // "Mittelwert λ = 632,4 nm ± 1,3 nm": the mean within the grid's resolution.
+    const QString summary = form->measurementWindow()->summary()->text();
+    const QString mean = summary.section(QLatin1Char('='), 1).section(QStringLiteral(" nm"), 0, 0).trimmed();
+    EXPECT_NEAR(GermanNumber(mean), 633, bound + 0.05) << summary.toStdString();
+    EXPECT_TRUE(summary.contains(QStringLiteral("±")));
+
+    // The marks: on the layer over the plot, in the export while measuring is on, never in the picture.
+    std::set<int> marked;
+    for (const MeasurementMarkDrawing& m : form->measurementOverlay()->marks())
+        marked.insert(m.column);
+    std::set<int> expected;
+    for (int k = 1; k <= 3; ++k)
+        expected.insert({OrderColumn(k), 1000 - OrderColumn(k)});
+    EXPECT_EQ(marked, expected);
+    const QImage measured = Rgb(form->exportPicture());
+    EXPECT_EQ(Rgb(form->PaintBox1->picture()), picture);
+    for (int x : expected)
+        EXPECT_NE(measured.pixel(x, 200), plain.pixel(x, 200)) << "column " << x;
+    for (int y = 0; y < 400; ++y)
+        for (int x = 0; x < 1000; ++x)
+            if (measured.pixel(x, y) != plain.pixel(x, y)) {
+                bool near = false;
+                for (int c : expected)
+                    near = near || std::abs(x - c) <= 5;
+                ASSERT_TRUE(near) << x << ", " << y;
+            }
+    QTest::keyClick(form.get(), Qt::Key_M);
+    EXPECT_FALSE(form->measurementOverlay()->isVisible());
+    EXPECT_EQ(Rgb(form->exportPicture()), plain) << "measuring off: the export as before";
+}
+
+TEST(Measuring, EnterOnTheFocusedPlotMeasuresAndSpeaks) {
+    auto form = StartedForm();
+    QTest::keyClick(form.get(), Qt::Key_M);
+    form->PaintBox1->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(form->PaintBox1, Qt::Key_PageDown); // onto the first order right
+    QTest::keyClick(form->PaintBox1, Qt::Key_PageDown); // the second
+    QTest::keyClick(form->PaintBox1, Qt::Key_Return);
+    ASSERT_EQ(form->session().measurementRows().size(), 1u);
+    const MeasurementRow& row = form->session().measurementRows().front();
+    EXPECT_EQ(row.order, 2);
+    EXPECT_EQ(row.columnRight, OrderColumn(2));
+    const QString spoken = Spoken(form->PaintBox1, QAccessible::Name);
+    EXPECT_TRUE(spoken.startsWith(QStringLiteral("2. Ordnung rechts, ") + form->Edit5->text() +
+                                  QStringLiteral(" Grad, λ = ")))
+        << spoken.toStdString();
+    // The delete key in the table removes the selected row.
+    QTableWidget* table = form->measurementWindow()->table();
+    ASSERT_EQ(table->rowCount(), 1);
+    table->setCurrentCell(0, 0);
+    QTest::keyClick(table, Qt::Key_Delete);
+    EXPECT_EQ(table->rowCount(), 0);
+    EXPECT_TRUE(form->session().measurementRows().empty());
+}
+
+// Every text the accessibility interface gives of the window's objects.
+void CollectTexts(QAccessibleInterface* face, QStringList& texts) {
+    if (!face)
+        return;
+    for (QAccessible::Text t : {QAccessible::Name, QAccessible::Description, QAccessible::Value})
+        texts << face->text(t);
+    for (int i = 0; i < face->childCount(); ++i)
+        CollectTexts(face->child(i), texts);
+}
+
+QStringList AccessibleTexts(QWidget* window) {
+    QStringList texts{window->windowTitle()};
+    CollectTexts(QAccessible::queryAccessibleInterface(window), texts);
+    return texts;
+}
+
+std::unique_ptr<TForm1> StartedWith(const QStringList& arguments) {
+    const CommandLine line = ReadCommandLine(QStringList{QStringLiteral("gitterbeugung")} + arguments);
+    EXPECT_TRUE(line.start);
+    auto form = std::make_unique<TForm1>([] { return QLocale(QLocale::German, QLocale::Germany); });
+    form->setStartPreset(line.start->preset);
+    form->show();
+    form->FormActivate();
+    QCoreApplication::processEvents();
+    return form;
+}
+
+TEST(UnknownLamp, SeedSevenHidesItsNameUntilRevealed) {
+    const int lamp = LampOfSeed(7);
+    const QString name = QCoreApplication::translate("LampName", LampName(lamp));
+    auto hidden = StartedWith({QStringLiteral("--source"), QStringLiteral("unknown"),
+                               QStringLiteral("--seed"), QStringLiteral("7")});
+    EXPECT_EQ(hidden->selectedSource(), LampSource(lamp));
+    for (const SourceRole& role : LightSources())
+        EXPECT_FALSE(hidden->sourceButton(role.source)->isChecked()) << role.option;
+    EXPECT_EQ(hidden->Label11->text(), QStringLiteral(": ?"));
+    // The lamp's curves, as its own button draws them.
+    auto known =
+        StartedWith({QStringLiteral("--source"), QString::fromLatin1(RoleOf(LampSource(lamp)).option)});
+    EXPECT_EQ(Rgb(hidden->PaintBox1->picture()), Rgb(known->PaintBox1->picture()));
+    // Its name is in no accessible text but those that name every lamp alike (the lamps' buttons,
+    // the info page), as they stand with white light.
+    auto white = StartedWith({QStringLiteral("--source"), QStringLiteral("white")});
+    const QStringList alike = AccessibleTexts(white.get());
+    hidden->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(hidden.get()));
+    QTest::keyClick(hidden.get(), Qt::Key_M);
+    ASSERT_TRUE(hidden->measuring());
+    QTest::mouseClick(hidden->Image1, Qt::LeftButton, {}, QPoint(600, 200));
+    for (QWidget* w :
+         {static_cast<QWidget*>(hidden.get()), static_cast<QWidget*>(hidden->measurementWindow())}) {
+        for (const QString& text : AccessibleTexts(w)) {
+            if (text.contains(name)) {
+                EXPECT_TRUE(alike.contains(text)) << text.toStdString();
+            }
+        }
+    }
+    EXPECT_TRUE(
+        AccessibleTexts(known.get()).join(QLatin1Char('\n')).contains(QStringLiteral("Lichtquelle ") + name))
+        << "a known lamp is named where the hidden one is not";
+
+    QPushButton* reveal = hidden->measurementWindow()->revealButton();
+    ASSERT_TRUE(reveal->isVisible());
+    QTest::mouseClick(reveal, Qt::LeftButton);
+    EXPECT_EQ(hidden->Label21->text(), name);
+    EXPECT_TRUE(hidden->sourceButton(LampSource(lamp))->isChecked());
+    EXPECT_TRUE(hidden->measurementWindow()->revelation()->isVisible());
+    EXPECT_TRUE(hidden->measurementWindow()->revelation()->text().contains(name));
+    EXPECT_TRUE(hidden->Notice1->lastText().contains(name)) << "\"Auflösen\" announces the lamp";
+    EXPECT_FALSE(reveal->isVisible());
+}
+
+} // namespace

@@ -1,0 +1,134 @@
+// The unknown lamp without any window: which lamp a seed chooses, how an address or a command
+// line asks for it, and that its name is in no text until it is revealed.
+#include "session/lesson_preset.h"
+#include "session/session.h"
+#include "session/unknown_lamp.h"
+#include "tests/plot_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace {
+
+// The first outputs of the splitmix64 generator started at 0, as its authors publish them: the
+// mix of the states 0x9E3779B97F4A7C15 · n.
+TEST(UnknownLamp, SeedsAreMixedBySplitMix64) {
+    EXPECT_EQ(SplitMix64(0), 0xE220A8397B1DCDAFu);
+    EXPECT_EQ(SplitMix64(0x9E3779B97F4A7C15u), 0x6E789E6AA1B965F4u);
+    EXPECT_EQ(SplitMix64(2 * 0x9E3779B97F4A7C15u), 0x06C45D188009454Fu);
+    for (std::uint64_t seed : {0u, 7u, 8u, 123456u})
+        EXPECT_EQ(LampOfSeed(seed), static_cast<int>(SplitMix64(seed) % 6) + 1) << seed;
+    std::set<int> lamps;
+    for (std::uint64_t seed = 0; seed < 60; ++seed)
+        lamps.insert(LampOfSeed(seed));
+    EXPECT_EQ(lamps, (std::set<int>{1, 2, 3, 4, 5, 6})) << "every lamp can come up";
+}
+
+TEST(UnknownLamp, AddressesAskForItWithAnOptionalSeed) {
+    const AddressPreset seeded = PresetFromQuery("?slits=5&source=unknown&seed=7");
+    EXPECT_TRUE(seeded.refused.empty());
+    EXPECT_TRUE(seeded.preset.unknownLamp);
+    EXPECT_FALSE(seeded.preset.source);
+    EXPECT_EQ(seeded.preset.seed, 7u);
+    EXPECT_TRUE(PresetFromQuery("source=unknown").preset.unknownLamp);
+    EXPECT_FALSE(PresetFromQuery("source=unknown").preset.seed);
+    const struct {
+        const char* query;
+        const char* refused;
+    } refusals[] = {
+        {"source=mercury&seed=7", "seed=7"}, // a seed chooses the unknown lamp only
+        {"source=unknown&seed=-1", "seed=-1"},
+        {"source=unknown&seed=7x", "seed=7x"},
+        {"source=unknown&seed=18446744073709551616", "seed=18446744073709551616"}, // 2⁶⁴
+    };
+    for (const auto& r : refusals) {
+        const AddressPreset p = PresetFromQuery(r.query);
+        EXPECT_EQ(p.refused, std::vector<std::string>{r.refused}) << r.query;
+        EXPECT_FALSE(p.preset.seed) << r.query;
+    }
+    EXPECT_EQ(PresetFromQuery("source=unknown&seed=18446744073709551615").preset.seed, 18446744073709551615u);
+    // The link of the setting names the seed, never the lamp.
+    const std::string link = QueryOfSetting({}, LightSource::Lamp3, false, 7);
+    EXPECT_EQ(link.find("mercury"), std::string::npos);
+    const AddressPreset back = PresetFromQuery(link);
+    EXPECT_TRUE(back.preset.unknownLamp);
+    EXPECT_EQ(back.preset.seed, 7u);
+}
+
+// Every text a front end shows or speaks, apart from the info page, which lists all lamps.
+std::vector<std::string> ShownTexts(const Session& s) {
+    std::vector<std::string> texts;
+    for (const ReadoutField& f : ReadoutFields(s.readouts())) {
+        texts.push_back(f.text);
+        if (f.accessibleName)
+            texts.push_back(*f.accessibleName);
+    }
+    const AccessibleDescriptions d = s.accessibleDescriptions();
+    texts.insert(texts.end(), {d.plot, d.strip});
+    texts.insert(texts.end(), d.scrollBars.begin(), d.scrollBars.end());
+    return texts;
+}
+
+bool NamesALamp(const std::vector<std::string>& texts) {
+    for (const std::string& t : texts)
+        for (int lamp = 1; lamp <= LampCount; ++lamp)
+            if (t.find(LampName(lamp)) != std::string::npos)
+                return true;
+    return false;
+}
+
+TEST(UnknownLamp, SeedSevenIsTheSameLampWhicheverWayAskedAndStaysNameless) {
+    const int lamp = LampOfSeed(7);
+    for (const bool fromAddress : {false, true}) {
+        SCOPED_TRACE(fromAddress ? "address" : "menu");
+        Session s{WhitePicture()};
+        s.FormActivate();
+        if (fromAddress)
+            s.applyPreset(PresetFromQuery("source=unknown&seed=7").preset);
+        else
+            s.unknownLampChosen(7);
+        EXPECT_EQ(s.selectedSource(), LampSource(lamp));
+        ASSERT_TRUE(s.lampNameHidden());
+        EXPECT_EQ(s.readouts().Label11, ": ?");
+        EXPECT_FALSE(NamesALamp(ShownTexts(s)));
+        // Its own curves: the picture is the known lamp's.
+        Session known{WhitePicture()};
+        known.FormActivate();
+        known.sourceSelected(LampSource(lamp));
+        EXPECT_TRUE(known.picture() == s.picture());
+        EXPECT_TRUE(NamesALamp(ShownTexts(known)));
+        // Measuring and moving the bars tell nothing either.
+        s.measuringToggled();
+        s.measureAt(600);
+        s.positionChanged(Parameter::SlitCount, 10);
+        s.scrollEnded(Parameter::SlitCount);
+        s.decimalSeparatorChanged(".");
+        EXPECT_FALSE(NamesALamp(ShownTexts(s)));
+        EXPECT_FALSE(s.revelation());
+        s.unknownLampRevealed();
+        EXPECT_EQ(s.readouts().Label21, LampName(lamp));
+        ASSERT_TRUE(s.revelation());
+        EXPECT_NE(s.revelation()->announcement.find(LampName(lamp)), std::string::npos);
+        LineTable lines;
+        InitLineTable(lines);
+        EXPECT_EQ(s.revelation()->lines.size(), static_cast<std::size_t>(lines.lineCount(lamp)));
+        EXPECT_EQ(s.revelation()->measuredBesideLines.size(), s.measurementRows().size());
+    }
+}
+
+TEST(UnknownLamp, ChoosingASourceByItsButtonEndsIt) {
+    Session s{WhitePicture()};
+    s.FormActivate();
+    s.unknownLampChosen(7);
+    const LightSource hidden = s.selectedSource();
+    s.sourceSelected(hidden); // the student clicks the very lamp's button
+    EXPECT_FALSE(s.unknownLamp());
+    EXPECT_TRUE(NamesALamp(ShownTexts(s)));
+    s.unknownLampChosen(8);
+    s.sourceSelected(LightSource::White);
+    EXPECT_FALSE(s.lampNameHidden());
+    EXPECT_EQ(s.readouts().Label11, ": weiß");
+}
+
+} // namespace

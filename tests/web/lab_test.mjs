@@ -1,0 +1,133 @@
+// The grating lab on the page, used with mouse and keyboard as a person would: measuring the
+// ±1st to ±3rd orders at the defaults gives 633 nm within the angle grid's resolution; the
+// unknown lamp of seed 7 is the lamp the published splitmix64 mix chooses, its name is in no
+// text before "Auflösen", which announces it.
+//
+//   node --test lab_test.mjs   with SITE (the built page) set
+import assert from 'node:assert/strict';
+import {after, before, describe, it} from 'node:test';
+import puppeteer from 'puppeteer-core';
+import {serve} from './site_server.mjs';
+
+let browser, home;
+before(async () => {
+    home = await serve(process.env.SITE);
+    browser = await puppeteer.launch({executablePath: '/usr/bin/chromium', headless: true,
+                                      args: ['--no-sandbox', '--lang=de-DE', '--font-render-hinting=none']});
+});
+after(async () => {
+    await browser?.close();
+    home?.server.close();
+});
+
+async function open(query = '') {
+    const page = await browser.newPage();
+    await page.evaluateOnNewDocument(() => Object.defineProperty(navigator, 'language', {get: () => 'de-DE'}));
+    await page.setViewport({width: 1200, height: 1020});
+    await page.goto(home.url + query);
+    await page.waitForFunction(() => document.body.dataset.ready === 'true', {timeout: 30000});
+    return page;
+}
+
+// The right-hand column of order k at g = 7 µm, λ = 633 nm: x = round(arcsin(kλ/g) · 1351.35) + 500.
+const orderColumn = k => Math.round(Math.asin(k * 633 / 7000) * 1351.35) + 500;
+// Half a column of the angle grid as an error of λ = g · sin θ / k.
+const halfColumn = k => 7000 * Math.cos(Math.asin(k * 633 / 7000)) * (0.5 / 1351.35) / k;
+const german = text => Number(text.replace(',', '.'));
+
+async function clickPlot(page, column) {
+    const b = await (await page.$('#Image1')).boundingBox();
+    await page.mouse.click(b.x + column + 0.5, b.y + 200);
+}
+
+describe('measuring', () => {
+    it('gives 633 nm from the orders one to three, by clicks', async () => {
+        const page = await open();
+        await clickPlot(page, orderColumn(1));
+        assert.equal(await page.$eval('#Messprotokoll', p => p.hidden), true, 'nothing before M');
+        await page.keyboard.press('m');
+        await page.waitForFunction(() => !document.getElementById('Messprotokoll').hidden);
+        for (let k = 1; k <= 3; ++k) {
+            await clickPlot(page, 1000 - orderColumn(k) - 3);
+            await clickPlot(page, orderColumn(k) + 2);
+        }
+        const rows = await page.$$eval('#Messprotokoll tbody tr',
+                                       trs => trs.map(tr => [...tr.cells].map(td => td.textContent)));
+        assert.equal(rows.length, 3);
+        let bound = 0;
+        for (const [k, left, right, , , lambda] of rows) {
+            assert.equal(left, right, `order ${k}: a symmetric pair`);
+            assert.ok(Math.abs(german(lambda) - 633) <= halfColumn(Number(k)) + 0.05, `order ${k}: ${lambda} nm`);
+            bound = Math.max(bound, halfColumn(Number(k)));
+        }
+        const summary = await page.$eval('#Messprotokoll .summary', p => p.textContent);
+        const mean = german(summary.split('=')[1].split(' nm')[0].trim());
+        assert.ok(Math.abs(mean - 633) <= bound + 0.05, summary);
+        // The last measurement spoken, once the live region has taken it.
+        await page.waitForFunction(() => document.getElementById('spoken').textContent.includes('Ordnung'));
+        assert.match(await page.$eval('#spoken', s => s.textContent), /^3\. Ordnung rechts, \d+,\d\d Grad, λ = /);
+        // The table is a table for a reader: its headings are column headers.
+        assert.equal(await page.$$eval('#Messprotokoll thead th[scope=col]', ths => ths.length), 6);
+        await page.keyboard.press('m');
+        assert.equal(await page.$eval('#MeasurementOverlay', c => c.hidden), true);
+        await page.close();
+    });
+});
+
+// splitmix64 as its authors publish it, in BigInt: the page's lamp must not rest on its own arithmetic.
+function splitmix64(seed) {
+    const mask = (1n << 64n) - 1n;
+    let x = (BigInt(seed) + 0x9E3779B97F4A7C15n) & mask;
+    x = ((x ^ (x >> 30n)) * 0xBF58476D1CE4E5B9n) & mask;
+    x = ((x ^ (x >> 27n)) * 0x94D049BB133111EBn) & mask;
+    return x ^ (x >> 31n);
+}
+const Lamps = [['hydrogen', 'Wasserstoff'], ['helium', 'Helium'], ['mercury', 'Quecksilber'],
+               ['cadmium', 'Cadmium'], ['lithium', 'Lithium'], ['sodium', 'Natrium']];
+
+// Every text the page shows or gives a reader, apart from the source buttons (which name every
+// lamp alike) and the info page (which lists them all).
+async function texts(page) {
+    return page.evaluate(() => {
+        const all = [];
+        for (const e of document.querySelectorAll('*')) {
+            if (e.closest('[id^=RadioButton], #Panel6'))
+                continue;
+            for (const a of ['aria-label', 'aria-description', 'aria-valuetext', 'title'])
+                if (e.getAttribute(a))
+                    all.push(e.getAttribute(a));
+            for (const n of e.childNodes)
+                if (n.nodeType === Node.TEXT_NODE && n.textContent.trim())
+                    all.push(n.textContent);
+        }
+        return all;
+    });
+}
+
+describe('the unknown lamp', () => {
+    it('of seed 7 is the mixed lamp, nameless until revealed', async () => {
+        const [option, name] = Lamps[Number(splitmix64(7) % 6n)];
+        const hidden = await open('?source=unknown&seed=7');
+        const known = await open(`?source=${option}`);
+        const plot = page => page.$eval('#PaintBox1', c => c.toDataURL());
+        assert.equal(await plot(hidden), await plot(known), 'the lamp of the seed');
+        assert.ok((await texts(known)).some(t => t.includes(name)), 'a known lamp is named');
+        assert.deepEqual((await texts(hidden)).filter(t => t.includes(name)), []);
+        assert.equal(await hidden.$$eval('input[type=radio]:checked', r => r.length), 0, 'no source checked');
+        assert.equal(await hidden.$eval('#Label11', l => l.textContent), ': ?');
+        assert.ok(!(await hidden.evaluate(() => location.search + (document.title || ''))).includes(option));
+        // A tab in the background gets no animation frames, on which the page waits.
+        await known.close();
+        await hidden.bringToFront();
+
+        await hidden.keyboard.press('m');
+        await hidden.waitForFunction(() => !document.getElementById('RevealButton').hidden);
+        await clickPlot(hidden, 600);
+        assert.deepEqual((await texts(hidden)).filter(t => t.includes(name)), [], 'nor after a measurement');
+        await hidden.click('#RevealButton');
+        await hidden.waitForFunction(n => document.getElementById('spoken').textContent.includes(n), {}, name);
+        assert.equal(await hidden.$eval('#Label21', l => l.textContent), name);
+        assert.ok(await hidden.$eval('#Messprotokoll .revelation', p => !p.hidden && p.textContent.includes('nm')));
+        await hidden.close();
+    });
+});

@@ -1,0 +1,122 @@
+#include "ui/measurement_window.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+MeasurementWindow::MeasurementWindow(QWidget* parent) : QWidget(parent, Qt::Tool) {
+    setObjectName(QStringLiteral("Messprotokoll"));
+    setWindowTitle(tr("Messprotokoll"));
+    // It opens beside the plot without taking the focus from it: measuring goes on by keyboard.
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    table_ = new QTableWidget(this);
+    table_->setObjectName(QStringLiteral("MeasurementTable"));
+    table_->setAccessibleName(tr("Messprotokoll"));
+    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table_->setSelectionMode(QAbstractItemView::SingleSelection);
+    table_->verticalHeader()->hide();
+    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    summary_ = new QLabel(this);
+    summary_->setObjectName(QStringLiteral("MeasurementSummary"));
+    summary_->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+    summary_->setFocusPolicy(Qt::StrongFocus);
+    revelation_ = new QLabel(this);
+    revelation_->setObjectName(QStringLiteral("LampRevelation"));
+    revelation_->setWordWrap(true);
+    revelation_->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+    revelation_->setFocusPolicy(Qt::StrongFocus);
+    revelation_->hide();
+    delete_ = new QPushButton(tr("Zeile löschen"), this);
+    clear_ = new QPushButton(tr("Alle löschen"), this);
+    reveal_ = new QPushButton(tr("Auflösen"), this);
+    reveal_->setObjectName(QStringLiteral("RevealButton"));
+    reveal_->hide();
+    connect(delete_, &QPushButton::clicked, this, &MeasurementWindow::deleteSelectedRow);
+    connect(clear_, &QPushButton::clicked, this, [this] {
+        if (cleared)
+            cleared();
+    });
+    connect(reveal_, &QPushButton::clicked, this, [this] {
+        if (revealed)
+            revealed();
+    });
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(delete_);
+    buttons->addWidget(clear_);
+    buttons->addStretch();
+    buttons->addWidget(reveal_);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(table_);
+    layout->addWidget(summary_);
+    layout->addWidget(revelation_);
+    layout->addLayout(buttons);
+    resize(560, 300);
+}
+
+void MeasurementWindow::showTable(const MeasurementTable& table, bool lampHidden,
+                                  const std::optional<Revelation>& revelation) {
+    const int columns = static_cast<int>(table.headings.size());
+    if (table_->columnCount() != columns)
+        table_->setColumnCount(columns);
+    for (int c = 0; c < columns; ++c) {
+        const QString heading = QString::fromStdString(table.headings[static_cast<std::size_t>(c)]);
+        if (!table_->horizontalHeaderItem(c) || table_->horizontalHeaderItem(c)->text() != heading)
+            table_->setHorizontalHeaderItem(c, new QTableWidgetItem(heading));
+    }
+    const int rows = static_cast<int>(table.cells.size());
+    if (table_->rowCount() != rows)
+        table_->setRowCount(rows);
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < columns; ++c) {
+            const QString text =
+                QString::fromStdString(table.cells[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]);
+            QTableWidgetItem* item = table_->item(r, c);
+            if (!item) {
+                item = new QTableWidgetItem;
+                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+                table_->setItem(r, c, item);
+            }
+            if (item->text() != text)
+                item->setText(text);
+        }
+    const QString summary = QString::fromStdString(table.summary);
+    if (summary_->text() != summary) {
+        summary_->setText(summary);
+        summary_->setAccessibleName(summary);
+    }
+    reveal_->setVisible(lampHidden);
+    QString told;
+    if (revelation) {
+        told = QString::fromStdString(revelation->announcement) + QLatin1Char('\n') + tr("Linien: %1");
+        QStringList lines;
+        for (const std::string& line : revelation->lines)
+            lines << QString::fromStdString(line);
+        told = told.arg(lines.join(QStringLiteral("; ")));
+        for (const std::string& beside : revelation->measuredBesideLines)
+            told += QLatin1Char('\n') + QString::fromStdString(beside);
+    }
+    if (revelation_->text() != told) {
+        revelation_->setText(told);
+        revelation_->setAccessibleName(told);
+    }
+    revelation_->setVisible(revelation.has_value());
+}
+
+void MeasurementWindow::deleteSelectedRow() {
+    const int row = table_->currentRow();
+    if (row >= 0 && rowDeleted)
+        rowDeleted(row);
+}
+
+void MeasurementWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Delete) {
+        deleteSelectedRow();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
