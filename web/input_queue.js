@@ -26,17 +26,20 @@ const fields = ['bubbles', 'cancelable', 'composed', 'detail', 'view', 'screenX'
 /**
  * A held event, a Tab that moved the focus at once, or a step the page itself deferred (a held
  * bar arrow's repeat falling due).
- * @typedef {{event: Event, target: EventTarget} | {tab: Element | null, to: Element | null} | {deferred: () => void}} Held
+ * @typedef {{event: Event, target: EventTarget, captured: boolean} | {tab: Element | null, to: Element | null} |
+ *     {deferred: () => void}} Held
  */
 
 /** @type {Held[] | null} */
 let queue = null;
 /** The elements pointers were captured by in the replay, by pointer. */
-const captured = new Map();
+const takenBy = new Map();
 /** A replayed press whose default was prevented sends no mouse events after it, as a live one. */
 let mouseSuppressed = false;
 /** A replayed Space whose keydown went through clicks the button or box it is released on. */
 let spacePressed = false;
+/** Where the replayed press and release of the main button went: a click goes to what holds both. */
+let pressedOn = /** @type {Element | null} */ (null), releasedOn = /** @type {Element | null} */ (null);
 
 /** @param {Event} e */
 function hold(e) {
@@ -51,7 +54,9 @@ function hold(e) {
     if (!e.type.startsWith('touch'))
         e.preventDefault();
     e.stopImmediatePropagation();
-    queue.push({event: e, target: e.target ?? document.body});
+    const target = e.target ?? document.body;
+    const captured = e instanceof PointerEvent && target instanceof Element && target.hasPointerCapture(e.pointerId);
+    queue.push({event: e, target, captured});
 }
 
 /** @param {FocusEvent} e  where a Tab just moved the focus */
@@ -95,7 +100,7 @@ export function afterHeldInput(step) {
  */
 export function capturePointer(target, e) {
     if (!e.isTrusted)
-        captured.set(e.pointerId, target);
+        takenBy.set(e.pointerId, target);
     try {
         target.setPointerCapture(e.pointerId);
     } catch {
@@ -109,7 +114,7 @@ export function capturePointer(target, e) {
  * @param {PointerEvent} e
  */
 export function releasePointer(target, e) {
-    captured.delete(e.pointerId);
+    takenBy.delete(e.pointerId);
     if (target.hasPointerCapture(e.pointerId))
         target.releasePointerCapture(e.pointerId);
 }
@@ -152,12 +157,7 @@ function replay(item) {
     const mouse = event instanceof MouseEvent && !(event instanceof PointerEvent) && event.type.startsWith('mouse');
     if (mouse && mouseSuppressed)
         return;
-    // A key goes to the focus as it stands; a pointer to what it was on, or what took it.
-    let target = item.target;
-    if (event instanceof KeyboardEvent)
-        target = document.activeElement ?? document.body;
-    else if (event instanceof PointerEvent && captured.has(event.pointerId))
-        target = captured.get(event.pointerId);
+    const target = targetOf(item.event, item.target, item.captured);
     /** @type {Record<string, unknown>} */
     const init = {};
     for (const field of fields)
@@ -167,14 +167,44 @@ function replay(item) {
         }
     const Kind = /** @type {new (type: string, init: object) => Event} */ (event.constructor);
     const done = target.dispatchEvent(new Kind(event.type, init));
+    if (event.type === 'pointerdown' || event.type === 'mousedown')
+        pressedOn = target instanceof Element ? target : null;
+    if (event.type === 'pointerup' || event.type === 'mouseup')
+        releasedOn = target instanceof Element ? target : null;
     if (event instanceof PointerEvent) {
         if (event.type === 'pointerdown' && event.isPrimary)
             mouseSuppressed = !done;
         if (event.type === 'pointerup' || event.type === 'pointercancel')
-            captured.delete(event.pointerId);
+            takenBy.delete(event.pointerId);
     }
     if (done && target instanceof Element)
         defaultAction(event, target);
+}
+
+/**
+ * Where a replayed event goes, as the window finds it when it takes the event from its queue:
+ * a key to the focus as it stands; a pointer to what lies under it now, what took it in the
+ * replay, or what held it before the computation; a click to what holds both its press and its
+ * release; a touch, which stays with what it first touched, where it went.
+ * @param {Event} event
+ * @param {EventTarget} recorded
+ * @param {boolean} heldBefore  whether a control held the pointer when the event came
+ * @returns {EventTarget}
+ */
+function targetOf(event, recorded, heldBefore) {
+    if (event instanceof KeyboardEvent)
+        return document.activeElement ?? document.body;
+    if (!(event instanceof MouseEvent) || heldBefore)
+        return recorded;
+    if (event instanceof PointerEvent && takenBy.has(event.pointerId))
+        return takenBy.get(event.pointerId);
+    if (['click', 'dblclick', 'auxclick'].includes(event.type)) {
+        let common = pressedOn;
+        while (common && releasedOn && !common.contains(releasedOn))
+            common = common.parentElement;
+        return common ?? recorded;
+    }
+    return document.elementFromPoint(event.clientX, event.clientY) ?? recorded;
 }
 
 /**

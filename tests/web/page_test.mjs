@@ -956,7 +956,9 @@ async function holdComputation(page, worker) {
         if (worker) {
             // The worker may have been started by an earlier step: its messages wait, whichever.
             const post = Worker.prototype.postMessage;
+            window.computationsHeld = 0;
             Worker.prototype.postMessage = function (message) {
+                ++window.computationsHeld;
                 new Promise(release => { window.releaseComputation = release; }).then(() => post.call(this, message));
             };
             return;
@@ -1056,6 +1058,21 @@ describe('input given while the strip is computed', {skip: chromiumOnly}, () => 
          before: ['click RadioButton2', 'key ScrollBar4 ArrowRight'],
          start: page => clickOn(page, '#Button1'),
          held: page => page.keyboard.press('End')},
+        // The click lands where "Spektrum berechnen" shows once the arrow has been handled,
+        // hidden while it is given, and computes again; the last arrow waits for that strip.
+        {name: 'N\'s arrow, "Spektrum berechnen" where it comes back, and the arrow again', scene: 'white-twice-queued',
+         focus: 'PaintBox2', computations: 2,
+         before: ['click RadioButton2', 'key ScrollBar4 ArrowRight'],
+         start: async page => {
+             page.button1 = await box(page, '#Button1');
+             await clickOn(page, '#Button1');
+         },
+         held: async page => {
+             assert.equal(await page.evaluate(() => document.getElementById('Button1').checkVisibility()), false);
+             await clickOn(page, '#ScrollBar4 .more');
+             await page.mouse.click(page.button1.x + page.button1.width / 2, page.button1.y + page.button1.height / 2);
+             await clickOn(page, '#ScrollBar4 .more');
+         }},
     ];
     for (const worker of [true, false])
         for (const c of cases)
@@ -1076,6 +1093,12 @@ describe('input given while the strip is computed', {skip: chromiumOnly}, () => 
                 assert.deepEqual(await readoutsOf(page), readoutsBefore, 'the readouts stay while computing');
                 assert.ok((await shown(page)).strip.equals(stripBefore), 'the strip stays while computing');
                 await page.evaluate(() => window.releaseComputation());
+                for (let i = 1; i < (c.computations ?? 1); ++i) {
+                    // The replay started another computation and holds what follows it again.
+                    if (worker)
+                        await page.waitForFunction(n => window.computationsHeld === n, {}, i + 1);
+                    await page.evaluate(() => window.releaseComputation());
+                }
                 await page.waitForFunction(() => !document.body.dataset.computing);
                 const native = reference(c.scene);
                 const seen = await shown(page);
