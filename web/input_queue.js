@@ -50,8 +50,9 @@ function hold(e) {
             queue.push({tab: document.activeElement, to: null});
         return;
     }
-    // A touch goes on to its mouse events and click, which are held in turn; it may still pan.
-    if (!e.type.startsWith('touch'))
+    // A press goes on to its mouse events and click, which are held in turn and keep the focus
+    // where it is; a touch may still pan.
+    if (!e.type.startsWith('touch') && !e.type.startsWith('pointer'))
         e.preventDefault();
     e.stopImmediatePropagation();
     const target = e.target ?? document.body;
@@ -129,10 +130,13 @@ export function replayInput() {
     for (const type of held)
         window.removeEventListener(type, hold, true);
     window.removeEventListener('focusin', focusMoved, true);
-    // The focus goes back to where the first Tab left it; the Tab moves it on in its place.
-    const firstTab = items.find(item => 'tab' in item);
-    if (firstTab && 'tab' in firstTab && firstTab.tab instanceof HTMLElement)
-        firstTab.tab.focus();
+    // The focus goes back to where the first Tab left it, unless the replay has moved it since
+    // the last Tab; each Tab moves it on in its place.
+    const tabs = items.filter(item => 'tab' in item);
+    const [first, last] = [tabs.at(0), tabs.at(-1)];
+    if (first && 'tab' in first && first.tab instanceof HTMLElement && last && 'to' in last &&
+        document.activeElement === last.to)
+        first.tab.focus();
     while (items.length) {
         // A replayed event may have started another computation, set by holdInput meanwhile.
         const again = /** @type {Held[] | null} */ (queue);

@@ -1016,6 +1016,10 @@ describe('input given while the strip is computed', {skip: chromiumOnly}, () => 
         {name: 'white light, then N\'s arrow', scene: 'white-then-arrow', focus: 'RadioButton2',
          start: page => clickOn(page, '#RadioButton2 input'),
          held: page => clickOn(page, '#ScrollBar4 .more')},
+        // The press takes the focus to the radio button it lands on, as a live one does.
+        {name: 'white light, then helium clicked', scene: 'white-then-helium', focus: 'RadioButton4',
+         start: page => clickOn(page, '#RadioButton2 input'),
+         held: page => clickOn(page, '#RadioButton4 input')},
         {name: 'white light, a key on the sources, Tab, a key and an arrow on N', scene: 'white-then-keys',
          focus: 'ScrollBar4',
          start: page => clickOn(page, '#RadioButton2 input'),
