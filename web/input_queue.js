@@ -125,18 +125,25 @@ export function releasePointer(target, e) {
  * computation holds what follows it again.
  */
 export function replayInput() {
-    const items = queue ?? [];
+    let items = queue ?? [];
     queue = null;
     for (const type of held)
         window.removeEventListener(type, hold, true);
     window.removeEventListener('focusin', focusMoved, true);
-    // The focus goes back to where the first Tab left it, unless the replay has moved it since
-    // the last Tab; each Tab moves it on in its place.
+    // The focus goes back to where the first Tab left it, where input held before the last Tab
+    // is to reach it and the replay has not moved it since; each Tab moves it on in its place.
+    // Without such input the focus stays, and a screen reader is not sent round again.
     const tabs = items.filter(item => 'tab' in item);
     const [first, last] = [tabs.at(0), tabs.at(-1)];
-    if (first && 'tab' in first && first.tab instanceof HTMLElement && last && 'to' in last &&
-        document.activeElement === last.to)
-        first.tab.focus();
+    const modifiers = ['Shift', 'Control', 'Alt', 'Meta'];
+    const inputBefore = last && items.slice(0, items.indexOf(last))
+        .some(item => 'event' in item && !(item.event instanceof KeyboardEvent && modifiers.includes(item.event.key)));
+    const goBack = inputBefore && first && 'tab' in first && first.tab instanceof HTMLElement && last && 'to' in last &&
+        document.activeElement === last.to;
+    if (goBack)
+        /** @type {HTMLElement} */ (first.tab).focus();
+    else
+        items = items.filter(item => !('tab' in item));
     while (items.length) {
         // A replayed event may have started another computation, set by holdInput meanwhile.
         const again = /** @type {Held[] | null} */ (queue);

@@ -1078,6 +1078,31 @@ describe('input given while the strip is computed', {skip: chromiumOnly}, () => 
              await clickOn(page, '#ScrollBar4 .more');
          }},
     ];
+    it('moves the focus at once on Tab, and only once', async () => {
+        const page = await open();
+        await holdComputation(page, true);
+        await clickOn(page, '#RadioButton2 input');
+        await page.waitForFunction(() => window.releaseComputation && document.body.dataset.computing);
+        await tab(page);
+        assert.equal(await focusedId(page), 'ScrollBar4');
+        await tab(page, true);
+        assert.equal(await focusedId(page), 'RadioButton2');
+        await page.evaluate(() => {
+            window.focusMoves = 0;
+            window.addEventListener('focusin', () => ++window.focusMoves, true);
+            window.releaseComputation();
+        });
+        await page.waitForFunction(() => !document.body.dataset.computing);
+        // Nothing held before the Tabs: the focus stays, and a screen reader is not sent round.
+        assert.equal(await page.evaluate(() => window.focusMoves), 0, 'no focus moves after the strip');
+        assert.equal(await page.evaluate(() => document.querySelector('#RadioButton2 input').checked), true);
+        // Afterwards a key selects the next source below, the hydrogen lamp, as on the desktop.
+        await page.keyboard.press('ArrowDown');
+        await page.waitForFunction(() => !document.body.dataset.computing);
+        assert.equal(await page.evaluate(() => document.querySelector('#RadioButton5 input').checked), true);
+        await page.close();
+    });
+
     for (const worker of [true, false])
         for (const c of cases)
             it(`lands after the strip, as on the desktop: ${c.name}${worker ? '' : ', without a worker'}`, async () => {
