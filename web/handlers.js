@@ -4,6 +4,7 @@ import {announce, keepTabOnInfoPage} from './accessibility.js';
 import {moveInNextFrame} from './drag_frames.js';
 import {copyToClipboard} from './export.js';
 import {localPoint} from './fit.js';
+import {holdInput, releasePointer, replayInput} from './input_queue.js';
 import {labPointer} from './lab.js';
 import {showInfoPicture} from './layout.js';
 import {call, sessionState, windowText, writeBytes} from './module.js';
@@ -35,20 +36,6 @@ function whiteStripInWorker(positions, advanced) {
     });
 }
 
-// The window takes no input while its strip is computed. The page goes on painting meanwhile,
-// so it holds input back itself: caught before any control sees it, with the focus staying
-// where it is (an inert form would drop the focus). Tab still moves the focus, which changes
-// nothing the strip depends on: a screen reader's user may move on at once.
-const heldBack = ['pointerdown', 'pointerup', 'mousedown', 'mouseup', 'click', 'dblclick', 'auxclick',
-                  'contextmenu', 'keydown', 'keyup', 'keypress', 'wheel', 'touchstart', 'touchend'];
-/** @param {Event} e */
-function holdBack(e) {
-    if (e instanceof KeyboardEvent && e.key === 'Tab')
-        return;
-    e.preventDefault();
-    e.stopImmediatePropagation();
-}
-
 /** @type {Promise<void> | null} */
 let computing = null;
 
@@ -63,8 +50,8 @@ export function finishWhiteStrip(form) {
     if (computing || !call('gb_white_pending'))
         return computing ?? Promise.resolve();
     computing = (async () => {
-        for (const type of heldBack)
-            window.addEventListener(type, holdBack, {capture: true, passive: false});
+        // As in the window, input given meanwhile waits for the strip (input_queue.js).
+        holdInput();
         document.body.dataset.computing = 'true';
         refresh(form);
         try {
@@ -77,11 +64,17 @@ export function finishWhiteStrip(form) {
             await nextFrame();
             call('gb_compute_white_here');
         }
-        for (const type of heldBack)
-            window.removeEventListener(type, holdBack, true);
-        delete document.body.dataset.computing;
         refresh(form);
         computing = null;
+        // The handlers that waited for the strip go on first, and the held input follows once
+        // the strip has been painted; input that comes meanwhile is held behind it.
+        nextFrame().then(() => {
+            if (computing)
+                return;
+            replayInput();
+            if (!computing)
+                delete document.body.dataset.computing;
+        });
     })();
     return computing;
 }
@@ -172,7 +165,7 @@ export function connect(form) {
         area.addEventListener('pointerdown', e => {
             if (e.pointerType === 'mouse')
                 return;
-            area.releasePointerCapture(e.pointerId);
+            releasePointer(area, e);
             read(e);
         });
     el.Form1.addEventListener('pointermove', e => {

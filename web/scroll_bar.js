@@ -4,6 +4,7 @@
 // and after each key. Its owner says what a move means (moved, ended). Arrows, track and thumb
 // lie on the window's pixels, and a dragged thumb takes the window's position at every pixel:
 // both come as tables from the session's description of the window's bars.
+import {afterHeldInput, capturePointer} from './input_queue.js';
 /** @import {ParameterRow} from './module.js' */
 
 /**
@@ -95,7 +96,8 @@ export function buildScrollBar(scale) {
         repeat = null;
         bar.ended();
     };
-    // Held down, an arrow or the track repeats its step, as the desktop's bars do.
+    // Held down, an arrow or the track repeats its step, as the desktop's bars do; while the
+    // window computes its strip, the repeat falling due waits behind the input given meanwhile.
     /**
      * @param {() => void} step
      * @param {() => boolean} stillDue
@@ -104,11 +106,14 @@ export function buildScrollBar(scale) {
         step();
         /** @param {number} delay */
         const again = delay => {
-            repeat = setTimeout(() => {
+            const due = setTimeout(() => afterHeldInput(() => {
+                if (repeat !== due)
+                    return;
                 if (stillDue())
                     step();
                 again(50);
-            }, delay);
+            }), delay);
+            repeat = due;
         };
         again(300);
     };
@@ -121,7 +126,7 @@ export function buildScrollBar(scale) {
             if (e.button !== 0)
                 return;
             e.preventDefault();
-            target.setPointerCapture(e.pointerId);
+            capturePointer(target, e);
             action(e);
         });
         // A finger lifted or taken over by the browser ends the action as a released button.

@@ -970,44 +970,211 @@ describe('the white-light strip', {skip: chromiumOnly}, () => {
         assert.equal(await page.evaluate(() => document.getElementById('ProgressBar1').checkVisibility()), false);
         await page.close();
     });
+});
 
-    it('takes no input while the strip is computed and what comes after it as before', async () => {
-        const page = await open();
-        // The worker is held at its start until the key has been pressed, whatever the machine's speed.
-        await page.evaluate(() => {
-            const Real = window.Worker;
-            window.keysSeen = [];
-            window.Worker = class extends Real {
-                /** @param {unknown} message */
-                postMessage(message) {
-                    new Promise(release => { window.releaseWorker = release; }).then(() => super.postMessage(message));
-                }
+// The window computes its strip with the input given meanwhile waiting in its event queue, and
+// handles that input, in order, once the strip is shown. The worker is held at its start until
+// the input has been given, whatever the machine's speed; without a worker the page's frames are
+// held instead, before which the page computes nothing. The end must be the desktop session's
+// after the same steps one after the other: picture, strip, readouts.
+async function holdComputation(page, worker) {
+    await page.evaluate(worker => {
+        window.keysSeen = [];
+        document.getElementById('Form1').addEventListener('keydown', e => window.keysSeen.push(e.key));
+        if (worker) {
+            // The worker may have been started by an earlier step: its messages wait, whichever.
+            const post = Worker.prototype.postMessage;
+            window.computationsHeld = 0;
+            Worker.prototype.postMessage = function (message) {
+                ++window.computationsHeld;
+                new Promise(release => { window.releaseComputation = release; }).then(() => post.call(this, message));
             };
-            document.getElementById('Form1').addEventListener('keydown', e => window.keysSeen.push(e.key));
-        });
+            return;
+        }
+        const frame = window.requestAnimationFrame.bind(window);
+        const waiting = [];
+        let held = true;
+        window.requestAnimationFrame = callback => {
+            if (!held)
+                return frame(callback);
+            if (!window.releaseComputation)
+                window.releaseComputation = () => {
+                    held = false;
+                    waiting.forEach(frame);
+                };
+            waiting.push(callback);
+            return 0;
+        };
+    }, worker);
+}
+
+async function pageWithoutWorker() {
+    const page = await browser.newPage();
+    await page.evaluateOnNewDocument(() => {
+        Object.defineProperty(navigator, 'language', {get: () => 'de-DE'});
+        delete window.Worker;
+    });
+    await page.setViewport({width: 1200, height: 1020});
+    await page.goto(home.url);
+    await page.waitForFunction(() => document.body.dataset.ready === 'true', {timeout: 30000});
+    assert.equal(await page.evaluate(() => typeof window.Worker), 'undefined');
+    return page;
+}
+
+const readoutIds = ['Edit1', 'Edit2', 'Edit3', 'Edit4', 'Label8', 'Label9', 'Label10', 'Label11', 'Label21'];
+function readoutsOf(page) {
+    return page.evaluate(ids => Object.fromEntries(ids.map(id => {
+        const node = document.getElementById(id);
+        return [id, node instanceof HTMLInputElement ? node.value : node.textContent];
+    })), readoutIds);
+}
+
+describe('input given while the strip is computed', {skip: chromiumOnly}, () => {
+    const focusedId = page => page.evaluate(() => document.activeElement?.closest('[id]')?.id);
+    const tab = async (page, shift = false) => {
+        if (shift)
+            await page.keyboard.down('Shift');
+        await page.keyboard.press('Tab');
+        if (shift)
+            await page.keyboard.up('Shift');
+    };
+    // start: what starts the computation; held: what is given while it runs; focus: where the
+    // focus ends.
+    const cases = [
+        {name: 'white light, then N\'s arrow', scene: 'white-then-arrow', focus: 'RadioButton2',
+         start: page => clickOn(page, '#RadioButton2 input'),
+         held: page => clickOn(page, '#ScrollBar4 .more')},
+        // The press takes the focus to the radio button it lands on, as a live one does.
+        {name: 'white light, then helium clicked', scene: 'white-then-helium', focus: 'RadioButton4',
+         start: page => clickOn(page, '#RadioButton2 input'),
+         held: page => clickOn(page, '#RadioButton4 input')},
+        {name: 'white light, a key on the sources, Tab, a key and an arrow on N', scene: 'white-then-keys',
+         focus: 'ScrollBar4',
+         start: page => clickOn(page, '#RadioButton2 input'),
+         held: async page => {
+             await page.keyboard.press('ArrowDown');
+             await tab(page);
+             // Tab moves the focus at once, so that a screen reader's user may move on.
+             assert.equal(await focusedId(page), 'ScrollBar4', 'Tab moves the focus at once');
+             await page.keyboard.press('ArrowRight');
+             await clickOn(page, '#ScrollBar4 .more');
+         }},
+        {name: 'white light, then N\'s key held down with two repeats', scene: 'white-then-n-held', focus: 'ScrollBar4',
+         start: page => clickOn(page, '#RadioButton2 input'),
+         held: async page => {
+             await tab(page);
+             for (let i = 0; i < 3; ++i)
+                 await page.keyboard.down('ArrowRight');
+             await page.keyboard.up('ArrowRight');
+         }},
+        {name: 'a thumb dragged from before the computation to the end', scene: 'white-drag-released',
+         focus: 'RadioButton2',
+         start: async page => {
+             const thumb = await box(page, '#ScrollBar4 .thumb');
+             await page.mouse.move(thumb.x + thumb.width / 2, thumb.y + thumb.height / 2);
+             await page.mouse.down();
+             // The focus on the sources, white light chosen with the key while the thumb is held.
+             await page.focus('#RadioButton1 input');
+             await page.keyboard.press('ArrowDown');
+         },
+         held: async page => {
+             const thumb = await box(page, '#ScrollBar4 .thumb');
+             const track = await box(page, '#ScrollBar4 .track');
+             const from = thumb.x + thumb.width / 2, to = track.x + track.width + 40;
+             for (let i = 1; i <= 5; ++i)
+                 await page.mouse.move(from + (to - from) * i / 5, thumb.y + thumb.height / 2);
+             await page.mouse.up();
+         }},
+        {name: '"Spektrum berechnen", then a key read on the strip it focuses', scene: 'white-computed-read',
+         focus: 'PaintBox2',
+         before: ['click RadioButton2', 'key ScrollBar4 ArrowRight'],
+         start: page => clickOn(page, '#Button1'),
+         held: page => page.keyboard.press('End')},
+        // The click lands where "Spektrum berechnen" shows once the arrow has been handled,
+        // hidden while it is given, and computes again; the last arrow waits for that strip.
+        {name: 'N\'s arrow, "Spektrum berechnen" where it comes back, and the arrow again', scene: 'white-twice-queued',
+         focus: 'PaintBox2', computations: 2,
+         before: ['click RadioButton2', 'key ScrollBar4 ArrowRight'],
+         start: async page => {
+             page.button1 = await box(page, '#Button1');
+             await clickOn(page, '#Button1');
+         },
+         held: async page => {
+             assert.equal(await page.evaluate(() => document.getElementById('Button1').checkVisibility()), false);
+             await clickOn(page, '#ScrollBar4 .more');
+             await page.mouse.click(page.button1.x + page.button1.width / 2, page.button1.y + page.button1.height / 2);
+             await clickOn(page, '#ScrollBar4 .more');
+         }},
+    ];
+    it('moves the focus at once on Tab, and only once', async () => {
+        const page = await open();
+        await holdComputation(page, true);
         await clickOn(page, '#RadioButton2 input');
-        await page.waitForFunction(() => window.releaseWorker);
-        assert.equal(await page.evaluate(() => document.getElementById('ProgressBar1').checkVisibility()), true,
-                     'the progress bar is shown');
-        // Held back: a key on the focused radio buttons, which would select another source.
-        await page.keyboard.press('ArrowDown');
-        assert.deepEqual(await page.evaluate(() => window.keysSeen), [], 'no key reached the window');
-        // Tab alone still moves the focus on, to N, and back.
-        await page.keyboard.press('Tab');
-        assert.equal(await page.evaluate(() => document.activeElement?.id), 'ScrollBar4');
-        await page.keyboard.down('Shift');
-        await page.keyboard.press('Tab');
-        await page.keyboard.up('Shift');
-        await page.evaluate(() => window.releaseWorker());
+        await page.waitForFunction(() => window.releaseComputation && document.body.dataset.computing);
+        await tab(page);
+        assert.equal(await focusedId(page), 'ScrollBar4');
+        await tab(page, true);
+        assert.equal(await focusedId(page), 'RadioButton2');
+        await page.evaluate(() => {
+            window.focusMoves = 0;
+            window.addEventListener('focusin', () => ++window.focusMoves, true);
+            window.releaseComputation();
+        });
         await page.waitForFunction(() => !document.body.dataset.computing);
-        assert.equal(await page.evaluate(() => document.querySelector('#RadioButton2 input').checked), true,
-                     'white light stays selected');
-        // Afterwards the same key selects the next source below, the hydrogen lamp, as on the desktop.
+        // Nothing held before the Tabs: the focus stays, and a screen reader is not sent round.
+        assert.equal(await page.evaluate(() => window.focusMoves), 0, 'no focus moves after the strip');
+        assert.equal(await page.evaluate(() => document.querySelector('#RadioButton2 input').checked), true);
+        // Afterwards a key selects the next source below, the hydrogen lamp, as on the desktop.
         await page.keyboard.press('ArrowDown');
         await page.waitForFunction(() => !document.body.dataset.computing);
         assert.equal(await page.evaluate(() => document.querySelector('#RadioButton5 input').checked), true);
         await page.close();
     });
+
+    for (const worker of [true, false])
+        for (const c of cases)
+            it(`lands after the strip, as on the desktop: ${c.name}${worker ? '' : ', without a worker'}`, async () => {
+                const page = worker ? await open() : await pageWithoutWorker();
+                for (const s of c.before ?? [])
+                    await step(page, s);
+                await holdComputation(page, worker);
+                await c.start(page);
+                await page.waitForFunction(() => window.releaseComputation && document.body.dataset.computing);
+                await page.evaluate(() => { window.keysSeen = []; });
+                const readoutsBefore = await readoutsOf(page);
+                const stripBefore = (await shown(page)).strip;
+                await c.held(page);
+                // Nothing of it reached the window while the strip is computed, but Tab.
+                assert.deepEqual(await page.evaluate(() => window.keysSeen.filter(k => k !== 'Tab')), [],
+                                 'no key reached the window');
+                assert.deepEqual(await readoutsOf(page), readoutsBefore, 'the readouts stay while computing');
+                assert.ok((await shown(page)).strip.equals(stripBefore), 'the strip stays while computing');
+                await page.evaluate(() => window.releaseComputation());
+                for (let i = 1; i < (c.computations ?? 1); ++i) {
+                    // The replay started another computation and holds what follows it again.
+                    if (worker)
+                        await page.waitForFunction(n => window.computationsHeld === n, {}, i + 1);
+                    await page.evaluate(() => window.releaseComputation());
+                }
+                await page.waitForFunction(() => !document.body.dataset.computing);
+                const native = reference(c.scene);
+                const seen = await shown(page);
+                assert.deepEqual(differences(seen, native.bytes), {plot: 0, strip: 0});
+                assert.equal(seen.Button1, native.flags.Button1, 'Spektrum berechnen shown');
+                assert.deepEqual(await readoutsOf(page), native.flags.readouts, 'the readouts');
+                assert.equal(await focusedId(page), c.focus, 'the focus');
+                if (c.scene === 'white-computed-read') {
+                    await page.waitForFunction(text => document.getElementById('spoken').textContent === text, {},
+                                               native.flags.spoken);
+                    assert.deepEqual(await page.evaluate(() => ['Edit5', 'Edit6'].map(id => document.getElementById(id).value)),
+                                     [native.flags.Edit5, native.flags.Edit6], 'the reading');
+                }
+                // Handed on once: more frames change nothing.
+                await page.evaluate(() => new Promise(resolve => requestAnimationFrame(() => requestAnimationFrame(resolve))));
+                assert.deepEqual(differences(await shown(page), native.bytes), {plot: 0, strip: 0}, 'still');
+                assert.deepEqual(await readoutsOf(page), native.flags.readouts, 'the readouts still');
+                await page.close();
+            });
 });
 
 describe('a page without its module', {skip: chromiumOnly}, () => {

@@ -3,8 +3,8 @@
 // browser tests to compare with the page. For each scene <out>/<name>.rgb holds the plot
 // picture (R, G, B a pixel, row after row), one byte 1 when the strip shows a pattern, and the
 // strip colours of the columns 1…1000 (R, G, B); <out>/<name>.json holds which of Button1 and
-// CheckBox1 are showing, the pointer readouts, and what the last key on the plot or the strip
-// gave to speak.
+// CheckBox1 are showing, the pointer readouts, what the last key on the plot or the strip gave
+// to speak, and the parameter readouts.
 //
 //   scene_pictures <scenes.txt> <background.png> <out-dir>
 #include "session/lesson_preset.h"
@@ -142,12 +142,18 @@ void Write(const Session& s, const std::string& path, const std::string& spoken)
     }
     std::ofstream(path + ".rgb", std::ios::binary)
         .write(out.data(), static_cast<std::streamsize>(out.size()));
-    std::ofstream(path + ".json") << "{\"Button1\":" << (s.visibility()[Changing::Button1] ? "true" : "false")
-                                  << ",\"CheckBox1\":"
-                                  << (s.visibility()[Changing::CheckBox1] ? "true" : "false")
-                                  << ",\"Edit5\":" << Quoted(s.angleReadout())
-                                  << ",\"Edit6\":" << Quoted(s.intensityReadout())
-                                  << ",\"spoken\":" << Quoted(spoken) << "}\n";
+    std::ofstream json(path + ".json");
+    json << "{\"Button1\":" << (s.visibility()[Changing::Button1] ? "true" : "false")
+         << ",\"CheckBox1\":" << (s.visibility()[Changing::CheckBox1] ? "true" : "false")
+         << ",\"Edit5\":" << Quoted(s.angleReadout()) << ",\"Edit6\":" << Quoted(s.intensityReadout())
+         << ",\"spoken\":" << Quoted(spoken) << ",\"readouts\":{";
+    // The readouts beside the bars and in the summary box, by control name.
+    const char* comma = "";
+    for (const ReadoutField& f : ReadoutFields(s.readouts())) {
+        json << comma << Quoted(f.control) << ":" << Quoted(f.text);
+        comma = ",";
+    }
+    json << "}}\n";
 }
 } // namespace
 
