@@ -9,6 +9,7 @@
 #include <type_traits>
 
 #include "model/extended_format.h"
+#include "model/two_words.h"
 
 // std::bit_cast, which the C++ library of some toolchains of the WebAssembly build lacks; both
 // compilers have the builtin behind it.
@@ -23,13 +24,20 @@ template <typename To, typename From> constexpr To BitCast(const From& from) {
 // result once, to nearest with ties to even, to 64 bits and the format's exponent range, with
 // gradual underflow to the subnormals and overflow to infinity, as the unit does in its default
 // mode (64-bit precision control). The exact results are formed in 128-bit integers, so no
-// intermediate rounding can creep in.
+// intermediate rounding can creep in: the compiler's own where the target multiplies 64 × 64 →
+// 128 bits in one instruction, two 64-bit words elsewhere (two_words.h), which give the same
+// bits. GITTER_TWO_WORDS chooses the words on any target, to test them in the whole core.
 //
 // value = significand · 2^(exponent − 16383 − 63) for exponents 1…32766; exponent 0 holds the
 // subnormals (as exponent 1, leading bit 0) and zero; 32767 infinity (significand 2⁶³) and NaN.
 class SoftExtended {
   public:
+#if defined(__SIZEOF_INT128__) && !defined(__wasm__) && !GITTER_TWO_WORDS
+#define GITTER_WIDE_INT128 1
     using Wide = unsigned __int128;
+#else
+    using Wide = TwoWords;
+#endif
     static constexpr int Bias = 16383;
     static constexpr int MaxExponent = 0x7fff;
     // An effective exponent k means a unit of the significand's last place worth 2^(k − Shift).
@@ -47,9 +55,13 @@ class SoftExtended {
             *this = Pack(false, 0, static_cast<std::uint64_t>(v), false);
         }
     }
-    constexpr SoftExtended(double v) { *this = FromDouble(v); }
+    constexpr SoftExtended(double v) {
+        *this = FromDouble(v);
+    }
     constexpr SoftExtended(float v) : SoftExtended(static_cast<double>(v)) {}
-    constexpr SoftExtended(long double v) { *this = FromLongDouble(v); }
+    constexpr SoftExtended(long double v) {
+        *this = FromLongDouble(v);
+    }
 
     // The stored fields, as the x87 unit keeps them in memory.
     static constexpr SoftExtended FromBits(std::uint16_t signAndExponent, std::uint64_t significand) {
@@ -58,20 +70,38 @@ class SoftExtended {
         r.significand_ = significand;
         return r;
     }
-    constexpr std::uint16_t signAndExponent() const { return se_; }
-    constexpr std::uint64_t significand() const { return significand_; }
+    constexpr std::uint16_t signAndExponent() const {
+        return se_;
+    }
+    constexpr std::uint64_t significand() const {
+        return significand_;
+    }
 
-    constexpr bool negative() const { return (se_ & 0x8000) != 0; }
-    constexpr int biasedExponent() const { return se_ & MaxExponent; }
-    constexpr bool isNan() const { return biasedExponent() == MaxExponent && significand_ != Lead; }
-    constexpr bool isInfinite() const { return biasedExponent() == MaxExponent && significand_ == Lead; }
-    constexpr bool isFinite() const { return biasedExponent() != MaxExponent; }
-    constexpr bool isZero() const { return biasedExponent() == 0 && significand_ == 0; }
+    constexpr bool negative() const {
+        return (se_ & 0x8000) != 0;
+    }
+    constexpr int biasedExponent() const {
+        return se_ & MaxExponent;
+    }
+    constexpr bool isNan() const {
+        return biasedExponent() == MaxExponent && significand_ != Lead;
+    }
+    constexpr bool isInfinite() const {
+        return biasedExponent() == MaxExponent && significand_ == Lead;
+    }
+    constexpr bool isFinite() const {
+        return biasedExponent() != MaxExponent;
+    }
+    constexpr bool isZero() const {
+        return biasedExponent() == 0 && significand_ == 0;
+    }
 
     static constexpr SoftExtended Infinity(bool negative) {
         return FromBits(Sign(negative) | MaxExponent, Lead);
     }
-    static constexpr SoftExtended QuietNan() { return FromBits(0xffff, 0xc000000000000000u); }
+    static constexpr SoftExtended QuietNan() {
+        return FromBits(0xffff, 0xc000000000000000u);
+    }
 
     // Rounds (−1)^negative · (m + sticky) · 2^e, where sticky stands for a nonzero amount below
     // the last place of m, to the format: the one rounding of every operation.
@@ -117,8 +147,12 @@ class SoftExtended {
         a.se_ ^= 0x8000;
         return a;
     }
-    friend constexpr SoftExtended operator+(SoftExtended a, SoftExtended b) { return Add(a, b, false); }
-    friend constexpr SoftExtended operator-(SoftExtended a, SoftExtended b) { return Add(a, b, true); }
+    friend constexpr SoftExtended operator+(SoftExtended a, SoftExtended b) {
+        return Add(a, b, false);
+    }
+    friend constexpr SoftExtended operator-(SoftExtended a, SoftExtended b) {
+        return Add(a, b, true);
+    }
     friend constexpr SoftExtended operator*(SoftExtended a, SoftExtended b) {
         const bool negative = a.negative() != b.negative();
         if (a.isNan() || b.isNan())
@@ -128,7 +162,7 @@ class SoftExtended {
                 return QuietNan();
             return Infinity(negative);
         }
-        const Wide product = static_cast<Wide>(a.significand_) * b.significand_;
+        const Wide product = Product(a.significand_, b.significand_);
         return Pack(negative, a.effectiveExponent() + b.effectiveExponent() - 2 * Shift, product, false);
     }
     friend constexpr SoftExtended operator/(SoftExtended a, SoftExtended b) {
@@ -143,17 +177,24 @@ class SoftExtended {
         const std::uint64_t x = Normalised(a.significand_, ea), y = Normalised(b.significand_, eb);
         // q + r/y = x·2⁶⁴/y lies in (2⁶³, 2⁶⁵): with one more bit from the remainder and the rest
         // as sticky, the rounding sees the quotient exactly.
-        const Wide numerator = static_cast<Wide>(x) << 64;
-        const Wide q = numerator / y;
-        const Wide twice = (numerator % y) << 1;
+        const auto [q, remainder] = Divide(static_cast<Wide>(x) << 64, y);
+        const Wide twice = static_cast<Wide>(remainder) << 1;
         const bool half = twice >= y;
         const bool sticky = twice != (half ? Wide{y} : Wide{0});
         return Pack(negative, ea - eb - 65, (q << 1) | (half ? 1 : 0), sticky);
     }
-    constexpr SoftExtended& operator+=(SoftExtended b) { return *this = *this + b; }
-    constexpr SoftExtended& operator-=(SoftExtended b) { return *this = *this - b; }
-    constexpr SoftExtended& operator*=(SoftExtended b) { return *this = *this * b; }
-    constexpr SoftExtended& operator/=(SoftExtended b) { return *this = *this / b; }
+    constexpr SoftExtended& operator+=(SoftExtended b) {
+        return *this = *this + b;
+    }
+    constexpr SoftExtended& operator-=(SoftExtended b) {
+        return *this = *this - b;
+    }
+    constexpr SoftExtended& operator*=(SoftExtended b) {
+        return *this = *this * b;
+    }
+    constexpr SoftExtended& operator/=(SoftExtended b) {
+        return *this = *this / b;
+    }
 
     friend constexpr bool operator==(SoftExtended a, SoftExtended b) {
         if (a.isNan() || b.isNan())
@@ -179,14 +220,18 @@ class SoftExtended {
 
     // Rounded to nearest, ties to even (subnormal doubles included); exact the other way.
     explicit constexpr operator double() const;
-    explicit constexpr operator float() const { return static_cast<float>(static_cast<double>(*this)); }
+    explicit constexpr operator float() const {
+        return static_cast<float>(static_cast<double>(*this));
+    }
     explicit operator long double() const;
     // Truncation toward zero, as a static_cast of a floating-point value (in range) does.
     template <std::integral T> explicit constexpr operator T() const {
         return static_cast<T>(ToInteger(false));
     }
     // Rounded to nearest, ties to even; out of range gives the x87 unit's integer indefinite.
-    constexpr std::int64_t roundToInteger() const { return ToInteger(true); }
+    constexpr std::int64_t roundToInteger() const {
+        return ToInteger(true);
+    }
 
     // √x, correctly rounded: the integer square root of the significand, widened so that the
     // root has 64 bits, and its remainder tell the rounding exactly (a root never lies on a tie).
@@ -196,13 +241,38 @@ class SoftExtended {
     std::uint64_t significand_ = 0;
     std::uint16_t se_ = 0;
 
-    static constexpr std::uint16_t Sign(bool negative) { return negative ? 0x8000 : 0; }
+    // a · b, exactly.
+    static constexpr Wide Product(std::uint64_t a, std::uint64_t b) {
+#if GITTER_WIDE_INT128
+        return static_cast<Wide>(a) * b;
+#else
+        return TwoWords::Product(a, b);
+#endif
+    }
+    // n / d and its remainder.
+    struct Division {
+        Wide quotient;
+        std::uint64_t remainder;
+    };
+    static constexpr Division Divide(Wide n, std::uint64_t d) {
+#if GITTER_WIDE_INT128
+        return {n / d, static_cast<std::uint64_t>(n % d)};
+#else
+        const auto [quotient, remainder] = TwoWords::Divide(n, d);
+        return {quotient, remainder};
+#endif
+    }
+    static constexpr std::uint16_t Sign(bool negative) {
+        return negative ? 0x8000 : 0;
+    }
     static constexpr int Clz(Wide m) {
         const auto high = static_cast<std::uint64_t>(m >> 64);
         return high != 0 ? std::countl_zero(high) : 64 + std::countl_zero(static_cast<std::uint64_t>(m));
     }
     // Subnormals count as exponent 1 with a leading 0.
-    constexpr int effectiveExponent() const { return biasedExponent() == 0 ? 1 : biasedExponent(); }
+    constexpr int effectiveExponent() const {
+        return biasedExponent() == 0 ? 1 : biasedExponent();
+    }
     static constexpr std::uint64_t Normalised(std::uint64_t significand, int& exponent) {
         const int shift = std::countl_zero(significand);
         exponent -= shift;
