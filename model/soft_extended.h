@@ -23,21 +23,19 @@ template <typename To, typename From> constexpr To BitCast(const From& from) {
 // zero), exactly the layout the x87 unit keeps in memory. Every operation rounds its exact
 // result once, to nearest with ties to even, to 64 bits and the format's exponent range, with
 // gradual underflow to the subnormals and overflow to infinity, as the unit does in its default
-// mode (64-bit precision control). The exact results are formed in 128-bit integers, so no
-// intermediate rounding can creep in: the compiler's own where the target multiplies 64 × 64 →
-// 128 bits in one instruction, two 64-bit words elsewhere (two_words.h), which give the same
-// bits. GITTER_TWO_WORDS chooses the words on any target, to test them in the whole core.
+// mode (64-bit precision control). The exact results are formed in 128-bit integers of two
+// 64-bit words (two_words.h), so no intermediate rounding can creep in. Their products and
+// quotients come from the compiler's unsigned __int128 where the target multiplies 64 × 64 →
+// 128 bits in one instruction, from 64-bit arithmetic elsewhere (WebAssembly, where the
+// compiler's type would call a library routine for every product, quotient and shift); both
+// give the same bits. GITTER_TWO_WORDS chooses the 64-bit arithmetic on any target, to test it
+// in the whole core.
 //
 // value = significand · 2^(exponent − 16383 − 63) for exponents 1…32766; exponent 0 holds the
 // subnormals (as exponent 1, leading bit 0) and zero; 32767 infinity (significand 2⁶³) and NaN.
 class SoftExtended {
   public:
-#if defined(__SIZEOF_INT128__) && !defined(__wasm__) && !GITTER_TWO_WORDS
-#define GITTER_WIDE_INT128 1
-    using Wide = unsigned __int128;
-#else
     using Wide = TwoWords;
-#endif
     static constexpr int Bias = 16383;
     static constexpr int MaxExponent = 0x7fff;
     // An effective exponent k means a unit of the significand's last place worth 2^(k − Shift).
@@ -55,13 +53,9 @@ class SoftExtended {
             *this = Pack(false, 0, static_cast<std::uint64_t>(v), false);
         }
     }
-    constexpr SoftExtended(double v) {
-        *this = FromDouble(v);
-    }
+    constexpr SoftExtended(double v) { *this = FromDouble(v); }
     constexpr SoftExtended(float v) : SoftExtended(static_cast<double>(v)) {}
-    constexpr SoftExtended(long double v) {
-        *this = FromLongDouble(v);
-    }
+    constexpr SoftExtended(long double v) { *this = FromLongDouble(v); }
 
     // The stored fields, as the x87 unit keeps them in memory.
     static constexpr SoftExtended FromBits(std::uint16_t signAndExponent, std::uint64_t significand) {
@@ -70,63 +64,50 @@ class SoftExtended {
         r.significand_ = significand;
         return r;
     }
-    constexpr std::uint16_t signAndExponent() const {
-        return se_;
-    }
-    constexpr std::uint64_t significand() const {
-        return significand_;
-    }
+    constexpr std::uint16_t signAndExponent() const { return se_; }
+    constexpr std::uint64_t significand() const { return significand_; }
 
-    constexpr bool negative() const {
-        return (se_ & 0x8000) != 0;
-    }
-    constexpr int biasedExponent() const {
-        return se_ & MaxExponent;
-    }
-    constexpr bool isNan() const {
-        return biasedExponent() == MaxExponent && significand_ != Lead;
-    }
-    constexpr bool isInfinite() const {
-        return biasedExponent() == MaxExponent && significand_ == Lead;
-    }
-    constexpr bool isFinite() const {
-        return biasedExponent() != MaxExponent;
-    }
-    constexpr bool isZero() const {
-        return biasedExponent() == 0 && significand_ == 0;
-    }
+    constexpr bool negative() const { return (se_ & 0x8000) != 0; }
+    constexpr int biasedExponent() const { return se_ & MaxExponent; }
+    constexpr bool isNan() const { return biasedExponent() == MaxExponent && significand_ != Lead; }
+    constexpr bool isInfinite() const { return biasedExponent() == MaxExponent && significand_ == Lead; }
+    constexpr bool isFinite() const { return biasedExponent() != MaxExponent; }
+    constexpr bool isZero() const { return biasedExponent() == 0 && significand_ == 0; }
 
     static constexpr SoftExtended Infinity(bool negative) {
         return FromBits(Sign(negative) | MaxExponent, Lead);
     }
-    static constexpr SoftExtended QuietNan() {
-        return FromBits(0xffff, 0xc000000000000000u);
-    }
+    static constexpr SoftExtended QuietNan() { return FromBits(0xffff, 0xc000000000000000u); }
 
     // Rounds (−1)^negative · (m + sticky) · 2^e, where sticky stands for a nonzero amount below
     // the last place of m, to the format: the one rounding of every operation.
     static constexpr SoftExtended Pack(bool negative, int e, Wide m, bool sticky) {
-        if (m == 0)
-            return FromBits(Sign(negative), 0); // sticky alone never occurs with m = 0
-        const int lead = 127 - Clz(m);
-        m <<= 127 - lead;
-        e -= 127 - lead;
-        // Now m has its top bit at 127; the 64-bit significand is m's high half, unit 2^(e + 64).
-        int exponent = e + 64 + Shift;
-        if (exponent <= 0) {
-            // Below the normal range: the significand's unit is fixed at 2^(1 − Shift).
-            const int drop = 1 - exponent;
-            if (drop >= 128) {
-                sticky = true;
-                m = 0;
-            } else {
-                sticky = sticky || (m << (128 - drop)) != 0;
-                m >>= drop;
-            }
-            exponent = 0;
+        return PackWords(negative, e, m.high(), m.low(), sticky);
+    }
+    // The same with m in its two words, which WebAssembly passes in registers, not through memory.
+    static constexpr SoftExtended PackWords(bool negative, int e, std::uint64_t high, std::uint64_t low,
+                                            bool sticky) {
+        // Normalised to the top bit at 127: the 64-bit significand is the high word, unit 2^(e + 64).
+        if (high == 0) {
+            if (low == 0)
+                return FromBits(Sign(negative), 0); // sticky alone never occurs with m = 0
+            high = low;
+            low = 0;
+            e -= 64;
         }
-        std::uint64_t significand = static_cast<std::uint64_t>(m >> 64);
-        const auto rest = static_cast<std::uint64_t>(m);
+        if (const int shift = std::countl_zero(high); shift != 0) {
+            high = high << shift | low >> (64 - shift);
+            low <<= shift;
+            e -= shift;
+        }
+        const int exponent = e + 64 + Shift;
+        if (exponent <= 0)
+            return PackSubnormal(negative, exponent, Wide::FromWords(high, low), sticky);
+        return Round(negative, exponent, high, low, sticky);
+    }
+    // A significand with its bits below (rest) rounded to nearest, ties to even.
+    static constexpr SoftExtended Round(bool negative, int exponent, std::uint64_t significand,
+                                        std::uint64_t rest, bool sticky) {
         const bool half = (rest >> 63) != 0;
         const bool beyond = sticky || (rest << 1) != 0;
         if (half && (beyond || (significand & 1))) {
@@ -142,17 +123,25 @@ class SoftExtended {
             return Infinity(negative);
         return FromBits(static_cast<std::uint16_t>(Sign(negative) | exponent), significand);
     }
+    // Below the normal range, m normalised: the significand's unit is fixed at 2^(1 − Shift).
+    static constexpr SoftExtended PackSubnormal(bool negative, int exponent, Wide m, bool sticky) {
+        const int drop = 1 - exponent;
+        if (drop >= 128) {
+            sticky = true;
+            m = 0;
+        } else {
+            sticky = sticky || (m << (128 - drop)) != 0;
+            m >>= drop;
+        }
+        return Round(negative, 0, m.high(), m.low(), sticky);
+    }
 
     friend constexpr SoftExtended operator-(SoftExtended a) {
         a.se_ ^= 0x8000;
         return a;
     }
-    friend constexpr SoftExtended operator+(SoftExtended a, SoftExtended b) {
-        return Add(a, b, false);
-    }
-    friend constexpr SoftExtended operator-(SoftExtended a, SoftExtended b) {
-        return Add(a, b, true);
-    }
+    friend constexpr SoftExtended operator+(SoftExtended a, SoftExtended b) { return Add(a, b, false); }
+    friend constexpr SoftExtended operator-(SoftExtended a, SoftExtended b) { return Add(a, b, true); }
     friend constexpr SoftExtended operator*(SoftExtended a, SoftExtended b) {
         const bool negative = a.negative() != b.negative();
         if (a.isNan() || b.isNan())
@@ -183,18 +172,10 @@ class SoftExtended {
         const bool sticky = twice != (half ? Wide{y} : Wide{0});
         return Pack(negative, ea - eb - 65, (q << 1) | (half ? 1 : 0), sticky);
     }
-    constexpr SoftExtended& operator+=(SoftExtended b) {
-        return *this = *this + b;
-    }
-    constexpr SoftExtended& operator-=(SoftExtended b) {
-        return *this = *this - b;
-    }
-    constexpr SoftExtended& operator*=(SoftExtended b) {
-        return *this = *this * b;
-    }
-    constexpr SoftExtended& operator/=(SoftExtended b) {
-        return *this = *this / b;
-    }
+    constexpr SoftExtended& operator+=(SoftExtended b) { return *this = *this + b; }
+    constexpr SoftExtended& operator-=(SoftExtended b) { return *this = *this - b; }
+    constexpr SoftExtended& operator*=(SoftExtended b) { return *this = *this * b; }
+    constexpr SoftExtended& operator/=(SoftExtended b) { return *this = *this / b; }
 
     friend constexpr bool operator==(SoftExtended a, SoftExtended b) {
         if (a.isNan() || b.isNan())
@@ -220,18 +201,14 @@ class SoftExtended {
 
     // Rounded to nearest, ties to even (subnormal doubles included); exact the other way.
     explicit constexpr operator double() const;
-    explicit constexpr operator float() const {
-        return static_cast<float>(static_cast<double>(*this));
-    }
+    explicit constexpr operator float() const { return static_cast<float>(static_cast<double>(*this)); }
     explicit operator long double() const;
     // Truncation toward zero, as a static_cast of a floating-point value (in range) does.
     template <std::integral T> explicit constexpr operator T() const {
         return static_cast<T>(ToInteger(false));
     }
     // Rounded to nearest, ties to even; out of range gives the x87 unit's integer indefinite.
-    constexpr std::int64_t roundToInteger() const {
-        return ToInteger(true);
-    }
+    constexpr std::int64_t roundToInteger() const { return ToInteger(true); }
 
     // √x, correctly rounded: the integer square root of the significand, widened so that the
     // root has 64 bits, and its remainder tell the rounding exactly (a root never lies on a tie).
@@ -241,10 +218,14 @@ class SoftExtended {
     std::uint64_t significand_ = 0;
     std::uint16_t se_ = 0;
 
+#if defined(__SIZEOF_INT128__) && !defined(__wasm__) && !GITTER_TWO_WORDS
+#define GITTER_WIDE_INT128 1
+#endif
     // a · b, exactly.
     static constexpr Wide Product(std::uint64_t a, std::uint64_t b) {
 #if GITTER_WIDE_INT128
-        return static_cast<Wide>(a) * b;
+        const auto p = static_cast<unsigned __int128>(a) * b;
+        return Wide::FromWords(static_cast<std::uint64_t>(p >> 64), static_cast<std::uint64_t>(p));
 #else
         return TwoWords::Product(a, b);
 #endif
@@ -256,7 +237,10 @@ class SoftExtended {
     };
     static constexpr Division Divide(Wide n, std::uint64_t d) {
 #if GITTER_WIDE_INT128
-        return {n / d, static_cast<std::uint64_t>(n % d)};
+        const auto wide = static_cast<unsigned __int128>(n.high()) << 64 | n.low();
+        const auto q = wide / d;
+        return {Wide::FromWords(static_cast<std::uint64_t>(q >> 64), static_cast<std::uint64_t>(q)),
+                static_cast<std::uint64_t>(wide % d)};
 #else
         const auto [quotient, remainder] = TwoWords::Divide(n, d);
         return {quotient, remainder};
@@ -264,10 +248,6 @@ class SoftExtended {
     }
     static constexpr std::uint16_t Sign(bool negative) {
         return negative ? 0x8000 : 0;
-    }
-    static constexpr int Clz(Wide m) {
-        const auto high = static_cast<std::uint64_t>(m >> 64);
-        return high != 0 ? std::countl_zero(high) : 64 + std::countl_zero(static_cast<std::uint64_t>(m));
     }
     // Subnormals count as exponent 1 with a leading 0.
     constexpr int effectiveExponent() const {
