@@ -209,6 +209,25 @@ class SoftExtended {
     }
     // Rounded to nearest, ties to even; out of range gives the x87 unit's integer indefinite.
     constexpr std::int64_t roundToInteger() const { return ToInteger(true); }
+    // ⌊x⌋ for finite |x| < 2⁶³, a zero always +0: what rounding to an integer and stepping down
+    // from one above x gives, but by clearing the significand's fractional bits.
+    constexpr SoftExtended floor() const {
+        const int drop = Shift - effectiveExponent(); // the significand's bits below 1
+        if (drop >= 64 || isZero())                   // |x| < 1
+            return negative() && !isZero() ? SoftExtended(-1) : SoftExtended();
+        if (drop <= 0)
+            return *this; // an integer (finite values only)
+        const std::uint64_t fraction = significand_ & ((std::uint64_t{1} << drop) - 1);
+        if (fraction == 0)
+            return *this;
+        const std::uint64_t whole = significand_ - fraction;
+        if (!negative())
+            return FromBits(se_, whole);
+        // Away from zero: one unit of the integer's place more, which may carry one binade up.
+        return PackWords(true, effectiveExponent() - Shift,
+                         whole + (std::uint64_t{1} << drop) < whole ? 1 : 0,
+                         whole + (std::uint64_t{1} << drop), false);
+    }
 
     // √x, correctly rounded: the integer square root of the significand, widened so that the
     // root has 64 bits, and its remainder tell the rounding exactly (a root never lies on a tie).
