@@ -30,8 +30,12 @@ inline std::int64_t Round(double v) {
 
 // Floor and truncation of values well inside the 64-bit integer range (picture coordinates).
 inline Extended Floor(Extended v) {
+#if GITTER_X87_EXTENDED
     const auto r = static_cast<Extended>(Round(v));
     return r > v ? r - 1 : r;
+#else
+    return v.floor(); // the same value, from the bits
+#endif
 }
 inline Extended Truncate(Extended v) {
     return v < 0 ? -Floor(-v) : Floor(v);

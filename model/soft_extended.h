@@ -9,6 +9,7 @@
 #include <type_traits>
 
 #include "model/extended_format.h"
+#include "model/two_words.h"
 
 // std::bit_cast, which the C++ library of some toolchains of the WebAssembly build lacks; both
 // compilers have the builtin behind it.
@@ -22,14 +23,19 @@ template <typename To, typename From> constexpr To BitCast(const From& from) {
 // zero), exactly the layout the x87 unit keeps in memory. Every operation rounds its exact
 // result once, to nearest with ties to even, to 64 bits and the format's exponent range, with
 // gradual underflow to the subnormals and overflow to infinity, as the unit does in its default
-// mode (64-bit precision control). The exact results are formed in 128-bit integers, so no
-// intermediate rounding can creep in.
+// mode (64-bit precision control). The exact results are formed in 128-bit integers of two
+// 64-bit words (two_words.h), so no intermediate rounding can creep in. Their products and
+// quotients come from the compiler's unsigned __int128 where the target multiplies 64 × 64 →
+// 128 bits in one instruction, from 64-bit arithmetic elsewhere (WebAssembly, where the
+// compiler's type would call a library routine for every product, quotient and shift); both
+// give the same bits. GITTER_TWO_WORDS chooses the 64-bit arithmetic on any target, to test it
+// in the whole core.
 //
 // value = significand · 2^(exponent − 16383 − 63) for exponents 1…32766; exponent 0 holds the
 // subnormals (as exponent 1, leading bit 0) and zero; 32767 infinity (significand 2⁶³) and NaN.
 class SoftExtended {
   public:
-    using Wide = unsigned __int128;
+    using Wide = TwoWords;
     static constexpr int Bias = 16383;
     static constexpr int MaxExponent = 0x7fff;
     // An effective exponent k means a unit of the significand's last place worth 2^(k − Shift).
@@ -76,27 +82,32 @@ class SoftExtended {
     // Rounds (−1)^negative · (m + sticky) · 2^e, where sticky stands for a nonzero amount below
     // the last place of m, to the format: the one rounding of every operation.
     static constexpr SoftExtended Pack(bool negative, int e, Wide m, bool sticky) {
-        if (m == 0)
-            return FromBits(Sign(negative), 0); // sticky alone never occurs with m = 0
-        const int lead = 127 - Clz(m);
-        m <<= 127 - lead;
-        e -= 127 - lead;
-        // Now m has its top bit at 127; the 64-bit significand is m's high half, unit 2^(e + 64).
-        int exponent = e + 64 + Shift;
-        if (exponent <= 0) {
-            // Below the normal range: the significand's unit is fixed at 2^(1 − Shift).
-            const int drop = 1 - exponent;
-            if (drop >= 128) {
-                sticky = true;
-                m = 0;
-            } else {
-                sticky = sticky || (m << (128 - drop)) != 0;
-                m >>= drop;
-            }
-            exponent = 0;
+        return PackWords(negative, e, m.high(), m.low(), sticky);
+    }
+    // The same with m in its two words, which WebAssembly passes in registers, not through memory.
+    static constexpr SoftExtended PackWords(bool negative, int e, std::uint64_t high, std::uint64_t low,
+                                            bool sticky) {
+        // Normalised to the top bit at 127: the 64-bit significand is the high word, unit 2^(e + 64).
+        if (high == 0) {
+            if (low == 0)
+                return FromBits(Sign(negative), 0); // sticky alone never occurs with m = 0
+            high = low;
+            low = 0;
+            e -= 64;
         }
-        std::uint64_t significand = static_cast<std::uint64_t>(m >> 64);
-        const auto rest = static_cast<std::uint64_t>(m);
+        if (const int shift = std::countl_zero(high); shift != 0) {
+            high = high << shift | low >> (64 - shift);
+            low <<= shift;
+            e -= shift;
+        }
+        const int exponent = e + 64 + Shift;
+        if (exponent <= 0)
+            return PackSubnormal(negative, exponent, Wide::FromWords(high, low), sticky);
+        return Round(negative, exponent, high, low, sticky);
+    }
+    // A significand with its bits below (rest) rounded to nearest, ties to even.
+    static constexpr SoftExtended Round(bool negative, int exponent, std::uint64_t significand,
+                                        std::uint64_t rest, bool sticky) {
         const bool half = (rest >> 63) != 0;
         const bool beyond = sticky || (rest << 1) != 0;
         if (half && (beyond || (significand & 1))) {
@@ -111,6 +122,18 @@ class SoftExtended {
         if (exponent >= MaxExponent)
             return Infinity(negative);
         return FromBits(static_cast<std::uint16_t>(Sign(negative) | exponent), significand);
+    }
+    // Below the normal range, m normalised: the significand's unit is fixed at 2^(1 − Shift).
+    static constexpr SoftExtended PackSubnormal(bool negative, int exponent, Wide m, bool sticky) {
+        const int drop = 1 - exponent;
+        if (drop >= 128) {
+            sticky = true;
+            m = 0;
+        } else {
+            sticky = sticky || (m << (128 - drop)) != 0;
+            m >>= drop;
+        }
+        return Round(negative, 0, m.high(), m.low(), sticky);
     }
 
     friend constexpr SoftExtended operator-(SoftExtended a) {
@@ -128,7 +151,7 @@ class SoftExtended {
                 return QuietNan();
             return Infinity(negative);
         }
-        const Wide product = static_cast<Wide>(a.significand_) * b.significand_;
+        const Wide product = Product(a.significand_, b.significand_);
         return Pack(negative, a.effectiveExponent() + b.effectiveExponent() - 2 * Shift, product, false);
     }
     friend constexpr SoftExtended operator/(SoftExtended a, SoftExtended b) {
@@ -143,9 +166,8 @@ class SoftExtended {
         const std::uint64_t x = Normalised(a.significand_, ea), y = Normalised(b.significand_, eb);
         // q + r/y = x·2⁶⁴/y lies in (2⁶³, 2⁶⁵): with one more bit from the remainder and the rest
         // as sticky, the rounding sees the quotient exactly.
-        const Wide numerator = static_cast<Wide>(x) << 64;
-        const Wide q = numerator / y;
-        const Wide twice = (numerator % y) << 1;
+        const auto [q, remainder] = Divide(static_cast<Wide>(x) << 64, y);
+        const Wide twice = static_cast<Wide>(remainder) << 1;
         const bool half = twice >= y;
         const bool sticky = twice != (half ? Wide{y} : Wide{0});
         return Pack(negative, ea - eb - 65, (q << 1) | (half ? 1 : 0), sticky);
@@ -187,6 +209,25 @@ class SoftExtended {
     }
     // Rounded to nearest, ties to even; out of range gives the x87 unit's integer indefinite.
     constexpr std::int64_t roundToInteger() const { return ToInteger(true); }
+    // ⌊x⌋ for finite |x| < 2⁶³, a zero always +0: what rounding to an integer and stepping down
+    // from one above x gives, but by clearing the significand's fractional bits.
+    constexpr SoftExtended floor() const {
+        const int drop = Shift - effectiveExponent(); // the significand's bits below 1
+        if (drop >= 64 || isZero())                   // |x| < 1
+            return negative() && !isZero() ? SoftExtended(-1) : SoftExtended();
+        if (drop <= 0)
+            return *this; // an integer (finite values only)
+        const std::uint64_t fraction = significand_ & ((std::uint64_t{1} << drop) - 1);
+        if (fraction == 0)
+            return *this;
+        const std::uint64_t whole = significand_ - fraction;
+        if (!negative())
+            return FromBits(se_, whole);
+        // Away from zero: one unit of the integer's place more, which may carry one binade up.
+        return PackWords(true, effectiveExponent() - Shift,
+                         whole + (std::uint64_t{1} << drop) < whole ? 1 : 0,
+                         whole + (std::uint64_t{1} << drop), false);
+    }
 
     // √x, correctly rounded: the integer square root of the significand, widened so that the
     // root has 64 bits, and its remainder tell the rounding exactly (a root never lies on a tie).
@@ -196,13 +237,41 @@ class SoftExtended {
     std::uint64_t significand_ = 0;
     std::uint16_t se_ = 0;
 
-    static constexpr std::uint16_t Sign(bool negative) { return negative ? 0x8000 : 0; }
-    static constexpr int Clz(Wide m) {
-        const auto high = static_cast<std::uint64_t>(m >> 64);
-        return high != 0 ? std::countl_zero(high) : 64 + std::countl_zero(static_cast<std::uint64_t>(m));
+#if defined(__SIZEOF_INT128__) && !defined(__wasm__) && !GITTER_TWO_WORDS
+#define GITTER_WIDE_INT128 1
+#endif
+    // a · b, exactly.
+    static constexpr Wide Product(std::uint64_t a, std::uint64_t b) {
+#if GITTER_WIDE_INT128
+        const auto p = static_cast<unsigned __int128>(a) * b;
+        return Wide::FromWords(static_cast<std::uint64_t>(p >> 64), static_cast<std::uint64_t>(p));
+#else
+        return TwoWords::Product(a, b);
+#endif
+    }
+    // n / d and its remainder.
+    struct Division {
+        Wide quotient;
+        std::uint64_t remainder;
+    };
+    static constexpr Division Divide(Wide n, std::uint64_t d) {
+#if GITTER_WIDE_INT128
+        const auto wide = static_cast<unsigned __int128>(n.high()) << 64 | n.low();
+        const auto q = wide / d;
+        return {Wide::FromWords(static_cast<std::uint64_t>(q >> 64), static_cast<std::uint64_t>(q)),
+                static_cast<std::uint64_t>(wide % d)};
+#else
+        const auto [quotient, remainder] = TwoWords::Divide(n, d);
+        return {quotient, remainder};
+#endif
+    }
+    static constexpr std::uint16_t Sign(bool negative) {
+        return negative ? 0x8000 : 0;
     }
     // Subnormals count as exponent 1 with a leading 0.
-    constexpr int effectiveExponent() const { return biasedExponent() == 0 ? 1 : biasedExponent(); }
+    constexpr int effectiveExponent() const {
+        return biasedExponent() == 0 ? 1 : biasedExponent();
+    }
     static constexpr std::uint64_t Normalised(std::uint64_t significand, int& exponent) {
         const int shift = std::countl_zero(significand);
         exponent -= shift;

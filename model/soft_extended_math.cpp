@@ -254,20 +254,20 @@ SoftExtended Sqrt(SoftExtended a) {
     // root a 64-bit integer s = ⌊√n⌋ in [2⁶³, 2⁶⁴).
     const int t = k - SoftExtended::Shift;
     const int widen = (t % 2 == 0) ? 64 : 63;
-    const SoftExtended::Wide n = static_cast<SoftExtended::Wide>(m) << widen;
-    const double estimate = std::sqrt(static_cast<double>(n));
+    using Wide = SoftExtended::Wide;
+    const Wide n = static_cast<Wide>(m) << widen;
+    const double estimate = std::sqrt(std::ldexp(static_cast<double>(m), widen)); // n rounded once to double
     auto s = estimate >= 0x1p64 ? ~std::uint64_t{0} : static_cast<std::uint64_t>(estimate);
     // Newton's step from 53 correct bits gives more than 64; ⌊ ⌋ is then settled by ±1.
-    s = static_cast<std::uint64_t>((static_cast<SoftExtended::Wide>(s) + n / s) / 2);
-    while (static_cast<SoftExtended::Wide>(s) * s > n)
+    s = static_cast<std::uint64_t>((static_cast<Wide>(s) + SoftExtended::Divide(n, s).quotient) >> 1);
+    while (SoftExtended::Product(s, s) > n)
         --s;
-    while (s != ~std::uint64_t{0} &&
-           n - static_cast<SoftExtended::Wide>(s) * s > 2 * static_cast<SoftExtended::Wide>(s))
+    while (s != ~std::uint64_t{0} && n - SoftExtended::Product(s, s) > static_cast<Wide>(s) << 1)
         ++s;
     // √n lies in [s, s + 1); it exceeds s + ½ exactly when n − s² > s (n − s² is an integer and
     // (s + ½)² = s² + s + ¼), and it is never s + ½ itself.
-    const SoftExtended::Wide remainder = n - static_cast<SoftExtended::Wide>(s) * s;
+    const Wide remainder = n - SoftExtended::Product(s, s);
     const bool half = remainder > s;
-    return SoftExtended::Pack(false, (t - widen) / 2 - 1,
-                              static_cast<SoftExtended::Wide>(s) << 1 | (half ? 1 : 0), remainder != 0);
+    return SoftExtended::Pack(false, (t - widen) / 2 - 1, static_cast<Wide>(s) << 1 | (half ? 1 : 0),
+                              remainder != 0);
 }

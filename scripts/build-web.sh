@@ -14,10 +14,10 @@ mkdir -p "$em_cache"
 export EM_CACHE=$em_cache EM_FROZEN_CACHE= NODE_PATH=/usr/share/nodejs EMCC_CORES=2
 mkdir -p build-web
 if [ ! -f build-web/CMakeCache.txt ]; then
-  # -O2 as the desktop build; -O3 and SIMD are untried (README, Performance). CMake's checks of
+  # Release; the top-level CMakeLists.txt adds -O3 and link-time optimisation. CMake's checks of
   # the compiler build static libraries, not programs: linking a test program at -O0 would make
   # emscripten compile a second, debug set of its system libraries that the page never uses.
-  emcmake cmake -S . -B build-web -G Ninja -DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O2 -DNDEBUG" \
+  emcmake cmake -S . -B build-web -G Ninja -DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O3 -DNDEBUG" \
     -DCMAKE_TRY_COMPILE_TARGET_TYPE=STATIC_LIBRARY
 fi
 cmake --build build-web -j 2 --target web_site

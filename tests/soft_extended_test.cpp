@@ -114,6 +114,8 @@ void ExpectConversionsAsHardware(long double a) {
         }
         const auto n = static_cast<std::int64_t>(a);
         EXPECT_TRUE(Same(SoftExtended(n), static_cast<long double>(n))) << n;
+        // The unit's floor, a zero as +0 (the core's Floor steps down from a rounded integer).
+        EXPECT_TRUE(Same(x.floor(), std::floor(a) + 0.0L)) << std::hexfloat << "floor " << a;
     }
 }
 

@@ -8,7 +8,8 @@
 # evaluated in binary128. With --long-double-64 the build stands for the platforms whose long
 # double is plain double and that have no binary128 (MSVC, Apple silicon): GCC's
 # -mlong-double-64 and GITTER_BINARY128=OFF, so the functions come from MPFR and the core's
-# literals are read from their text. Libraries built for the 80-bit long double (the C++ and C
+# literals are read from their text; and, as there (MSVC has no unsigned __int128) and in the
+# page, the software type's exact results in two 64-bit words (GITTER_TWO_WORDS). Libraries built for the 80-bit long double (the C++ and C
 # libraries, gtest, Qt) are only safe where no long double crosses into them; the core's own
 # long double use ends where Extended begins, and the tests run here pass none.
 #
@@ -27,7 +28,7 @@ set -euo pipefail
 variant=(-DGITTER_SOFT_EXTENDED=ON)
 name="software extended"
 if [[ ${1:-} == --long-double-64 ]]; then
-    variant=(-DGITTER_BINARY128=OFF -DCMAKE_CXX_FLAGS=-mlong-double-64)
+    variant=(-DGITTER_BINARY128=OFF "-DCMAKE_CXX_FLAGS=-mlong-double-64 -DGITTER_TWO_WORDS=1")
     name="long double 64, no binary128"
     shift
 fi
