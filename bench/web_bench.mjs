@@ -4,35 +4,22 @@
 //
 //   node bench/web_bench.mjs <site-folder> <core_bench>
 import {execFileSync} from 'node:child_process';
-import {readFileSync} from 'node:fs';
-import {createServer} from 'node:http';
 import {createRequire} from 'node:module';
-import {extname, join} from 'node:path';
+
+import {serve} from '../tests/web/site_server.mjs';
 
 const require = createRequire(new URL('../tests/web/package.json', import.meta.url));
 const puppeteer = require('puppeteer-core');
 const [site, coreBench] = process.argv.slice(2);
 
-const server = createServer((request, response) => {
-    const path = new URL(request.url, 'http://x').pathname;
-    try {
-        const body = readFileSync(join(site, path));
-        response.writeHead(200, {'Content-Type': extname(path) === '.wasm' ? 'application/wasm'
-                                 : extname(path) === '.js' ? 'text/javascript' : 'text/html'});
-        response.end(body);
-    } catch {
-        response.writeHead(404);
-        response.end();
-    }
-});
-await new Promise(resolve => server.listen(0, '127.0.0.1', resolve));
+const served = await serve(site);
 const browser = await puppeteer.launch({executablePath: '/usr/bin/chromium', headless: true, args: ['--no-sandbox']});
 const page = await browser.newPage();
-await page.goto(`http://127.0.0.1:${server.address().port}/bench.html?runs=21`);
+await page.goto(`${served.url}bench.html?runs=21`);
 await page.waitForFunction(() => window.benchResults, {timeout: 600000});
 const web = await page.evaluate(() => window.benchResults);
 await browser.close();
-server.close();
+await served.stop();
 
 const filter = 'WhitePattern/|MonochromaticCurve/|WhiteCurvesWithSingleSlit/|HeliumCurves/';
 const report = JSON.parse(execFileSync(coreBench, [`--benchmark_filter=^(${filter})`, '--benchmark_repetitions=11',

@@ -7,39 +7,26 @@
 //
 // computation is one of bench.html's names (WhitePattern, MonochromaticCurve, ...); all by
 // default.
-import {readFileSync} from 'node:fs';
-import {createServer} from 'node:http';
 import {createRequire} from 'node:module';
-import {extname, join} from 'node:path';
+
+import {serve} from '../tests/web/site_server.mjs';
 
 const require = createRequire(new URL('../tests/web/package.json', import.meta.url));
 const puppeteer = require('puppeteer-core');
 const [site, only = '', entries = '25'] = process.argv.slice(2);
 
-const server = createServer((request, response) => {
-    const path = new URL(request.url, 'http://x').pathname;
-    try {
-        const body = readFileSync(join(site, path));
-        response.writeHead(200, {'Content-Type': extname(path) === '.wasm' ? 'application/wasm'
-                                 : extname(path) === '.js' ? 'text/javascript' : 'text/html'});
-        response.end(body);
-    } catch {
-        response.writeHead(404);
-        response.end();
-    }
-});
-await new Promise(resolve => server.listen(0, '127.0.0.1', resolve));
+const served = await serve(site);
 const browser = await puppeteer.launch({executablePath: '/usr/bin/chromium', headless: true, args: ['--no-sandbox']});
 const page = await browser.newPage();
 const session = await page.createCDPSession();
 await session.send('Profiler.enable');
 await session.send('Profiler.setSamplingInterval', {interval: 100});
 await session.send('Profiler.start');
-await page.goto(`http://127.0.0.1:${server.address().port}/bench.html?runs=5&only=${only}`);
+await page.goto(`${served.url}bench.html?runs=5&only=${only}`);
 await page.waitForFunction(() => window.benchResults, {timeout: 600000});
 const {profile} = await session.send('Profiler.stop');
 await browser.close();
-server.close();
+await served.stop();
 
 // Self time per function from the samples' intervals.
 const byId = new Map(profile.nodes.map(n => [n.id, n]));
