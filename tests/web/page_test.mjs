@@ -909,6 +909,29 @@ describe('the white-light strip', {skip: chromiumOnly}, () => {
                const page = await open();
                for (const s of before)
                    await step(page, s);
+               // A quick machine computes the strip within a frame or two. The worker's first three
+               // messages therefore reach the page one painted frame apart, whatever the machine's
+               // speed, and the rest as they come; a page that computes on its own thread paints no
+               // frame until it is done, however its messages are paced.
+               await page.evaluate(() => {
+                   const handler = Object.getOwnPropertyDescriptor(Worker.prototype, 'onmessage');
+                   let paced = 0;
+                   let queue = Promise.resolve();
+                   const painted = () => new Promise(done => requestAnimationFrame(() => requestAnimationFrame(done)));
+                   Object.defineProperty(Worker.prototype, 'onmessage', {
+                       configurable: true,
+                       get: handler.get,
+                       set(receive) {
+                           handler.set.call(this, receive && (event => {
+                               queue = queue.then(async () => {
+                                   if (paced++ < 3)
+                                       await painted();
+                                   receive.call(this, event);
+                               });
+                           }));
+                       },
+                   });
+               });
                // The progress bar's width in every frame the page paints until the strip is done
                // (or, where the page never painted it, until the click has been handled).
                const watching = page.evaluate(() => new Promise(resolve => {
@@ -933,9 +956,7 @@ describe('the white-light strip', {skip: chromiumOnly}, () => {
                const percents = [...new Set(widths)].map(w => parseFloat(w));
                console.log(`# ${what}: ${widths.length} frames painted while the strip was computed, ` +
                            `${percents.length} widths`);
-               // How many frames fall into the computation depends on the machine; the bar must
-               // move on in at least one painted frame while the strip is computed, which a page
-               // computing on its own thread never paints.
+               // The bar must move on in painted frames while the strip is computed.
                assert.ok(percents.length >= 2 && percents.at(-1) > percents[0], `the bar advances: ${percents.join(' ')}`);
                assert.deepEqual(percents, [...percents].sort((a, b) => a - b), 'only forward');
                const native = reference(scene);
