@@ -409,6 +409,18 @@
         <source>--csv: ein Dateiname ist nötig.</source>
         <translation>--csv: a file name is needed.</translation>
     </message>
+    <message>
+        <source>Mit --source unknown: die Zahl, die die unbekannte Lampe wählt; dieselbe Zahl wählt überall dieselbe Lampe.</source>
+        <translation>With --source unknown: the number that chooses the unknown lamp; the same number chooses the same lamp everywhere.</translation>
+    </message>
+    <message>
+        <source>--seed gilt nur mit --source unknown.</source>
+        <translation>--seed applies only with --source unknown.</translation>
+    </message>
+    <message>
+        <source>--seed: „%1“ ist nicht erlaubt; erlaubt: ganze Zahlen von 0 bis %2.</source>
+        <translation>--seed: “%1” is not allowed; allowed: whole numbers from 0 to %2.</translation>
+    </message>
 </context>
 <context>
     <name>CsvExport</name>
@@ -443,16 +455,6 @@
     <message>
         <source>I/I₀ Summe</source>
         <translation>I/I₀ sum</translation>
-        <source>Mit --source unknown: die Zahl, die die unbekannte Lampe wählt; dieselbe Zahl wählt überall dieselbe Lampe.</source>
-        <translation>With --source unknown: the number that chooses the unknown lamp; the same number chooses the same lamp everywhere.</translation>
-    </message>
-    <message>
-        <source>--seed gilt nur mit --source unknown.</source>
-        <translation>--seed applies only with --source unknown.</translation>
-    </message>
-    <message>
-        <source>--seed: „%1“ ist nicht erlaubt; erlaubt: ganze Zahlen von 0 bis %2.</source>
-        <translation>--seed: “%1” is not allowed; allowed: whole numbers from 0 to %2.</translation>
     </message>
 </context>
 <context>
@@ -894,8 +896,6 @@
         <translation>%1: on</translation>
     </message>
     <message>
-        <source>%1: aus</source>
-        <translation>%1: off</translation>
         <source>Messen</source>
         <translation>Measure</translation>
     </message>
@@ -918,6 +918,10 @@
     <message>
         <source>Unbekannte Lampe gewählt</source>
         <translation>Unknown lamp chosen</translation>
+    </message>
+    <message>
+        <source>%1: aus</source>
+        <translation>%1: off</translation>
     </message>
 </context>
 <context>
