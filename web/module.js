@@ -117,6 +117,7 @@
  * @property {number} secondWavelength  nm, 0 for none
  * @property {boolean} resolving
  * @property {boolean} projector
+ * @property {number} stripBorder  px of black around the strip in the projector's picture
  */
 
 /** @type {GitterModule | null} */
@@ -215,6 +216,22 @@ export function overlayCurves() {
 /** @returns {LabState} */
 export function labState() {
     return json('gb_lab_state');
+}
+
+/**
+ * A control the projector grows, at its place and font while it is on.
+ * @typedef {object} ProjectedControl
+ * @property {string} name
+ * @property {number} x
+ * @property {number} y
+ * @property {number} width  0: sized to its text
+ * @property {number} height
+ * @property {string} font  "sans 20px"…, empty for the parent's
+ */
+
+/** @returns {ProjectedControl[]} */
+export function projectorLayout() {
+    return json('gb_projector_layout');
 }
 
 /**
