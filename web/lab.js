@@ -5,7 +5,7 @@
 // session holds and computes all of it; the page draws it on a layer over the plot, under the
 // pointer's, never into the plot picture. With none of it on, the layer stays hidden.
 import {placeAt} from './layout.js';
-import {call, callText, labState, overlayCurves, projectorLayout, sessionState} from './module.js';
+import {call, callBytes, callText, labState, overlayCurves, projectorLayout, sessionState} from './module.js';
 /** @import {Form} from './layout.js' */
 
 // The resolving power's text: the window's 10 pt sans, 1,5 times as large in the projector's picture.
@@ -162,11 +162,13 @@ export function changeSecondWavelength(step) {
     }
 }
 
-/** "Daten speichern (CSV)": the file the window writes, handed to the browser's download. */
+/**
+ * "Daten speichern (CSV)": the file the window writes, byte for byte (with its byte order mark),
+ * handed to the browser's download.
+ */
 export function saveData() {
-    const text = callText('gb_data_csv');
     const link = document.createElement('a');
-    link.href = URL.createObjectURL(new Blob([text], {type: 'text/csv;charset=utf-8'}));
+    link.href = URL.createObjectURL(new Blob([callBytes('gb_data_csv')], {type: 'text/csv;charset=utf-8'}));
     link.download = 'gitter.csv';
     link.click();
     setTimeout(() => URL.revokeObjectURL(link.href), 1000);

@@ -181,6 +181,18 @@ export function callText(name, ...args) {
     return m.UTF8ToString(m.ccall(name, 'number', args.map(() => 'number'), args));
 }
 
+/**
+ * The bytes of the text a gb_* function hands out, as they are: decoding to a string would drop a
+ * leading byte order mark, which a file needs.
+ * @param {string} name
+ */
+export function callBytes(name) {
+    const m = loaded();
+    const at = m.ccall(name, 'number', [], []);
+    const end = m.HEAPU8.indexOf(0, at);
+    return m.HEAPU8.slice(at, end);
+}
+
 /** @param {string} name  a gb_* function that hands out JSON */
 function json(name) {
     const m = loaded();

@@ -759,14 +759,16 @@ describe('what the page offers beyond the window\'s classic controls', {skip: ch
     it('shows the readouts larger and the strip\'s border wider in the projector\'s picture, and exactly as before without it', async () => {
         const page = await open('', home.url, 'de-DE');
         await page.bringToFront();
-        const form = await box(page, '#Form1');
-        const away = () => page.mouse.move(form.x + form.width + 2, form.y + 5);
-        const screen = async () => {
-            await away();
-            return page.screenshot({clip: form});
+        const form = await box(page, '#Form1'), plot = await box(page, '#Image1');
+        // The window's picture with the pointer readouts of the same column, the pointer itself
+        // beside the window.
+        const screenOf = async p => {
+            await p.mouse.move(plot.x + 300.5, plot.y + 200);
+            await p.mouse.move(form.x + form.width + 2, form.y + 5);
+            return p.screenshot({clip: form});
         };
+        const screen = () => screenOf(page);
         // Where the texts are, with the pointer over the plot so that its readouts show.
-        const plot = await box(page, '#Image1');
         const looks = async () => (await page.mouse.move(plot.x + 300.5, plot.y + 200), page.evaluate(() => Object.fromEntries(
             ['Panel4', 'Label8', 'Label14', 'Edit1', 'Edit5', 'Edit6'].map(id => {
                 const n = document.getElementById(id), r = n.getBoundingClientRect();
@@ -812,8 +814,7 @@ describe('what the page offers beyond the window\'s classic controls', {skip: ch
         // The address's ?projector=1 gives the same picture.
         const addressed = await open('?projector=1', home.url, 'de-DE');
         await addressed.bringToFront();
-        await addressed.mouse.move(form.x + form.width + 2, form.y + 5);
-        assert.ok((await addressed.screenshot({clip: form})).equals(projected), '?projector=1 as the menu');
+        assert.ok((await screenOf(addressed)).equals(projected), '?projector=1 as the menu');
         await addressed.close();
         // Off again: the same screen, and the pictures still those of the desktop.
         await page.bringToFront();
