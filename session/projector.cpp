@@ -9,8 +9,8 @@ struct ProjectorRole {
 };
 
 constexpr ProjectorRole Grown[] = {
-    {"Panel4", Anchor::TopRight}, {"Edit1", Anchor::TopLeft},     {"Edit2", Anchor::TopLeft},
-    {"Edit3", Anchor::TopLeft},   {"Edit4", Anchor::TopLeft},     {"Edit5", Anchor::BottomRight},
+    {"Panel4", Anchor::TopRight}, {"Edit1", Anchor::TopLeft}, {"Edit2", Anchor::TopLeft},
+    {"Edit3", Anchor::TopLeft},   {"Edit4", Anchor::TopLeft}, {"Edit5", Anchor::BottomRight},
     {"Edit6", Anchor::TopCentre},
 };
 // Whose children move with it.
@@ -31,7 +31,8 @@ std::vector<CurvePolyline> ProjectorCurveDrawings(const CurveTrace& drawn) {
     return drawings;
 }
 
-std::optional<LayoutRect> ProjectorGeometry(std::string_view name, std::string_view parent, LayoutRect shown) {
+std::optional<LayoutRect> ProjectorGeometry(std::string_view name, std::string_view parent,
+                                            LayoutRect shown) {
     LayoutRect r{shown.x, shown.y, Grow(shown.width), Grow(shown.height)};
     if (parent == GrownBox) {
         r.x = static_cast<int>(shown.x * ProjectorFontScale);

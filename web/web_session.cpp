@@ -150,7 +150,8 @@ std::string FontText(FontRole role, bool grown = false) {
     const Face& f = Faces[static_cast<int>(role)];
     if (f.pixels == 0)
         return {};
-    return std::string(f.face) + " " + std::to_string(grown ? ProjectorFontPixels(f.pixels) : f.pixels) + "px";
+    return std::string(f.face) + " " + std::to_string(grown ? ProjectorFontPixels(f.pixels) : f.pixels) +
+           "px";
 }
 } // namespace
 
@@ -490,8 +491,7 @@ EMSCRIPTEN_KEEPALIVE int gb_projector_toggled() {
 EMSCRIPTEN_KEEPALIVE const char* gb_projector_layout() {
     JsonArray controls;
     for (const ControlLayout& c : WindowLayout()) {
-        const std::optional<LayoutRect> r =
-            ProjectorGeometry(c.name, c.parent ? c.parent : "", c.geometry);
+        const std::optional<LayoutRect> r = ProjectorGeometry(c.name, c.parent ? c.parent : "", c.geometry);
         if (!r)
             continue;
         JsonObject o;
