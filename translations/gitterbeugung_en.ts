@@ -896,6 +896,8 @@
     <message>
         <source>%1: aus</source>
         <translation>%1: off</translation>
+    </message>
+    <message>
         <source>Messen</source>
         <translation>Measure</translation>
     </message>
