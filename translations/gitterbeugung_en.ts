@@ -322,6 +322,14 @@
 <context>
     <name>CommandLine</name>
     <message>
+        <source>Mit --source unknown: die Zahl, die die unbekannte Lampe wählt; dieselbe Zahl wählt überall dieselbe Lampe.</source>
+        <translation>With --source unknown: the number that chooses the unknown lamp; the same number chooses the same lamp everywhere.</translation>
+    </message>
+    <message>
+        <source>--seed gilt nur mit --source unknown.</source>
+        <translation>--seed applies only with --source unknown.</translation>
+    </message>
+    <message>
         <source>„%1“ kann nicht geschrieben werden: %2</source>
         <translation>cannot write “%1”: %2</translation>
     </message>
@@ -443,12 +451,6 @@
     <message>
         <source>I/I₀ Summe</source>
         <translation>I/I₀ sum</translation>
-        <source>Mit --source unknown: die Zahl, die die unbekannte Lampe wählt; dieselbe Zahl wählt überall dieselbe Lampe.</source>
-        <translation>With --source unknown: the number that chooses the unknown lamp; the same number chooses the same lamp everywhere.</translation>
-    </message>
-    <message>
-        <source>--seed gilt nur mit --source unknown.</source>
-        <translation>--seed applies only with --source unknown.</translation>
     </message>
     <message>
         <source>--seed: „%1“ ist nicht erlaubt; erlaubt: ganze Zahlen von 0 bis %2.</source>
