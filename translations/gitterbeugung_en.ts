@@ -417,6 +417,10 @@
         <source>--csv: ein Dateiname ist nötig.</source>
         <translation>--csv: a file name is needed.</translation>
     </message>
+    <message>
+        <source>--seed: „%1“ ist nicht erlaubt; erlaubt: ganze Zahlen von 0 bis %2.</source>
+        <translation>--seed: “%1” is not allowed; allowed: whole numbers from 0 to %2.</translation>
+    </message>
 </context>
 <context>
     <name>CsvExport</name>
@@ -451,10 +455,6 @@
     <message>
         <source>I/I₀ Summe</source>
         <translation>I/I₀ sum</translation>
-    </message>
-    <message>
-        <source>--seed: „%1“ ist nicht erlaubt; erlaubt: ganze Zahlen von 0 bis %2.</source>
-        <translation>--seed: “%1” is not allowed; allowed: whole numbers from 0 to %2.</translation>
     </message>
 </context>
 <context>
