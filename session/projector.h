@@ -1,7 +1,10 @@
 #pragma once
 
 #include "session/reference_curve.h"
+#include "session/window_layout.h"
 
+#include <optional>
+#include <string_view>
 #include <vector>
 
 // "Beamerdarstellung": a picture that reads from the back of a classroom. The curves are drawn
@@ -14,3 +17,16 @@ inline constexpr int ProjectorStripBorder = 4; // px of black around the strip's
 
 // Every curve drawn, in its own colour, at the projector's width.
 std::vector<CurvePolyline> ProjectorCurveDrawings(const CurveTrace& drawn);
+
+// The readouts and the summary box grow by the projector's scale. Each keeps the corner that
+// holds it in place over the plot or beside its bar: the summary box its top right (it stays
+// inside the plot's right edge), the angle readout its bottom right, the intensity readout its
+// top centre (over the pointer's column), the parameter readouts their top left (beside the
+// bars); the texts inside the summary box move with it, their offsets grown by the same scale.
+// `name` and `parent` name the control, `shown` is its normal rectangle (width and height 0:
+// sized to its text, which stays so). Empty for a control the projector leaves alone.
+// The window and the page both place their controls by it.
+std::optional<LayoutRect> ProjectorGeometry(std::string_view name, std::string_view parent, LayoutRect shown);
+
+// A font of `pixels` in the projector's picture.
+int ProjectorFontPixels(int pixels);

@@ -6,6 +6,7 @@
 #include "session/csv_export.h"
 #include "session/lesson_preset.h"
 #include "session/number_text.h"
+#include "session/projector.h"
 #include "session/resolving_power.h"
 #include "tests/plot_fixture.h"
 
@@ -278,6 +279,41 @@ TEST(Projector, DrawsEveryCurveAgainAtThreePixelsOverThePicture) {
     EXPECT_EQ(drawings[0].width, 3);
     EXPECT_EQ(drawings[0].colour, (Rgb8{173, 0, 0})) << "740 nm as the white-light curves draw it";
     EXPECT_EQ(drawings[1].colour, (Rgb8{92, 0, 111})) << "390 nm";
+}
+
+// Each grown control keeps the pixel that holds it: the summary box its right edge (column 992
+// of the plot, inside the plot's 1000), the angle readout its bottom right corner, the
+// intensity readout its middle column 500 (pixels 484…516), the parameter readouts their top
+// left beside the bars. Sizes grow by 1,5 rounded half up; offsets inside the summary box by
+// 1,5 cut to whole pixels. Width and height 0 (sized to the text) stay 0.
+TEST(Projector, ReadoutsAndTheSummaryBoxGrowAboutTheCornerThatHoldsThem) {
+    struct Case {
+        const char* name;
+        const char* parent;
+        LayoutRect shown, grown;
+    };
+    const Case cases[] = {
+        {"Panel4", "Panel1", {904, 6, 89, 117}, {859, 6, 134, 176}},
+        {"Edit5", "Panel1", {952, 384, 33, 19}, {935, 374, 50, 29}},
+        {"Edit6", "Panel1", {484, 2, 33, 16}, {476, 2, 50, 24}},
+        {"Edit6", "Panel1", {484, 2, 34, 16}, {475, 2, 51, 24}},
+        {"Edit1", "Panel3", {272, 26, 41, 22}, {272, 26, 62, 33}},
+        {"Label14", "Panel4", {60, 25, 0, 0}, {90, 37, 0, 0}},
+        {"Label11", "Panel4", {20, 76, 47, 15}, {30, 114, 71, 23}},
+    };
+    for (const Case& c : cases) {
+        const std::optional<LayoutRect> r = ProjectorGeometry(c.name, c.parent, c.shown);
+        ASSERT_TRUE(r) << c.name;
+        EXPECT_EQ((std::vector{r->x, r->y, r->width, r->height}),
+                  (std::vector{c.grown.x, c.grown.y, c.grown.width, c.grown.height}))
+            << c.name;
+    }
+    for (const char* untouched : {"PaintBox1", "Panel1", "Label1", "ScrollBar1", "Button1"})
+        EXPECT_FALSE(ProjectorGeometry(untouched, LayoutOf(untouched).parent, LayoutOf(untouched).geometry))
+            << untouched;
+    EXPECT_EQ(ProjectorFontPixels(Pt8Pixels), 17);
+    EXPECT_EQ(ProjectorFontPixels(Pt10Pixels), 20);
+    EXPECT_EQ(ProjectorFontPixels(Symbol12Pixels), 24);
 }
 
 TEST(LabPreset, TheAddressAndTheCommandLineGiveTheSecondWavelengthAndTheProjector) {

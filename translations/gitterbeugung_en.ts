@@ -322,6 +322,14 @@
 <context>
     <name>CommandLine</name>
     <message>
+        <source>Mit --source unknown: die Zahl, die die unbekannte Lampe wählt; dieselbe Zahl wählt überall dieselbe Lampe.</source>
+        <translation>With --source unknown: the number that chooses the unknown lamp; the same number chooses the same lamp everywhere.</translation>
+    </message>
+    <message>
+        <source>--seed gilt nur mit --source unknown.</source>
+        <translation>--seed applies only with --source unknown.</translation>
+    </message>
+    <message>
         <source>„%1“ kann nicht geschrieben werden: %2</source>
         <translation>cannot write “%1”: %2</translation>
     </message>
@@ -408,14 +416,6 @@
     <message>
         <source>--csv: ein Dateiname ist nötig.</source>
         <translation>--csv: a file name is needed.</translation>
-    </message>
-    <message>
-        <source>Mit --source unknown: die Zahl, die die unbekannte Lampe wählt; dieselbe Zahl wählt überall dieselbe Lampe.</source>
-        <translation>With --source unknown: the number that chooses the unknown lamp; the same number chooses the same lamp everywhere.</translation>
-    </message>
-    <message>
-        <source>--seed gilt nur mit --source unknown.</source>
-        <translation>--seed applies only with --source unknown.</translation>
     </message>
     <message>
         <source>--seed: „%1“ ist nicht erlaubt; erlaubt: ganze Zahlen von 0 bis %2.</source>
@@ -896,6 +896,10 @@
         <translation>%1: on</translation>
     </message>
     <message>
+        <source>%1: aus</source>
+        <translation>%1: off</translation>
+    </message>
+    <message>
         <source>Messen</source>
         <translation>Measure</translation>
     </message>
@@ -918,10 +922,6 @@
     <message>
         <source>Unbekannte Lampe gewählt</source>
         <translation>Unknown lamp chosen</translation>
-    </message>
-    <message>
-        <source>%1: aus</source>
-        <translation>%1: off</translation>
     </message>
 </context>
 <context>

@@ -101,52 +101,34 @@ void TForm1::showLab() {
         stripFrame_->setVisible(session_.projectorShown());
 }
 
-// The readouts and the summary box grow by the projector's scale: the summary box keeps its top
-// right corner, the angle readout its bottom right, the intensity readout its top centre, the
-// parameter readouts their top left; the texts inside the summary box move with it.
+// The readouts and the summary box grow as ProjectorGeometry places them; off again, every one
+// takes back the font and the place it had.
 void TForm1::showProjector() {
     const bool on = session_.projectorShown();
-    const auto scaled = [](QRect r, double f) {
-        return QRect(r.topLeft(),
-                     QSize(static_cast<int>(r.width() * f + 0.5), static_cast<int>(r.height() * f + 0.5)));
-    };
-    const auto place = [&](QWidget* w, auto&& where) {
+    const auto place = [&](QWidget* w, const char* parent) {
         if (!normalLook_.contains(w))
             normalLook_.insert(w, {w->font(), w->geometry()});
         const auto& [font, rect] = normalLook_[w];
-        if (!on) {
+        const std::optional<LayoutRect> large =
+            ProjectorGeometry(w->objectName().toStdString(), parent,
+                              LayoutRect{rect.x(), rect.y(), rect.width(), rect.height()});
+        if (!on || !large) {
             w->setFont(font);
             w->setGeometry(rect);
             return;
         }
-        QFont large = font;
-        large.setPixelSize(static_cast<int>(font.pixelSize() * ProjectorFontScale + 0.5));
-        w->setFont(large);
-        w->setGeometry(where(rect));
+        QFont grown = font;
+        grown.setPixelSize(ProjectorFontPixels(font.pixelSize()));
+        w->setFont(grown);
+        w->setGeometry(large->x, large->y, large->width, large->height);
     };
-    const double f = ProjectorFontScale;
-    place(Panel4, [&](QRect r) {
-        QRect s = scaled(r, f);
-        s.moveTopRight(r.topRight());
-        return s;
-    });
+    place(Panel4, "Panel1");
     for (QWidget* child : Panel4->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        place(child, [&](QRect r) {
-            return scaled(QRect(QPoint(static_cast<int>(r.x() * f), static_cast<int>(r.y() * f)), r.size()),
-                          f);
-        });
+        place(child, "Panel4");
     for (QLineEdit* e : {Edit1, Edit2, Edit3, Edit4})
-        place(e, [&](QRect r) { return scaled(r, f); });
-    place(Edit5, [&](QRect r) {
-        QRect s = scaled(r, f);
-        s.moveBottomRight(r.bottomRight());
-        return s;
-    });
-    place(Edit6, [&](QRect r) {
-        QRect s = scaled(r, f);
-        s.moveCenter(QPoint(r.center().x(), s.center().y()));
-        return s;
-    });
+        place(e, "Panel3");
+    for (QLineEdit* e : {Edit5, Edit6})
+        place(e, "Panel1");
 }
 
 void TForm1::toggleProjector() {

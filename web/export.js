@@ -41,6 +41,8 @@ function exportPicture(form) {
         g.fillRect(0, layout.exportStripTop, 1, strip.height);
     }
     g.drawImage(strip, 0, layout.exportStripTop);
+    if (el.StripFrame && !el.StripFrame.hidden)
+        g.drawImage(/** @type {HTMLCanvasElement} */ (el.StripFrame), 0, layout.exportStripTop);
     // The controls that lie over the plot and the strip, drawn where they are shown.
     /**
      * @param {string} areaName

@@ -4,7 +4,8 @@
 // the projector's thick curves ("Beamerdarstellung", ?projector=1) and the curves as CSV. The
 // session holds and computes all of it; the page draws it on a layer over the plot, under the
 // pointer's, never into the plot picture. With none of it on, the layer stays hidden.
-import {call, callText, labState, overlayCurves, sessionState} from './module.js';
+import {placeAt} from './layout.js';
+import {call, callBytes, callText, labState, overlayCurves, projectorLayout, sessionState} from './module.js';
 /** @import {Form} from './layout.js' */
 
 // The resolving power's text: the window's 10 pt sans, 1,5 times as large in the projector's picture.
@@ -13,6 +14,8 @@ const ProjectorScale = 1.5;
 
 /** @type {number | null} the plot column under the pointer */
 let pointer = null;
+/** whether the readouts and the summary box are shown at the projector's size */
+let projectorLook = false;
 
 /** @param {Form} form */
 export function buildLabOverlay(form) {
@@ -28,6 +31,43 @@ export function buildLabOverlay(form) {
     overlay.hidden = true;
     (form.el.OrderOverlay ?? plot).after(overlay);
     form.el.LabOverlay = overlay;
+    // The projector's wider black border around the strip, over its colours.
+    const strip = /** @type {HTMLCanvasElement} */ (form.el.PaintBox2);
+    const frame = document.createElement('canvas');
+    frame.id = 'StripFrame';
+    frame.className = 'overlay';
+    frame.width = strip.width;
+    frame.height = strip.height;
+    frame.style.left = strip.style.left;
+    frame.style.top = strip.style.top;
+    frame.setAttribute('aria-hidden', 'true');
+    frame.hidden = true;
+    strip.after(frame);
+    form.el.StripFrame = frame;
+}
+
+/**
+ * The readouts and the summary box at the projector's places and fonts, or back at the window's.
+ * @param {Form} form
+ * @param {boolean} on
+ */
+function showProjector(form, on) {
+    for (const grown of projectorLayout()) {
+        const normal = form.layout.controls.find(c => c.name === grown.name);
+        const node = form.el[grown.name];
+        if (node && normal)
+            placeAt(node, on ? grown : normal);
+    }
+    const frame = /** @type {HTMLCanvasElement} */ (form.el.StripFrame);
+    frame.hidden = !on;
+    const g = /** @type {CanvasRenderingContext2D} */ (frame.getContext('2d'));
+    const border = labState().stripBorder;
+    g.clearRect(0, 0, frame.width, frame.height);
+    g.fillStyle = '#000';
+    g.fillRect(0, 0, frame.width, border);
+    g.fillRect(0, frame.height - border, frame.width, border);
+    g.fillRect(0, 0, border, frame.height);
+    g.fillRect(frame.width - border, 0, border, frame.height);
 }
 
 /**
@@ -38,6 +78,11 @@ export function drawLab(form) {
     const overlay = /** @type {HTMLCanvasElement | undefined} */ (form.el.LabOverlay);
     if (!overlay)
         return;
+    const projector = labState().projector;
+    if (projector !== projectorLook) {
+        projectorLook = projector;
+        showProjector(form, projector);
+    }
     const curves = overlayCurves();
     const text = pointer === null ? '' : callText('gb_resolving_text', pointer);
     overlay.hidden = curves.length === 0 && text === '';
@@ -57,7 +102,6 @@ export function drawLab(form) {
     }
     if (text === '')
         return;
-    const projector = labState().projector;
     g.font = `${Math.round(Pt10 * (projector ? ProjectorScale : 1))}px "Liberation Sans", Arial, sans-serif`;
     g.textBaseline = 'middle';
     const margin = 4, width = g.measureText(text).width, height = Math.round(Pt10 * 1.2) + margin;
@@ -118,11 +162,13 @@ export function changeSecondWavelength(step) {
     }
 }
 
-/** "Daten speichern (CSV)": the file the window writes, handed to the browser's download. */
+/**
+ * "Daten speichern (CSV)": the file the window writes, byte for byte (with its byte order mark),
+ * handed to the browser's download.
+ */
 export function saveData() {
-    const text = callText('gb_data_csv');
     const link = document.createElement('a');
-    link.href = URL.createObjectURL(new Blob([text], {type: 'text/csv;charset=utf-8'}));
+    link.href = URL.createObjectURL(new Blob([callBytes('gb_data_csv')], {type: 'text/csv;charset=utf-8'}));
     link.download = 'gitter.csv';
     link.click();
     setTimeout(() => URL.revokeObjectURL(link.href), 1000);

@@ -30,20 +30,27 @@ function cssFont(font) {
 }
 
 /**
+ * Puts a control at its rectangle with its font; sized to its text where width and height are
+ * 0, the parent's font where none is given.
+ * @param {HTMLElement} node
+ * @param {{x: number, y: number, width: number, height: number, font: string}} c
+ */
+export function placeAt(node, c) {
+    node.style.left = c.x + 'px';
+    node.style.top = c.y + 'px';
+    node.style.width = c.width ? c.width + 'px' : '';
+    node.style.height = c.height ? c.height + 'px' : '';
+    node.style.font = c.font ? cssFont(c.font) : '';
+}
+
+/**
  * @param {HTMLElement} node
  * @param {ControlLayout} c
  */
 function place(node, c) {
     node.classList.add('control');
     node.id = c.name;
-    node.style.left = c.x + 'px';
-    node.style.top = c.y + 'px';
-    if (c.width)
-        node.style.width = c.width + 'px';
-    if (c.height)
-        node.style.height = c.height + 'px';
-    if (c.font)
-        node.style.font = cssFont(c.font);
+    placeAt(node, c);
     if (c.background)
         node.style.background = c.background;
     if (c.color)

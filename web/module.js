@@ -117,6 +117,7 @@
  * @property {number} secondWavelength  nm, 0 for none
  * @property {boolean} resolving
  * @property {boolean} projector
+ * @property {number} stripBorder  px of black around the strip in the projector's picture
  */
 
 /** @type {GitterModule | null} */
@@ -180,6 +181,18 @@ export function callText(name, ...args) {
     return m.UTF8ToString(m.ccall(name, 'number', args.map(() => 'number'), args));
 }
 
+/**
+ * The bytes of the text a gb_* function hands out, as they are: decoding to a string would drop a
+ * leading byte order mark, which a file needs.
+ * @param {string} name
+ */
+export function callBytes(name) {
+    const m = loaded();
+    const at = m.ccall(name, 'number', [], []);
+    const end = m.HEAPU8.indexOf(0, at);
+    return m.HEAPU8.slice(at, end);
+}
+
 /** @param {string} name  a gb_* function that hands out JSON */
 function json(name) {
     const m = loaded();
@@ -215,6 +228,22 @@ export function overlayCurves() {
 /** @returns {LabState} */
 export function labState() {
     return json('gb_lab_state');
+}
+
+/**
+ * A control the projector grows, at its place and font while it is on.
+ * @typedef {object} ProjectedControl
+ * @property {string} name
+ * @property {number} x
+ * @property {number} y
+ * @property {number} width  0: sized to its text
+ * @property {number} height
+ * @property {string} font  "sans 20px"…, empty for the parent's
+ */
+
+/** @returns {ProjectedControl[]} */
+export function projectorLayout() {
+    return json('gb_projector_layout');
 }
 
 /**

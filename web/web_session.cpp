@@ -4,6 +4,7 @@
 #include "session/accessible_text.h"
 #include "session/lesson_preset.h"
 #include "session/number_text.h"
+#include "session/projector.h"
 #include "session/scroll_bar_geometry.h"
 #include "session/session.h"
 #include "session/window_layout.h"
@@ -130,6 +131,28 @@ std::string BarGeometry(Parameter p) {
 Parameter ParameterOf(int p) {
     return static_cast<Parameter>(p);
 }
+
+// A layout role's font as the page writes it ("sans 13px"), at its own size or, `grown`, at the
+// projector's; "" for the parent's.
+std::string FontText(FontRole role, bool grown = false) {
+    struct Face {
+        const char* face;
+        int pixels;
+    };
+    static const Face Faces[] = {{"", 0},
+                                 {"sans", Pt8Pixels},
+                                 {"sans", Pt10Pixels},
+                                 {"sans bold", Pt10Pixels},
+                                 {"serif", Pt8Pixels},
+                                 {"serif", Pt10Pixels},
+                                 {"serif", Symbol12Pixels},
+                                 {"serif bold", Symbol12Pixels}};
+    const Face& f = Faces[static_cast<int>(role)];
+    if (f.pixels == 0)
+        return {};
+    return std::string(f.face) + " " + std::to_string(grown ? ProjectorFontPixels(f.pixels) : f.pixels) +
+           "px";
+}
 } // namespace
 
 extern "C" {
@@ -154,8 +177,6 @@ EMSCRIPTEN_KEEPALIVE const char* gb_layout() {
     static const char* const Kinds[] = {"form",  "panel",    "paintbox",  "pointer",   "label",
                                         "edit",  "button",   "scrollbar", "progress",  "checkbox",
                                         "radio", "groupbox", "shape",     "scrollbox", "picture"};
-    static const char* const Fonts[] = {"",           "sans 11px",  "sans 13px",  "sans bold 13px",
-                                        "serif 11px", "serif 13px", "serif 16px", "serif bold 16px"};
     static const char* const Borders[] = {"raised", "single", "none"};
     JsonArray controls;
     for (const ControlLayout& c : WindowLayout()) {
@@ -168,7 +189,7 @@ EMSCRIPTEN_KEEPALIVE const char* gb_layout() {
         o.field("width", c.geometry.width);
         o.field("height", c.geometry.height);
         o.field("text", Caption(c));
-        o.field("font", Fonts[static_cast<int>(c.font)]);
+        o.field("font", FontText(c.font));
         ColourField(o, "background", c.background);
         ColourField(o, "color", c.textColour);
         o.field("border", Borders[static_cast<int>(c.border)]);
@@ -465,6 +486,25 @@ EMSCRIPTEN_KEEPALIVE int gb_projector_toggled() {
     page.session->projectorToggled();
     return page.session->projectorShown() ? 1 : 0;
 }
+// The controls the projector grows, at their places and fonts while it is on:
+// [{name, x, y, width, height, font}], width and height 0 where sized to the text.
+EMSCRIPTEN_KEEPALIVE const char* gb_projector_layout() {
+    JsonArray controls;
+    for (const ControlLayout& c : WindowLayout()) {
+        const std::optional<LayoutRect> r = ProjectorGeometry(c.name, c.parent ? c.parent : "", c.geometry);
+        if (!r)
+            continue;
+        JsonObject o;
+        o.field("name", c.name);
+        o.field("x", r->x);
+        o.field("y", r->y);
+        o.field("width", r->width);
+        o.field("height", r->height);
+        o.field("font", FontText(c.font, true));
+        controls.add(o);
+    }
+    return Handed(controls.text());
+}
 // The curves over the plot, bottom to top: [{colour, width, points: [x0, y0, x1, y1, …]}].
 EMSCRIPTEN_KEEPALIVE const char* gb_overlay_curves() {
     JsonArray curves;
@@ -481,7 +521,8 @@ EMSCRIPTEN_KEEPALIVE const char* gb_overlay_curves() {
     }
     return Handed(curves.text());
 }
-// What of it is on: {pinned, secondWavelength (nm, 0 for none), resolving, projector}.
+// What of it is on: {pinned, secondWavelength (nm, 0 for none), resolving, projector}, and the
+// projector's strip border (px).
 EMSCRIPTEN_KEEPALIVE const char* gb_lab_state() {
     const Session& s = *page.session;
     JsonObject o;
@@ -489,6 +530,7 @@ EMSCRIPTEN_KEEPALIVE const char* gb_lab_state() {
     o.field("secondWavelength", s.secondWavelengthNm().value_or(0));
     o.field("resolving", s.resolvingShown());
     o.field("projector", s.projectorShown());
+    o.field("stripBorder", ProjectorStripBorder);
     return Handed(o.text());
 }
 // "Daten speichern (CSV)": the file's text, UTF-8.

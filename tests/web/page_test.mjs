@@ -9,7 +9,8 @@
 //
 //   node --test page_test.mjs   with SITE (the built page), REFERENCES (scene_pictures' output),
 //                               EXPORT (gitterbeugung --export of the start-up), MARKED
-//                               (marked_exports' pictures) and optionally ENGINE (chromium, the
+//                               (marked_exports' pictures), CSV (gitterbeugung --csv of the
+//                               start-up and of mercury at N = 100) and optionally ENGINE (chromium, the
 //                               default, or firefox) set
 import assert from 'node:assert/strict';
 import {readFileSync, readdirSync, mkdtempSync, cpSync, writeFileSync, rmSync} from 'node:fs';
@@ -691,6 +692,137 @@ describe('what the page offers beyond the window\'s classic controls', {skip: ch
         await page.focus('#PaintBox1');
         await page.keyboard.press('f');
         assert.equal(await page.$eval('#LabOverlay', n => n.hidden), true);
+        await page.close();
+    });
+
+    // The native program writes the same settings' files under de_DE.UTF-8 (run.sh): the German
+    // page writes the German file, byte for byte, with its byte order mark and CR LF.
+    for (const [name, query] of [['startup', ''], ['mercury-100', '?source=mercury&slits=100']]) {
+        it(`saves the curves of ${name} as CSV as the desktop writes them`, async () => {
+            const page = await open(query, home.url, 'de-DE');
+            const folder = await downloadsOf(page);
+            await menuEntries(page);
+            await choose(page, 'Daten speichern (CSV)');
+            const file = await downloaded(folder);
+            assert.equal(file.slice(folder.length + 1), 'gitter.csv');
+            const mine = readFileSync(file), theirs = readFileSync(join(process.env.CSV, name + '.csv'));
+            assert.ok(theirs.length > 1000 * 10, 'the desktop wrote the curves');
+            const lines = mine.toString('utf8').split('\r\n');
+            const firstDifferent = lines.findIndex((l, i) => l !== theirs.toString('utf8').split('\r\n')[i]);
+            assert.equal(firstDifferent, -1, `first differing line ${firstDifferent}: ${lines[firstDifferent]}`);
+            assert.ok(mine.equals(theirs), 'the same bytes');
+            await page.close();
+            rmSync(folder, {recursive: true});
+        });
+    }
+
+    it('says at the pointer whether the yellow mercury pair is resolved: at N = 100 in the 3rd order, not the 2nd', async () => {
+        const page = await browser.newPage();
+        // The texts drawn on the comparing layer, as the pointer brings them.
+        await page.evaluateOnNewDocument(() => {
+            Object.defineProperty(navigator, 'language', {get: () => 'de-DE'});
+            const fill = CanvasRenderingContext2D.prototype.fillText;
+            window.labTexts = [];
+            CanvasRenderingContext2D.prototype.fillText = function(text, ...rest) {
+                if (this.canvas.id === 'LabOverlay')
+                    window.labTexts.push(text);
+                return fill.call(this, text, ...rest);
+            };
+        });
+        await page.setViewport({width: 1200, height: 1020});
+        await page.goto(home.url + '?source=mercury&slits=100');
+        await page.waitForFunction(() => document.body.dataset.ready === 'true', {timeout: 30000});
+        // Hg 576,96 and 579,07 nm at g = 7 µm: the pair's k-th maximum at sin θ = k·578,015 nm / 7 µm,
+        // in the plot's column round(θ · 1351,35) + 500, on either side.
+        const column = k => Math.round(Math.asin(k * 578.015 / 7000) * 1351.35) + 500;
+        const plot = await box(page, '#Image1');
+        const textAt = async x => {
+            await page.evaluate(() => { window.labTexts = []; });
+            await page.mouse.move(plot.x + x + 0.5, plot.y + 200);
+            return page.evaluate(() => window.labTexts.at(-1) ?? '');
+        };
+        assert.equal(await textAt(column(2)), '', 'nothing before R');
+        await page.keyboard.press('r');
+        for (const side of [1, -1]) {
+            const at = k => 500 + side * (column(k) - 500);
+            const second = await textAt(at(2)), third = await textAt(at(3));
+            assert.match(second, /^2\. Ordnung: R = k·N = 200\b/);
+            assert.ok(second.endsWith(' nicht getrennt'), second);
+            assert.match(third, /^3\. Ordnung: R = k·N = 300\b/);
+            assert.ok(third.endsWith(' getrennt') && !third.includes('nicht'), third);
+        }
+        await page.keyboard.press('r');
+        assert.equal(await textAt(column(3)), '', 'gone with the second R');
+        await page.close();
+    });
+
+    it('shows the readouts larger and the strip\'s border wider in the projector\'s picture, and exactly as before without it', async () => {
+        const page = await open('', home.url, 'de-DE');
+        await page.bringToFront();
+        const form = await box(page, '#Form1'), plot = await box(page, '#Image1');
+        // The window's picture with the pointer readouts of the same column, the pointer itself
+        // beside the window.
+        const screenOf = async p => {
+            await p.mouse.move(plot.x + 300.5, plot.y + 200);
+            await p.mouse.move(form.x + form.width + 2, form.y + 5);
+            return p.screenshot({clip: form});
+        };
+        const screen = () => screenOf(page);
+        // Where the texts are, with the pointer over the plot so that its readouts show.
+        const looks = async () => (await page.mouse.move(plot.x + 300.5, plot.y + 200), page.evaluate(() => Object.fromEntries(
+            ['Panel4', 'Label8', 'Label14', 'Edit1', 'Edit5', 'Edit6'].map(id => {
+                const n = document.getElementById(id), r = n.getBoundingClientRect();
+                return [id, {left: r.left, right: r.right, top: r.top, bottom: r.bottom, width: r.width,
+                             font: parseFloat(getComputedStyle(n).fontSize)}];
+            }))));
+        const plain = await screen(), normal = await looks();
+        assert.ok(normal.Edit5.width > 0 && normal.Edit6.width > 0, 'the pointer readouts are shown');
+        await menuEntries(page);
+        await choose(page, 'Beamerdarstellung');
+        const projected = await screen(), large = await looks();
+        // Every text 1,5 times as large, to the whole pixel.
+        for (const id of ['Label8', 'Label14', 'Edit1', 'Edit5', 'Edit6'])
+            assert.equal(large[id].font, Math.round(normal[id].font * 1.5), id);
+        // The summary box grows about its top right corner and stays over the plot, the angle
+        // readout about its bottom right, the intensity readout about its middle.
+        assert.ok(Math.abs(large.Panel4.width / normal.Panel4.width - 1.5) < 0.02, 'the summary box');
+        assert.equal(large.Panel4.right, normal.Panel4.right);
+        assert.equal(large.Panel4.top, normal.Panel4.top);
+        assert.equal(large.Edit5.right, normal.Edit5.right);
+        assert.equal(large.Edit5.bottom, normal.Edit5.bottom);
+        assert.ok(Math.abs((large.Edit6.left + large.Edit6.right) - (normal.Edit6.left + normal.Edit6.right)) <= 1);
+        assert.equal(large.Edit1.left, normal.Edit1.left);
+        assert.ok(large.Label14.left - large.Panel4.left > normal.Label14.left - normal.Panel4.left, 'the µ moves with it');
+        // The strip's black border is 4 px wide on screen: over the central maximum's bright
+        // column the rows 1…3 turn black, the 5th row keeps its colour.
+        const strip = await box(page, '#PaintBox2');
+        const pixel = async (png, x, y) => page.evaluate(async (url, x, y) => {
+            const image = new Image();
+            image.src = url;
+            await image.decode();
+            const c = new OffscreenCanvas(image.width, image.height);
+            const g = c.getContext('2d');
+            g.drawImage(image, 0, 0);
+            return [...g.getImageData(x, y, 1, 1).data.slice(0, 3)];
+        }, 'data:image/png;base64,' + png.toString('base64'), x, y);
+        const at = [strip.x - form.x + 500, strip.y - form.y];
+        for (const row of [1, 2, 3]) {
+            assert.notDeepEqual(await pixel(plain, at[0], at[1] + row), [0, 0, 0], `row ${row} coloured without it`);
+            assert.deepEqual(await pixel(projected, at[0], at[1] + row), [0, 0, 0], `row ${row} black in it`);
+        }
+        assert.deepEqual(await pixel(projected, at[0], at[1] + 5), await pixel(plain, at[0], at[1] + 5));
+        // The address's ?projector=1 gives the same picture.
+        const addressed = await open('?projector=1', home.url, 'de-DE');
+        await addressed.bringToFront();
+        assert.ok((await screenOf(addressed)).equals(projected), '?projector=1 as the menu');
+        await addressed.close();
+        // Off again: the same screen, and the pictures still those of the desktop.
+        await page.bringToFront();
+        await menuEntries(page);
+        await choose(page, 'Beamerdarstellung');
+        assert.deepEqual(await looks(), normal);
+        assert.ok((await screen()).equals(plain), 'the screen as before');
+        assert.deepEqual(differences(await shown(page), reference('startup').bytes), {plot: 0, strip: 0});
         await page.close();
     });
 

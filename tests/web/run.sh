@@ -22,10 +22,16 @@ for setting in "startup:" "white:source=white" "helium-five:source=helium&slits=
   "$marked_exports" "$work/marked/${setting%%:*}.png" "${setting#*:}"
 done
 
+# The curves files the page's "Daten speichern (CSV)" must equal, under the German locale.
+mkdir "$work/csv"
+"$program" --csv "$work/csv/startup.csv"
+"$program" --source mercury --slits 100 --csv "$work/csv/mercury-100.csv"
+
 bash "$here/npm_packages.sh"
 cd "$here"
 # The screens and the offline page are the browser's own matters: checked in Chromium alone.
 tests=(page_test.mjs)
 [ "$engine" = chromium ] && tests+=(screens_test.mjs offline_test.mjs lab_test.mjs)
-SITE=$root/build-web/site REFERENCES=$work/references EXPORT=$work/export.png MARKED=$work/marked ENGINE=$engine \
+SITE=$root/build-web/site REFERENCES=$work/references EXPORT=$work/export.png MARKED=$work/marked CSV=$work/csv \
+  ENGINE=$engine \
   node --test --test-concurrency=1 "${tests[@]}"
