@@ -4,7 +4,7 @@
 // the projector's thick curves ("Beamerdarstellung", ?projector=1) and the curves as CSV. The
 // session holds and computes all of it; the page draws it on a layer over the plot, under the
 // pointer's, never into the plot picture. With none of it on, the layer stays hidden.
-import {placeAt} from './layout.js';
+import {addLayer, placeAt} from './layout.js';
 import {call, callBytes, callText, labState, overlayCurves, projectorLayout, sessionState} from './module.js';
 /** @import {Form} from './layout.js' */
 
@@ -20,30 +20,9 @@ let projectorLook = false;
 /** @param {Form} form */
 export function buildLabOverlay(form) {
     const plot = /** @type {HTMLCanvasElement} */ (form.el.PaintBox1);
-    const overlay = document.createElement('canvas');
-    overlay.id = 'LabOverlay';
-    overlay.className = 'overlay';
-    overlay.width = plot.width;
-    overlay.height = plot.height;
-    overlay.style.left = plot.style.left;
-    overlay.style.top = plot.style.top;
-    overlay.setAttribute('aria-hidden', 'true');
-    overlay.hidden = true;
-    (form.el.OrderOverlay ?? plot).after(overlay);
-    form.el.LabOverlay = overlay;
+    addLayer(form, 'LabOverlay', plot, form.el.OrderOverlay ?? plot);
     // The projector's wider black border around the strip, over its colours.
-    const strip = /** @type {HTMLCanvasElement} */ (form.el.PaintBox2);
-    const frame = document.createElement('canvas');
-    frame.id = 'StripFrame';
-    frame.className = 'overlay';
-    frame.width = strip.width;
-    frame.height = strip.height;
-    frame.style.left = strip.style.left;
-    frame.style.top = strip.style.top;
-    frame.setAttribute('aria-hidden', 'true');
-    frame.hidden = true;
-    strip.after(frame);
-    form.el.StripFrame = frame;
+    addLayer(form, 'StripFrame', /** @type {HTMLCanvasElement} */ (form.el.PaintBox2));
 }
 
 /**

@@ -200,6 +200,30 @@ export function buildWindow(layout, english) {
 }
 
 /**
+ * A transparent layer as large as a canvas of the window and at its place, hidden and unheard,
+ * put into the document after `below` (the canvas itself or a layer already over it), so that the
+ * layers stack in the order they are built.
+ * @param {Form} form
+ * @param {string} id  its name in `form.el`
+ * @param {HTMLCanvasElement} canvas
+ * @param {Element} [below]
+ */
+export function addLayer(form, id, canvas, below = canvas) {
+    const layer = document.createElement('canvas');
+    layer.id = id;
+    layer.className = 'overlay';
+    layer.width = canvas.width;
+    layer.height = canvas.height;
+    layer.style.left = canvas.style.left;
+    layer.style.top = canvas.style.top;
+    layer.setAttribute('aria-hidden', 'true');
+    layer.hidden = true;
+    below.after(layer);
+    form.el[id] = layer;
+    return layer;
+}
+
+/**
  * The info page's picture in the page's language.
  * @param {boolean} english
  */

@@ -5,6 +5,7 @@
 // the unknown lamp and "Auflösen". None of it changes the page until it is asked for.
 import {announce} from './accessibility.js';
 import {localPoint} from './fit.js';
+import {addLayer} from './layout.js';
 import {call, callText, chooseUnknownLamp, measurements, windowText} from './module.js';
 import {refresh} from './view.js';
 /** @import {Form} from './layout.js' */
@@ -15,17 +16,7 @@ import {refresh} from './view.js';
  */
 export function buildMeasuring(form) {
     const plot = /** @type {HTMLCanvasElement} */ (form.el.PaintBox1);
-    const overlay = document.createElement('canvas');
-    overlay.id = 'MeasurementOverlay';
-    overlay.className = 'overlay';
-    overlay.width = plot.width;
-    overlay.height = plot.height;
-    overlay.style.left = plot.style.left;
-    overlay.style.top = plot.style.top;
-    overlay.setAttribute('aria-hidden', 'true');
-    overlay.hidden = true;
-    (form.el.OrderOverlay ?? plot).after(overlay);
-    form.el.MeasurementOverlay = overlay;
+    addLayer(form, 'MeasurementOverlay', plot, form.el.OrderOverlay ?? plot);
 
     const panel = document.createElement('section');
     panel.id = 'Messprotokoll';

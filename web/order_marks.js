@@ -2,6 +2,7 @@
 // The order marks: a layer over the plot, under the pointer's, that shows where the grating
 // equation puts each order of the light's wavelengths. It never enters the plot picture; the
 // export takes it exactly while it is shown, as the window's export does.
+import {addLayer} from './layout.js';
 import {call, orderMarks} from './module.js';
 /** @import {Form} from './layout.js' */
 
@@ -13,18 +14,7 @@ const LabelFont = '11px "Liberation Sans", Arial, sans-serif';
  * @param {Form} form
  */
 export function buildOrderOverlay(form) {
-    const plot = /** @type {HTMLCanvasElement} */ (form.el.PaintBox1);
-    const overlay = document.createElement('canvas');
-    overlay.id = 'OrderOverlay';
-    overlay.className = 'overlay';
-    overlay.width = plot.width;
-    overlay.height = plot.height;
-    overlay.style.left = plot.style.left;
-    overlay.style.top = plot.style.top;
-    overlay.setAttribute('aria-hidden', 'true');
-    overlay.hidden = true;
-    plot.after(overlay);
-    form.el.OrderOverlay = overlay;
+    addLayer(form, 'OrderOverlay', /** @type {HTMLCanvasElement} */ (form.el.PaintBox1));
 }
 
 /**
