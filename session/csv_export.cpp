@@ -104,3 +104,29 @@ std::string CurvesCsv(const CurveTrace& curves, const ShownSetting& setting, std
     }
     return text;
 }
+
+std::string MeasurementsCsv(const MeasurementLog& log, std::string_view separator,
+                            const TextTranslator& translate) {
+    const std::optional<MeasurementSummary> summary = log.summary();
+    if (!summary)
+        return {};
+    const std::string list = ListSeparatorFor(separator);
+    const auto full = [separator](const std::optional<double>& v) {
+        return v ? FullPrecisionText(*v, separator) : std::string();
+    };
+    std::string text =
+        "\r\n" + CsvLine({Words(translate, QT_TRANSLATE_NOOP("CsvExport", "Messprotokoll"))}, list);
+    text += CsvLine(MeasurementTableTexts(log, separator, translate).headings, list);
+    for (const MeasurementRow& r : log.rows())
+        text += CsvLine({IntegerText(r.order), full(r.degreesLeft), full(r.degreesRight), full(r.meanDegrees),
+                         full(r.sine), full(r.wavelengthNm)},
+                        list);
+    text += CsvLine(
+        {Words(translate, QT_TRANSLATE_NOOP("CsvExport", "Mittelwert λ in nm")), full(summary->meanNm)},
+        list);
+    if (summary->spreadNm)
+        text += CsvLine({Words(translate, QT_TRANSLATE_NOOP("CsvExport", "Standardabweichung in nm")),
+                         full(summary->spreadNm)},
+                        list);
+    return text;
+}

@@ -2,6 +2,7 @@
 
 #include "plot/curve_trace.h"
 #include "session/accessible_text.h"
+#include "session/measurement.h"
 
 #include <string>
 #include <string_view>
@@ -30,3 +31,9 @@ double RelativeIntensity(double row);
 // single-slit overlays follow their curves, named as such.
 std::string CurvesCsv(const CurveTrace& curves, const ShownSetting& setting,
                       std::string_view decimalSeparator, const TextTranslator& translate = {});
+
+// The measurement table as its own block after the curves: an empty line, "Messprotokoll", the
+// table's column names, one line per row (an order's side not measured is an empty cell) and the
+// mean λ with its sample standard deviation, all in full precision. Nothing without rows.
+std::string MeasurementsCsv(const MeasurementLog& log, std::string_view decimalSeparator,
+                            const TextTranslator& translate = {});

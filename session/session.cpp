@@ -472,10 +472,8 @@ std::vector<std::string> Session::infoPageLines() const {
 // --- comparing, resolving and taking the data away ---
 
 std::string Session::dataCsv() const {
-    std::string csv =
-        CurvesCsv(drawnCurves_, ShownSetting{source_, positions_, singleSlit_}, separator_, translate);
-    // The measurement table's rows are appended here, after the curves, as their own block.
-    return csv;
+    return CurvesCsv(drawnCurves_, ShownSetting{source_, positions_, singleSlit_}, separator_, translate) +
+           MeasurementsCsv(measurements_, separator_, translate);
 }
 
 void Session::pinToggled() {

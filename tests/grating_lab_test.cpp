@@ -177,6 +177,43 @@ TEST(CurvesCsv, TheTracedSamplesAreWhereTheCurveIsDrawn) {
     }
 }
 
+// The measurement table follows the curves as its own block, each number as the session holds it,
+// so a spreadsheet recomputes λ = g · sin θ / k from the file to the last bit.
+TEST(CurvesCsv, TheMeasurementTableFollowsTheCurvesInFullPrecision) {
+    auto session = Activated(ScrollPositions{}, LightSource::Monochromatic);
+    EXPECT_EQ(Lines(session->dataCsv()).size(), 1002u) << "no block without measurements";
+    session->measuringToggled();
+    // The first order on both sides, the second on the right only: x = round(θ · 1351,35) + 500.
+    const auto column = [](int k) {
+        return static_cast<int>(std::lround(std::asin(k * 0.633 / 7) * 1351.35)) + 500;
+    };
+    for (const int x : {column(1), 1000 - column(1), column(2)})
+        ASSERT_NE(session->measureAt(x), "");
+    const std::vector<MeasurementRow>& rows = session->measurementRows();
+    ASSERT_EQ(rows.size(), 2u);
+    const std::vector<std::string> lines = Lines(session->dataCsv());
+    ASSERT_EQ(lines.size(), 1002u + 1 + 2 + rows.size() + 2);
+    EXPECT_EQ(lines[1002], "");
+    EXPECT_EQ(lines[1003], "Messprotokoll");
+    EXPECT_EQ(Split(lines[1004], ";").size(), 6u);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const std::vector<std::string> cells = Split(lines[1005 + i], ";");
+        ASSERT_EQ(cells.size(), 6u) << lines[1005 + i];
+        EXPECT_EQ(cells[0], std::to_string(rows[i].order));
+        EXPECT_EQ(cells[1].empty(), !rows[i].degreesLeft.has_value());
+        EXPECT_EQ(Number(cells[3], ","), rows[i].meanDegrees);
+        EXPECT_EQ(Number(cells[4], ","), rows[i].sine);
+        EXPECT_EQ(Number(cells[5], ","), rows[i].wavelengthNm);
+        EXPECT_NEAR(rows[i].wavelengthNm, 633, 2);
+    }
+    EXPECT_TRUE(Split(lines[1005], ";")[1].size() > 0 && Split(lines[1006], ";")[1].empty())
+        << "order 1 was measured on both sides, order 2 on the right only";
+    const std::vector<std::string> mean = Split(lines[1007], ";");
+    ASSERT_EQ(mean.size(), 2u);
+    EXPECT_EQ(Number(mean[1], ","), session->measurementSummary()->meanNm);
+    EXPECT_EQ(Number(Split(lines[1008], ";")[1], ","), *session->measurementSummary()->spreadNm);
+}
+
 TEST(CurvesCsv, ALampGivesItsSumAndEachLine) {
     auto session = Activated({700, 10, 633, 5}, LightSource::Lamp3);
     const std::vector<std::string> lines = Lines(session->dataCsv());

@@ -456,6 +456,18 @@
         <source>I/I₀ Summe</source>
         <translation>I/I₀ sum</translation>
     </message>
+    <message>
+        <source>Messprotokoll</source>
+        <translation>Measurement log</translation>
+    </message>
+    <message>
+        <source>Mittelwert λ in nm</source>
+        <translation>Mean λ in nm</translation>
+    </message>
+    <message>
+        <source>Standardabweichung in nm</source>
+        <translation>Standard deviation in nm</translation>
+    </message>
 </context>
 <context>
     <name>InfoPage</name>
