@@ -654,6 +654,18 @@
         <source>Linien: %1</source>
         <translation>Lines: %1</translation>
     </message>
+    <message>
+        <source>aus</source>
+        <translation>off</translation>
+    </message>
+    <message>
+        <source>zweite Wellenlänge λ₂:</source>
+        <translation>Second wavelength λ₂:</translation>
+    </message>
+    <message>
+        <source>zweite Wellenlänge λ₂</source>
+        <translation>Second wavelength λ₂</translation>
+    </message>
 </context>
 <context>
     <name>OrderOverlay</name>

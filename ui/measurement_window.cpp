@@ -1,10 +1,14 @@
 #include "ui/measurement_window.h"
 
+#include "session/parameters.h"
+
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalBlocker>
+#include <QSpinBox>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -45,6 +49,25 @@ MeasurementWindow::MeasurementWindow(QWidget* parent) : QWidget(parent, Qt::Tool
         if (revealed)
             revealed();
     });
+    // λ₂ in whole nanometres of the wavelength bar's range; one below it reads "aus" (none).
+    const ScrollScale& range = RoleOf(Parameter::Wavelength).scale;
+    second_ = new QSpinBox(this);
+    second_->setObjectName(QStringLiteral("SecondWavelength"));
+    second_->setRange(range.minimum - 1, range.maximum);
+    second_->setSpecialValueText(tr("aus"));
+    second_->setSuffix(QStringLiteral(" nm"));
+    second_->setValue(second_->minimum());
+    auto* secondLabel = new QLabel(tr("zweite Wellenlänge λ₂:"), this);
+    secondLabel->setBuddy(second_);
+    second_->setAccessibleName(tr("zweite Wellenlänge λ₂"));
+    connect(second_, &QSpinBox::valueChanged, this, [this](int value) {
+        if (secondWavelengthSet)
+            secondWavelengthSet(value == second_->minimum() ? std::nullopt : std::optional<int>(value));
+    });
+    auto* second = new QHBoxLayout;
+    second->addWidget(secondLabel);
+    second->addWidget(second_);
+    second->addStretch();
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(delete_);
     buttons->addWidget(clear_);
@@ -54,6 +77,7 @@ MeasurementWindow::MeasurementWindow(QWidget* parent) : QWidget(parent, Qt::Tool
     layout->addWidget(table_);
     layout->addWidget(summary_);
     layout->addWidget(revelation_);
+    layout->addLayout(second);
     layout->addLayout(buttons);
     resize(560, 300);
 }
@@ -119,4 +143,10 @@ void MeasurementWindow::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QWidget::keyPressEvent(event);
+}
+
+void MeasurementWindow::showSecondWavelength(std::optional<int> nanometres, bool monochromatic) {
+    const QSignalBlocker quiet(second_);
+    second_->setValue(nanometres.value_or(second_->minimum()));
+    second_->setEnabled(monochromatic);
 }

@@ -9,6 +9,7 @@
 
 class QLabel;
 class QPushButton;
+class QSpinBox;
 class QTableWidget;
 
 // "Messprotokoll": the measurement table in a tool window beside the main window, which stays
@@ -24,16 +25,21 @@ class MeasurementWindow : public QWidget {
     // Shows the table as the session holds it; only what changed is written.
     void showTable(const MeasurementTable& table, bool lampHidden,
                    const std::optional<Revelation>& revelation);
+    // The second wavelength λ₂ beside the table, where a measured λ is at hand to type in; it
+    // belongs to monochromatic light only.
+    void showSecondWavelength(std::optional<int> nanometres, bool monochromatic);
 
     QTableWidget* table() const { return table_; }
     QLabel* summary() const { return summary_; }
     QLabel* revelation() const { return revelation_; }
     QPushButton* revealButton() const { return reveal_; }
+    QSpinBox* secondWavelength() const { return second_; }
 
     // What the user asked for, handed to the session by the main window.
     std::function<void(int row)> rowDeleted;
     std::function<void()> cleared;
     std::function<void()> revealed;
+    std::function<void(std::optional<int> nanometres)> secondWavelengthSet;
 
   protected:
     void keyPressEvent(class QKeyEvent* event) override;
@@ -47,4 +53,5 @@ class MeasurementWindow : public QWidget {
     QPushButton* delete_;
     QPushButton* clear_;
     QPushButton* reveal_;
+    QSpinBox* second_;
 };

@@ -26,6 +26,10 @@ void TForm1::buildMeasuring() {
         showMeasurements();
     };
     measurementWindow_->revealed = [this] { revealLamp(); };
+    measurementWindow_->secondWavelengthSet = [this](std::optional<int> nanometres) {
+        session_.secondWavelengthChanged(nanometres);
+        showSession();
+    };
     connect(new QShortcut(Qt::Key_M, this), &QShortcut::activated, this, &TForm1::toggleMeasuring);
     NewSeed = [] { return FreshSeed(); };
 }
@@ -82,7 +86,10 @@ void TForm1::showMeasurements() {
     if (session_.measuring())
         measurementOverlay_->setMarks(session_.measurementMarkDrawings());
     measurementOverlay_->setVisible(session_.measuring());
-    if (!measurementWindow_->isHidden())
+    if (!measurementWindow_->isHidden()) {
         measurementWindow_->showTable(session_.measurementTable(), session_.lampNameHidden(),
                                       session_.revelation());
+        measurementWindow_->showSecondWavelength(session_.secondWavelengthNm(),
+                                                 session_.selectedSource() == LightSource::Monochromatic);
+    }
 }

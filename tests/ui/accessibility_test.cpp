@@ -97,6 +97,7 @@ TEST(Accessibility, EveryControlHasAGermanName) {
         {"MeasurementSummary", ""},
         {"LampRevelation", ""},
         {"RevealButton", "Auflösen"},
+        {"SecondWavelength", "zweite Wellenlänge λ₂"},
     };
     QStringList listed;
     for (const auto& c : cases) {

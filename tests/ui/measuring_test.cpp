@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QTableWidget>
 #include <QTest>
 #include <cmath>
@@ -150,6 +151,29 @@ std::unique_ptr<TForm1> StartedWith(const QStringList& arguments) {
     form->FormActivate();
     QCoreApplication::processEvents();
     return form;
+}
+
+// A measured λ is typed into the table's λ₂ field: the second curve is drawn over the plot, the
+// field follows the key W, and it is closed to light that is not monochromatic.
+TEST(Measuring, TheTablesFieldSetsTheSecondWavelength) {
+    auto form = StartedForm();
+    QTest::keyClick(form.get(), Qt::Key_M);
+    QSpinBox* second = form->measurementWindow()->secondWavelength();
+    ASSERT_TRUE(second->isEnabled());
+    EXPECT_EQ(second->text(), "aus");
+    second->setFocus();
+    second->selectAll();
+    QTest::keyClicks(second, "579");
+    EXPECT_EQ(form->session().secondWavelengthNm(), std::optional<int>(579));
+    ASSERT_TRUE(form->session().secondLine().has_value()) << "the λ₂ curve is drawn";
+    QTest::keyClick(second, Qt::Key_Down);
+    EXPECT_EQ(form->session().secondWavelengthNm(), std::optional<int>(578));
+
+    QTest::keyClick(form.get(), Qt::Key_W);
+    EXPECT_FALSE(form->session().secondWavelengthNm().has_value());
+    EXPECT_EQ(second->text(), "aus") << "the field shows what the key did";
+    QTest::mouseClick(form->RadioButton2, Qt::LeftButton);
+    EXPECT_FALSE(second->isEnabled()) << "white light has no second wavelength";
 }
 
 TEST(UnknownLamp, SeedSevenHidesItsNameUntilRevealed) {
