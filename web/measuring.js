@@ -6,7 +6,7 @@
 import {announce} from './accessibility.js';
 import {localPoint} from './fit.js';
 import {addLayer} from './layout.js';
-import {call, callText, chooseUnknownLamp, measurements, windowText} from './module.js';
+import {call, callText, chooseUnknownLamp, labState, measurements, sessionState, windowText} from './module.js';
 import {refresh} from './view.js';
 /** @import {Form} from './layout.js' */
 
@@ -34,6 +34,30 @@ export function buildMeasuring(form) {
     const revelation = panel.appendChild(document.createElement('p'));
     revelation.className = 'revelation';
     revelation.hidden = true;
+    // The second wavelength λ₂ beside the table, where a measured λ is at hand to type in, in whole
+    // nanometres of the wavelength bar's range; empty is none ("aus").
+    const range = /** @type {import('./module.js').ParameterRow} */
+        (form.layout.parameters.find(p => p.option === 'wavelength'));
+    const field = panel.appendChild(document.createElement('label'));
+    field.className = 'second-wavelength';
+    field.append(windowText('MeasurementWindow', 'zweite Wellenlänge λ₂:'), ' ');
+    const second = field.appendChild(document.createElement('input'));
+    second.type = 'number';
+    second.id = 'SecondWavelength';
+    second.min = String(range.minimum);
+    second.max = String(range.maximum);
+    second.step = '1';
+    second.placeholder = windowText('MeasurementWindow', 'aus');
+    second.setAttribute('aria-label', windowText('MeasurementWindow', 'zweite Wellenlänge λ₂'));
+    field.append(' nm');
+    second.addEventListener('change', () => {
+        const nanometres = second.value === '' ? 0 : Number(second.value);
+        // The session refuses what the bar cannot take; the field then shows what holds.
+        if (Number.isInteger(nanometres))
+            call('gb_second_wavelength', nanometres);
+        second.value = secondWavelengthText();
+        refresh(form);
+    });
     const buttons = panel.appendChild(document.createElement('div'));
     const button = (/** @type {string} */ german, /** @type {() => void} */ pressed) => {
         const b = buttons.appendChild(document.createElement('button'));
@@ -62,6 +86,11 @@ export function buildMeasuring(form) {
             measureAt(form, -1);
         }
     });
+}
+
+function secondWavelengthText() {
+    const nanometres = labState().secondWavelength;
+    return nanometres === 0 ? '' : String(nanometres);
 }
 
 /** @param {Form} form */
@@ -180,4 +209,8 @@ export function showMeasurements(form) {
         ...m.revelation.measured,
     ].join('\n');
     /** @type {HTMLElement} */ (panel.querySelector('#RevealButton')).hidden = !m.lampHidden;
+    const second = /** @type {HTMLInputElement} */ (panel.querySelector('#SecondWavelength'));
+    if (document.activeElement !== second)
+        second.value = secondWavelengthText();
+    second.disabled = sessionState().source !== 0;
 }

@@ -104,6 +104,34 @@ async function texts(page) {
     });
 }
 
+describe('the second wavelength', () => {
+    it('is typed into the Messprotokoll, follows the key W and is closed to white light', async () => {
+        const page = await open();
+        await page.keyboard.press('m');
+        await page.waitForFunction(() => !document.getElementById('Messprotokoll').hidden);
+        const field = '#SecondWavelength';
+        assert.equal(await page.$eval(field, f => f.value), '');
+        await page.click(field);
+        await page.keyboard.type('579');
+        await page.keyboard.press('Enter');
+        const lab = () => page.evaluate(async () => (await import('./module.js')).labState());
+        assert.equal((await lab()).secondWavelength, 579);
+        await page.click(field, {clickCount: 3});
+        await page.keyboard.type('900');
+        await page.keyboard.press('Enter');
+        assert.equal((await lab()).secondWavelength, 579, 'a wavelength beyond the bar is refused');
+        assert.equal(await page.$eval(field, f => f.value), '579');
+        await page.click('#Image1');
+        await page.keyboard.press('w');
+        assert.equal((await lab()).secondWavelength, 0);
+        assert.equal(await page.$eval(field, f => f.value), '', 'the field shows what the key did');
+        await page.click('#RadioButton2 input');
+        await page.waitForFunction(() => !document.body.dataset.computing);
+        assert.equal(await page.$eval(field, f => f.disabled), true, 'white light has no second wavelength');
+        await page.close();
+    });
+});
+
 describe('the unknown lamp', () => {
     it('of seed 7 is the mixed lamp, nameless until revealed', async () => {
         const [option, name] = Lamps[Number(splitmix64(7) % 6n)];
