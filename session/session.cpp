@@ -82,10 +82,8 @@ void Session::sourceSelected(LightSource source) {
     const bool wasHidden = lampNameHidden();
     unknownLamp_.reset();
     if (source == source_) {
-        if (wasHidden && activated_) {
-            ReadParameters(false);
-            UpdateReadouts();
-        }
+        if (wasHidden)
+            RenameLamp();
         return;
     }
     source_ = source;
@@ -551,9 +549,8 @@ void Session::unknownLampChosen(std::uint64_t seed) {
     if (source_ != LampSource(lamp)) {
         source_ = LampSource(lamp);
         SourceButtonClick(RoleOf(source_));
-    } else if (activated_) {
-        ReadParameters(false);
-        UpdateReadouts();
+    } else {
+        RenameLamp();
     }
 }
 
@@ -561,16 +558,22 @@ void Session::unknownLampRevealed() {
     if (!lampNameHidden())
         return;
     unknownLamp_->revealed = true;
-    if (activated_) {
-        ReadParameters(false);
-        UpdateReadouts();
-    }
+    RenameLamp();
 }
 
 std::optional<Revelation> Session::revelation() const {
     if (!unknownLamp_ || !unknownLamp_->revealed)
         return std::nullopt;
     return RevealLamp(unknownLamp_->lamp, Lines, measurements_.rows(), separator_, translate);
+}
+
+// The lamp shown stays; only whether its name is hidden changed, so the readouts are written
+// again from the bars (no curve or strip is computed).
+void Session::RenameLamp() {
+    if (!activated_)
+        return;
+    ReadParameters(false);
+    UpdateReadouts();
 }
 
 // The summary box of the hidden lamp reads "λ : ?", and so do its accessible names.

@@ -316,6 +316,7 @@ class Session {
     void FollowSecondWavelength();
     // --- the grating lab ---
     void HideLampName();
+    void RenameLamp();
     bool measuring_ = false;
     MeasurementLog measurements_;
     std::optional<UnknownLamp> unknownLamp_;
