@@ -140,7 +140,8 @@ class ExtendedSegment {
     const End& first() {
         if (!hasFirst_) {
             const Extended x = x0_;
-            first_ = {Extended(y0_) + gradient() * (static_cast<Extended>(Round(x)) - x), rfpart(x + 0.5_ext)};
+            first_ = {Extended(y0_) + gradient() * (static_cast<Extended>(Round(x)) - x),
+                      rfpart(x + 0.5_ext)};
             hasFirst_ = true;
         }
         return first_;
@@ -182,8 +183,9 @@ class WuSegment {
     WuSegment(PlotBitmap& plot, std::uint32_t colour, double x0, double y0, double x1, double y1)
         : canvas_(plot, colour), tracked_(IsPlainCoordinate(x0) && IsPlainCoordinate(y0) &&
                                           IsPlainCoordinate(x1) && IsPlainCoordinate(y1)),
-          steep_(isSteep(x0, y0, x1, y1)), a0_(steep_ ? y0 : x0), b0_(steep_ ? x0 : y0), a1_(steep_ ? y1 : x1),
-          b1_(steep_ ? x1 : y1), across_(steep_ ? PlotWidth : PlotHeight), along_(steep_ ? PlotHeight : PlotWidth) {
+          steep_(isSteep(x0, y0, x1, y1)), a0_(steep_ ? y0 : x0), b0_(steep_ ? x0 : y0),
+          a1_(steep_ ? y1 : x1), b1_(steep_ ? x1 : y1), across_(steep_ ? PlotWidth : PlotHeight),
+          along_(steep_ ? PlotHeight : PlotWidth) {
         if (a0_ > a1_) {
             std::swap(a0_, a1_);
             std::swap(b0_, b1_);
@@ -212,7 +214,8 @@ class WuSegment {
 
         TrackedDouble intercept = start + gradient;
         for (auto a = first + 1; a <= last - 1; ++a) {
-            if (isAlong(a) && intercept.value + intercept.err >= -1 && intercept.value - intercept.err <= across_)
+            if (isAlong(a) && intercept.value + intercept.err >= -1 &&
+                intercept.value - intercept.err <= across_)
                 drawInterior(a, intercept, exact, a - first - 1);
             intercept = intercept + gradient;
         }
@@ -277,7 +280,9 @@ class WuSegment {
         }
         const TrackedDouble gap = first ? Exactly(1) - gapPart : gapPart;
         const auto b = static_cast<std::int64_t>(below);
-        auto end = [&exact, first]() -> const ExtendedSegment::End& { return first ? exact.first() : exact.last(); };
+        auto end = [&exact, first]() -> const ExtendedSegment::End& {
+            return first ? exact.first() : exact.last();
+        };
         point(a, b, (Exactly(1) - fraction) * gap, [&end] { return rfpart(end().y) * end().gap; });
         point(a, b + 1, fraction * gap, [&end] { return fpart(end().y) * end().gap; });
     }
@@ -290,7 +295,8 @@ class WuSegment {
 
     // The coverages across the line at step `step`: the intercept's fractional part below it
     // (1 − fraction) and above it (fraction).
-    void drawInterior(std::int64_t a, TrackedDouble intercept, ExtendedSegment& exact, std::int64_t step) const {
+    void drawInterior(std::int64_t a, TrackedDouble intercept, ExtendedSegment& exact,
+                      std::int64_t step) const {
         double below = 0;
         TrackedDouble fraction{};
         if (!SplitWhole(intercept, below, fraction)) {

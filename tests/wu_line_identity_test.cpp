@@ -33,8 +33,9 @@ PlotPicture NoisyPicture(unsigned seed) {
     std::mt19937 random(seed);
     for (int y = 0; y < PlotHeight; ++y)
         for (int x = 0; x < PlotWidth; ++x)
-            picture.setPixel(x, y, {static_cast<int>(random() % 256), static_cast<int>(random() % 256),
-                                    static_cast<int>(random() % 256)});
+            picture.setPixel(x, y,
+                             {static_cast<int>(random() % 256), static_cast<int>(random() % 256),
+                              static_cast<int>(random() % 256)});
     return picture;
 }
 
@@ -44,8 +45,8 @@ std::string FirstDifference(const PlotPicture& got, const PlotPicture& want) {
             if (got.pixel(x, y) != want.pixel(x, y)) {
                 const Rgb8 g = got.pixel(x, y), w = want.pixel(x, y);
                 std::ostringstream text;
-                text << "pixel (" << x << ", " << y << "): " << g.r << "," << g.g << "," << g.b << " instead of "
-                     << w.r << "," << w.g << "," << w.b;
+                text << "pixel (" << x << ", " << y << "): " << g.r << "," << g.g << "," << g.b
+                     << " instead of " << w.r << "," << w.g << "," << w.b;
                 return text.str();
             }
     return "same pixels";
@@ -53,14 +54,15 @@ std::string FirstDifference(const PlotPicture& got, const PlotPicture& want) {
 
 // Draws the segments one after the other on both pictures, as a curve does (later segments
 // blend over the end pixels of earlier ones), and compares after each.
-void ExpectSameLines(const PlotPicture& background, const std::vector<Segment>& segments, std::uint32_t colour) {
+void ExpectSameLines(const PlotPicture& background, const std::vector<Segment>& segments,
+                     std::uint32_t colour) {
     PlotBitmap program(background), reference(background);
     for (const Segment& s : segments) {
         DrawWuLine(program, colour, s.x0, s.y0, s.x1, s.y1);
         ReferenceDrawWuLine(reference, colour, s.x0, s.y0, s.x1, s.y1);
         ASSERT_EQ(program.image(), reference.image())
-            << s.why << ": (" << s.x0 << ", " << s.y0 << ") – (" << s.x1 << ", " << s.y1 << "), colour " << colour
-            << "; " << FirstDifference(program.image(), reference.image());
+            << s.why << ": (" << s.x0 << ", " << s.y0 << ") – (" << s.x1 << ", " << s.y1 << "), colour "
+            << colour << "; " << FirstDifference(program.image(), reference.image());
     }
 }
 
@@ -71,8 +73,9 @@ const std::vector<Segment> HardSegments = {
     {0, 0.1, 100, 100.1, "near 45°: the rounded differences lie within their roundings of each other"},
     {500, 10.3, 501, 390.7, "a steep step over 380 rows, where the walked intercept's error grows"},
     {502.75, 11.1, 501.2, 398.9, "steep and leaning back, ends not on columns"},
-    {773, 64.5, 774, 369.5, "steep over 305 rows: the double walk drifts from the extended one by more "
-                            "than a blend's tie margin, which must widen with it"},
+    {773, 64.5, 774, 369.5,
+     "steep over 305 rows: the double walk drifts from the extended one by more "
+     "than a blend's tie margin, which must widen with it"},
     {513, 166.5, 515, -15.5, "the same drift walking upwards"},
     {300, 20, 302, 276, "gradient 1/128: the intercept reaches the whole column 301 exactly"},
     {100, 10, 110, 40, "gradient 1/3: the walk ends a hair either side of each whole column"},
@@ -147,7 +150,8 @@ TEST(WuLineIdentity, RandomSegments) {
             y = next;
         }
         for (int i = 0; i < 60; ++i)
-            curve.push_back({anywhere(random), RandomRow(random), anywhere(random), RandomRow(random), "free segment"});
+            curve.push_back(
+                {anywhere(random), RandomRow(random), anywhere(random), RandomRow(random), "free segment"});
         ExpectSameLines(round % 2 ? WhitePicture() : NoisyPicture(round), curve, Colours[round % 3]);
     }
 }
