@@ -32,14 +32,33 @@ inline bool IsExactZero(TrackedDouble a) {
     return a.value == 0 && a.err == 0;
 }
 
-// Adding an exact zero is exact in both precisions; a line of constant height stays exact.
+// Whether a + b rounded to s lost nothing: the rounding error, computed exactly from the
+// operand of larger magnitude (Dekker's fast two-sum), is zero.
+inline bool IsExactSum(double a, double b, double s) {
+    return std::fabs(a) >= std::fabs(b) ? b - (s - a) == 0 : a - (s - b) == 0;
+}
+
+// Whether a · b rounded to p lost nothing: the product of the halves of 26 bits each (Veltkamp's
+// split) is exact, and so is the rounding error summed from them (Dekker's two-product).
+inline bool IsExactProduct(double a, double b, double p) {
+    constexpr double Splitter = 0x1p27 + 1;
+    const double ca = Splitter * a, cb = Splitter * b;
+    const double aHigh = ca - (ca - a), aLow = a - aHigh;
+    const double bHigh = cb - (cb - b), bLow = b - bHigh;
+    return ((aHigh * bHigh - p) + aHigh * bLow + aLow * bHigh) + aLow * bLow == 0;
+}
+
+// An operation on exact operands whose double result lost nothing is exact in extended
+// precision too: it has the same result. That keeps the coverages of the common segments (a
+// column to the next, a gap of ½) exact, and their blends' ties need no extended line.
 inline TrackedDouble operator+(TrackedDouble a, TrackedDouble b) {
-    if (IsExactZero(b))
+    if (IsExactZero(b)) // a line of constant height keeps its error
         return a;
-    if (IsExactZero(a))
-        return b;
     const double sum = a.value + b.value;
-    return {sum, (a.err + b.err) * tracked::Growth + tracked::Rounding * std::fabs(sum)};
+    const double carried = a.err + b.err;
+    if (carried == 0 && IsExactSum(a.value, b.value, sum))
+        return {sum, 0};
+    return {sum, carried * tracked::Growth + tracked::Rounding * std::fabs(sum)};
 }
 
 inline TrackedDouble operator-(TrackedDouble a, TrackedDouble b) {
@@ -47,9 +66,9 @@ inline TrackedDouble operator-(TrackedDouble a, TrackedDouble b) {
 }
 
 inline TrackedDouble operator*(TrackedDouble a, TrackedDouble b) {
-    if (IsExactZero(a) || IsExactZero(b))
-        return {a.value * b.value, 0};
     const double product = a.value * b.value;
+    if (IsExactZero(a) || IsExactZero(b) || (a.err == 0 && b.err == 0 && IsExactProduct(a.value, b.value, product)))
+        return {product, 0};
     const double carried = std::fabs(a.value) * b.err + std::fabs(b.value) * a.err + a.err * b.err;
     return {product, carried * tracked::Growth + tracked::Rounding * std::fabs(product)};
 }

@@ -52,6 +52,7 @@ constexpr double TieMargin = 1e-9;
 constexpr double BlendSlope = 510;
 constexpr double RoundingShift = 0x1.8p52;
 constexpr int Tie = -1;
+constexpr double ConversionRounding = 0x1p-52;
 
 [[gnu::always_inline]] inline int BlendOrTie(int background, int line, double c, double keep, double margin) {
     const double v = keep * background + c * line;
@@ -79,7 +80,8 @@ class Canvas {
           blue_(colour >> 16 & 0xFF) {}
 
     // Blends with coverage c, known to be within err of the extended coverage that exact()
-    // computes; exact() is called only when a component's rounding is not settled.
+    // computes; exact() is called only when a component's rounding is not settled by c and the
+    // coverage is not exact (err = 0: then c is the extended coverage itself).
     template <class Exact>
     [[gnu::always_inline]] void blend(int x, int y, double c, double err, Exact exact) const {
         if (x < 0 || y < 0 || x >= PlotWidth || y >= PlotHeight)
@@ -91,7 +93,7 @@ class Canvas {
         int g = BlendOrTie(p[1], green_, c, keep, margin);
         int b = BlendOrTie(p[2], blue_, c, keep, margin);
         if ((r | g | b) < 0) {
-            const Extended e = exact();
+            const Extended e = err == 0 ? Extended(c) : exact();
             if (r == Tie)
                 r = Blend(p[0], red_, e);
             if (g == Tie)
@@ -104,8 +106,10 @@ class Canvas {
         p[2] = static_cast<std::uint8_t>(b);
     }
 
+    // An extended coverage rounded to double is within 2⁻⁵³ of it, relative.
     [[gnu::always_inline]] void blend(int x, int y, Extended c) const {
-        blend(x, y, static_cast<double>(c), 0, [c] { return c; });
+        const auto rounded = static_cast<double>(c);
+        blend(x, y, rounded, std::fabs(rounded) * ConversionRounding, [c] { return c; });
     }
 
   private:

@@ -95,18 +95,25 @@ const std::vector<Segment> HardSegments = {
     {0.3, 0.2, 3.7, 399.9, "steep across all rows"},
     {700, 398.9, 701, 401.5, "steep through the bottom edge"},
     {998.6, 50, 1001.4, 52, "level through the right edge"},
+    {10, 0x1p-55, 11, 0x1p-55,
+     "row 2⁻⁵⁵: one minus its fraction is 1 in double, not in extended, and the end "
+     "coverage ½ lies a hair below ½"},
+    {9.75, 1 - 2.0 / 3, 11, 1 - 2.0 / 3,
+     "gap ¾ times the rounded ⅔: the product rounds to ½ in double, "
+     "in extended it stays below"},
     {7, 1e-300, 8, 3, "a row too small for the double bounds: the extended line throughout"},
     {0x1p31, 5, 0x1p31 + 2, 6, "coordinates beyond 2³⁰: the extended line throughout"},
 };
 
+// Over white, over noise, and over an odd grey, where a blend at ½ is a tie that goes down to
+// the even integer while a coverage a hair below ½ goes up.
 TEST(WuLineIdentity, HardSegments) {
-    const PlotPicture white = WhitePicture();
-    const PlotPicture noisy = NoisyPicture(1);
-    for (const std::uint32_t colour : Colours)
-        for (const Segment& s : HardSegments) {
-            ExpectSameLines(white, {s}, colour);
-            ExpectSameLines(noisy, {s}, colour);
-        }
+    const PlotPicture backgrounds[] = {WhitePicture(), NoisyPicture(1),
+                                       PlotPicture(PlotWidth, PlotHeight, {253, 253, 253})};
+    for (const PlotPicture& background : backgrounds)
+        for (const std::uint32_t colour : Colours)
+            for (const Segment& s : HardSegments)
+                ExpectSameLines(background, {s}, colour);
 }
 
 // The same hard segments drawn as one curve: each blends over the pixels of those before.
