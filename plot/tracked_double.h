@@ -67,7 +67,8 @@ inline TrackedDouble operator-(TrackedDouble a, TrackedDouble b) {
 
 inline TrackedDouble operator*(TrackedDouble a, TrackedDouble b) {
     const double product = a.value * b.value;
-    if (IsExactZero(a) || IsExactZero(b) || (a.err == 0 && b.err == 0 && IsExactProduct(a.value, b.value, product)))
+    if (IsExactZero(a) || IsExactZero(b) ||
+        (a.err == 0 && b.err == 0 && IsExactProduct(a.value, b.value, product)))
         return {product, 0};
     const double carried = std::fabs(a.value) * b.err + std::fabs(b.value) * a.err + a.err * b.err;
     return {product, carried * tracked::Growth + tracked::Rounding * std::fabs(product)};
