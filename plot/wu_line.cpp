@@ -174,9 +174,11 @@ class ExtendedSegment {
 
   private:
     double x0_, y0_, x1_, y1_;
-    Extended gradient_ = 0;
-    End first_{}, last_{};
-    Extended intercept_ = 0;
+    // Left unset until computed (the flags and walked_ say which are): storing extended zeros
+    // for every segment is a measurable part of its cost on the x87 unit.
+    Extended gradient_;
+    End first_, last_;
+    Extended intercept_;
     std::int64_t walked_ = -1;
     bool hasGradient_ = false, hasFirst_ = false, hasLast_ = false;
 };
@@ -213,8 +215,9 @@ class WuSegment {
         const TrackedDouble gradient{g, std::fabs(g) * GradientRounding};
 
         const TrackedDouble start = endY(first, a0_, b0_, gradient);
-        drawEnd(first, start, gapFraction(a0_), exact, true);
-        drawEnd(last, endY(last, a1_, b1_, gradient), gapFraction(a1_), exact, false);
+        drawEnd(first, a0_, start, exact, true);
+        if (isAlong(last))
+            drawEnd(last, a1_, endY(last, a1_, b1_, gradient), exact, false);
 
         TrackedDouble intercept = start + gradient;
         for (auto a = first + 1; a <= last - 1; ++a) {
@@ -272,23 +275,39 @@ class WuSegment {
         return {s, roundingError == 0 ? 0 : tracked::Rounding * std::fabs(s)};
     }
 
-    void drawEnd(std::int64_t a, TrackedDouble y, TrackedDouble gapArgument, ExtendedSegment& exact,
-                 bool first) const {
+    // An end at x, whose column (row) a is round(x), where the line crosses at y.
+    void drawEnd(std::int64_t a, double x, TrackedDouble y, ExtendedSegment& exact, bool first) const {
         if (!isAlong(a))
             return;
-        double below = 0, whole = 0;
-        TrackedDouble fraction{}, gapPart{};
-        if (!SplitWhole(y, below, fraction) || !SplitWhole(gapArgument, whole, gapPart)) {
+        double below = 0;
+        TrackedDouble fraction{};
+        if (!SplitWhole(y, below, fraction)) {
             drawExactEnd(a, first ? exact.first() : exact.last());
             return;
         }
-        const TrackedDouble gap = first ? Exactly(1) - gapPart : gapPart;
-        const auto b = static_cast<std::int64_t>(below);
         auto end = [&exact, first]() -> const ExtendedSegment::End& {
             return first ? exact.first() : exact.last();
         };
-        point(a, b, (Exactly(1) - fraction) * gap, [&end] { return rfpart(end().y) * end().gap; });
-        point(a, b + 1, fraction * gap, [&end] { return fpart(end().y) * end().gap; });
+        TrackedDouble under = Exactly(1) - fraction, over = fraction;
+        if (x == static_cast<double>(a)) {
+            // The common end on a whole column (a ≥ 0): x + ½ has the fraction ½, and either gap is
+            // ½, by which the coverages are halved exactly in both precisions.
+            under = {under.value * 0.5, under.err * 0.5};
+            over = {over.value * 0.5, over.err * 0.5};
+        } else {
+            double whole = 0;
+            TrackedDouble part{};
+            if (!SplitWhole(gapFraction(x), whole, part)) {
+                drawExactEnd(a, end());
+                return;
+            }
+            const TrackedDouble gap = first ? Exactly(1) - part : part;
+            under = under * gap;
+            over = over * gap;
+        }
+        const auto b = static_cast<std::int64_t>(below);
+        point(a, b, under, [&end] { return rfpart(end().y) * end().gap; });
+        point(a, b + 1, over, [&end] { return fpart(end().y) * end().gap; });
     }
 
     void drawExactEnd(std::int64_t a, const ExtendedSegment::End& end) const {
