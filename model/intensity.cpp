@@ -10,9 +10,17 @@ void ComputePhases(SimulationState& s) {
     ComputePhasesFromSine(s, Sin(s.Angle));
 }
 
+PhaseScales PhaseScalesOf(const SimulationState& s) {
+    return {Pi * s.SlitWidth / s.Wavelength, Pi * s.GratingConstant / s.Wavelength};
+}
+
 void ComputePhasesFromSine(SimulationState& s, Extended sinTheta) {
-    s.SlitPhase = sinTheta * (Pi * s.SlitWidth / s.Wavelength);
-    s.GratingPhase = sinTheta * (Pi * s.GratingConstant / s.Wavelength);
+    ComputePhasesFromSine(s, sinTheta, PhaseScalesOf(s));
+}
+
+void ComputePhasesFromSine(SimulationState& s, Extended sinTheta, const PhaseScales& scales) {
+    s.SlitPhase = sinTheta * scales.slit;
+    s.GratingPhase = sinTheta * scales.grating;
 }
 
 void IntensityFromPhases(SimulationState& s) {
