@@ -1,8 +1,8 @@
 #include "model/extended_pair.h"
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 // Why the products are exact. Write a = ah + al, b = bh + bl (the pairs), u = 2⁻⁵³, so that
 // |al| ≤ u·|ah| and |bl| ≤ u·|bh|.
@@ -61,14 +61,24 @@ double ProductError(double a, double b, double p) {
     return ((ah * bh - p) + ah * bl + al * bh) + al * bl;
 }
 
+// The bits of a double and back (the page's C++ library has no std::bit_cast yet).
+std::uint64_t BitsOf(double x) {
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &x, sizeof bits);
+    return bits;
+}
+
 double PowerOfTwo(int exponentField) {
-    return std::bit_cast<double>(static_cast<std::uint64_t>(exponentField) << 52);
+    const auto bits = static_cast<std::uint64_t>(exponentField) << 52;
+    double x = 0;
+    std::memcpy(&x, &bits, sizeof x);
+    return x;
 }
 
 // The extended rounding of X = h + l + rest (step 3); rest is exact when restKnown, else X is
 // only known within 2⁻¹⁰¹·|h| of h + l and rest is 0.
 std::optional<ExtendedPair> Rounded(double h, double l, double rest, bool restKnown) {
-    const std::uint64_t bits = std::bit_cast<std::uint64_t>(h);
+    const std::uint64_t bits = BitsOf(h);
     int field = static_cast<int>((bits >> 52) & 0x7FF);
     if ((bits & MantissaMask) == 0 && l != 0 && (l < 0) != (h < 0))
         --field;
