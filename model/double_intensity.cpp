@@ -17,7 +17,8 @@
 // by u; both are covered by 1.01u·(|a| + e) for a double result a with error bound e. Products
 // carry |a|·eb + |b|·ea + ea·eb; the quotient n/d carries (en + |n/d|·ed)/(|d| − ed), formed only
 // while |d| − ed > |d|/2. N·β is taken from double β (|β_d − β| ≤ u·|β|, N exact), and N·γ is
-// formed in Extended exactly as the formula does, so the grating sine sees the same argument.
+// the extended product exactly as the formula forms it (in Extended, or from the pairs by
+// extended_pair.h), so the grating sine sees the same argument.
 // With one slit the error of sin γ cancels between numerator and denominator (see below).
 // The peak's conversion to double is exact or within u. Finally the bound is raised by 1 %,
 // covering the rounding of its own dozen operations (each within u relative).
