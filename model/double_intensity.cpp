@@ -17,7 +17,8 @@
 // by u; both are covered by 1.01u·(|a| + e) for a double result a with error bound e. Products
 // carry |a|·eb + |b|·ea + ea·eb; the quotient n/d carries (en + |n/d|·ed)/(|d| − ed), formed only
 // while |d| − ed > |d|/2. N·β is taken from double β (|β_d − β| ≤ u·|β|, N exact), and N·γ is
-// formed in Extended exactly as the formula does, so the grating sine sees the same argument.
+// the extended product exactly as the formula forms it (in Extended, or from the pairs by
+// extended_pair.h), so the grating sine sees the same argument.
 // With one slit the error of sin γ cancels between numerator and denominator (see below).
 // The peak's conversion to double is exact or within u. Finally the bound is raised by 1 %,
 // covering the rounding of its own dozen operations (each within u relative).
@@ -34,10 +35,14 @@ constexpr double MaxQuadrant = 8191;
 } // namespace
 
 std::optional<DoubleBoundedSine> DoubleSine(Extended x) {
-    const auto hi = static_cast<double>(x);
+    return DoubleSine(SplitExtended(x));
+}
+
+std::optional<DoubleBoundedSine> DoubleSine(ExtendedPair x) {
+    const double hi = x.hi;
+    const double lo = x.lo;
     if (!(std::fabs(hi) <= 12000))
         return std::nullopt;
-    const auto lo = static_cast<double>(x - static_cast<Extended>(hi));
     const double k = std::nearbyint(hi * TwoOverPi);
     if (!(std::fabs(k) <= MaxQuadrant))
         return std::nullopt;
@@ -62,14 +67,20 @@ std::optional<DoubleBoundedSine> DoubleSine(Extended x) {
 
 std::optional<DoubleBoundedIntensity> DoubleIntensityFromPhases(const SimulationState& s) {
     const Extended n = s.SlitCount;
-    const auto sinNGamma = DoubleSine(n * s.GratingPhase);
-    const auto sinBeta = DoubleSine(s.SlitPhase);
-    const auto sinGamma = DoubleSine(s.GratingPhase);
+    const PhasePairs phases{SplitExtended(s.SlitPhase), SplitExtended(s.GratingPhase),
+                            SplitExtended(n * s.GratingPhase)};
+    return DoubleIntensityFromPhases(phases, s.SlitCount, static_cast<double>(s.PeakIntensity));
+}
+
+std::optional<DoubleBoundedIntensity> DoubleIntensityFromPhases(const PhasePairs& phases,
+                                                                 std::int32_t slitCount, double peak) {
+    const auto sinNGamma = DoubleSine(phases.nGrating);
+    const auto sinBeta = DoubleSine(phases.slit);
+    const auto sinGamma = DoubleSine(phases.grating);
     if (!sinNGamma || !sinBeta || !sinGamma)
         return std::nullopt;
-    const auto nd = static_cast<double>(s.SlitCount);
-    const auto beta = static_cast<double>(s.SlitPhase);
-    const auto peak = static_cast<double>(s.PeakIntensity);
+    const auto nd = static_cast<double>(slitCount);
+    const double beta = phases.slit.hi; // the phase rounded to double
 
     auto product = [](double a, double ea, double b, double eb, double& e) {
         const double p = a * b;
@@ -82,7 +93,7 @@ std::optional<DoubleBoundedIntensity> DoubleIntensityFromPhases(const Simulation
     const double numerator =
         product(sinNGamma->value, sinNGamma->error, sinBeta->value, sinBeta->error, eNum);
     const double denominator = product(sinGamma->value, sinGamma->error, nBeta, eNBeta, eDen);
-    if (s.SlitCount == 1) {
+    if (slitCount == 1) {
         // One slit: sin(N·γ) and sin γ are the same sine of the same argument on either side, so
         // their error cancels in the quotient (while it is safely away from zero, where the
         // extended formula divides by it too). The quotient is then that of sin β and N·β, each

@@ -2,9 +2,11 @@
 
 #include "model/extended.h"
 
+#include "model/extended_pair.h"
 #include "model/simulation_state.h"
 
 #include <cfloat>
+#include <cstdint>
 #include <optional>
 
 // The bounds count one rounding to double per operation, which needs double arithmetic without
@@ -21,6 +23,14 @@ struct DoubleBoundedIntensity {
 };
 std::optional<DoubleBoundedIntensity> DoubleIntensityFromPhases(const SimulationState& s);
 
+// The same from the phases β, γ and N·γ held as exact pairs (each the very extended value the
+// formula uses), for the slit count N and the peak I₀ rounded to double: no extended operation.
+struct PhasePairs {
+    ExtendedPair slit, grating, nGrating;
+};
+std::optional<DoubleBoundedIntensity> DoubleIntensityFromPhases(const PhasePairs& phases,
+                                                                 std::int32_t slitCount, double peak);
+
 // sin x in double precision for an extended argument, and a bound on its distance from the
 // extended Sin(x). Exposed for the tests.
 struct DoubleBoundedSine {
@@ -28,3 +38,4 @@ struct DoubleBoundedSine {
     double error;
 };
 std::optional<DoubleBoundedSine> DoubleSine(Extended x);
+std::optional<DoubleBoundedSine> DoubleSine(ExtendedPair x);

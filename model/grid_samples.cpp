@@ -10,7 +10,8 @@ const std::array<GridSample, SampleCount>& GridSamples() {
         SimulationState walker;
         std::size_t i = 0;
         SweepSamplingGrid(walker, [&] {
-            result.at(i++) = {walker.Angle, Sin(walker.Angle), ColumnOfAngle(walker.Angle)};
+            const Extended sine = Sin(walker.Angle);
+            result.at(i++) = {walker.Angle, sine, ColumnOfAngle(walker.Angle), SplitExtended(sine)};
         });
         return result;
     }();

@@ -10,9 +10,17 @@ void ComputePhases(SimulationState& s) {
     ComputePhasesFromSine(s, Sin(s.Angle));
 }
 
+PhaseScales PhaseScalesOf(const SimulationState& s) {
+    return {Pi * s.SlitWidth / s.Wavelength, Pi * s.GratingConstant / s.Wavelength};
+}
+
 void ComputePhasesFromSine(SimulationState& s, Extended sinTheta) {
-    s.SlitPhase = sinTheta * (Pi * s.SlitWidth / s.Wavelength);
-    s.GratingPhase = sinTheta * (Pi * s.GratingConstant / s.Wavelength);
+    ComputePhasesFromSine(s, sinTheta, PhaseScalesOf(s));
+}
+
+void ComputePhasesFromSine(SimulationState& s, Extended sinTheta, const PhaseScales& scales) {
+    s.SlitPhase = sinTheta * scales.slit;
+    s.GratingPhase = sinTheta * scales.grating;
 }
 
 void IntensityFromPhases(SimulationState& s) {
@@ -37,9 +45,10 @@ void EnvelopeAt(SimulationState& s, Extended maximumAngle) {
 std::optional<BoundedIntensity> FastIntensityFromPhases(const SimulationState& s) {
     // The operations of IntensityFromPhases, in its order.
     const Extended n = s.SlitCount;
-    const auto sinNGamma = ExtendedSine(n * s.GratingPhase);
-    const auto sinBeta = ExtendedSine(s.SlitPhase);
     const auto sinGamma = ExtendedSine(s.GratingPhase);
+    // With one slit N·γ is γ itself: the same sine, formed once.
+    const auto sinNGamma = s.SlitCount == 1 ? sinGamma : ExtendedSine(n * s.GratingPhase);
+    const auto sinBeta = ExtendedSine(s.SlitPhase);
     if (!sinNGamma || !sinBeta || !sinGamma)
         return std::nullopt;
     const Extended nBeta = n * s.SlitPhase;

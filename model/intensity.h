@@ -31,6 +31,16 @@ void EnvelopeAt(SimulationState& s, Extended maximumAngle);
 // As ComputePhases, from sin θ already known (the curves take it from a table of the grid).
 void ComputePhasesFromSine(SimulationState& s, Extended sinTheta);
 
+// The phases' factors π·b/λ and π·g/λ, which a sweep forms once: β = sin θ · slit and
+// γ = sin θ · grating give the very values of ComputePhasesFromSine, which rounds the factor
+// the same way before multiplying.
+struct PhaseScales {
+    Extended slit;
+    Extended grating;
+};
+PhaseScales PhaseScalesOf(const SimulationState& s);
+void ComputePhasesFromSine(SimulationState& s, Extended sinTheta, const PhaseScales& scales);
+
 // What IntensityFromPhases would set, evaluated with the faster sines of extended_sine.h and
 // without touching the state: the value and a bound on its distance from IntensityFromPhases'
 // result. Nothing when a phase lies beyond those sines' range or the bound cannot be formed

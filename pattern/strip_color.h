@@ -6,6 +6,7 @@
 #include "model/wavelength_color.h"
 
 #include <cstdint>
+#include <optional>
 
 // Brightness of the observation-screen strip. The eye sees intensity roughly on a
 // compressed scale, so each colour component c is a power of the light it receives:
@@ -22,6 +23,18 @@
 TScreenColor MonochromaticStripColor(Extended wavelength, Extended intensity);
 // The same from the wavelength's colour (×1.0), when a sweep has it at hand.
 TScreenColor MonochromaticStripColor(const WaveColor& c, Extended intensity);
+
+// The same without extended arithmetic, for a curve sample whose extended intensity is only
+// known to lie in [low, high] (low may be negative; high ≥ 0): the colour every intensity there
+// gives, when they all give the same, and nothing otherwise. The weights w·0.112 rounded as
+// MonochromaticStripColor rounds them, then to double, are formed once per sweep.
+struct MonochromaticStripWeights {
+    double red, green, blue;
+    double exponent;
+};
+MonochromaticStripWeights MonochromaticStripWeightsOf(const WaveColor& c);
+std::optional<TScreenColor> SettledMonochromaticStripColor(const MonochromaticStripWeights& w, double low,
+                                                           double high);
 
 struct SpectrumSum {
     Extended R = 0, G = 0, B = 0;

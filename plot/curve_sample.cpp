@@ -44,7 +44,7 @@ bool Settle(const BoundedIntensity& i, const CurveSample& kind, double& row, TSc
 // 2⁻⁵⁵ below 2⁹), then to double. The bracket's ends are widened by that and by their own
 // rounding, so the real interval [Z − top, Z − bottom] holds the extended row; rounding to double
 // is monotonic and exact subtraction of doubles rounds once, so equal double ends settle it.
-bool SettleDouble(const DoubleBoundedIntensity& i, const CurveSample& kind, double& row,
+bool SettleDouble(const DoubleBoundedIntensity& i, const MonochromaticStripWeights* weights, double& row,
                   TScreenColor* color) {
     constexpr double U = 0x1p-53;
     const double slack = i.error + 2 * U * (std::fabs(i.value) + i.error) + 0x1p-54;
@@ -54,37 +54,63 @@ bool SettleDouble(const DoubleBoundedIntensity& i, const CurveSample& kind, doub
     const double top = Zero - high;
     if (top != Zero - low)
         return false;
-    if (kind.stripColor) {
-        const TScreenColor dim = MonochromaticStripColor(*kind.stripColor, Extended(std::max(low, 0.0)));
-        const TScreenColor bright = MonochromaticStripColor(*kind.stripColor, Extended(high));
-        if (!SameColor(dim, bright))
+    if (weights) {
+        const std::optional<TScreenColor> settled = SettledMonochromaticStripColor(*weights, low, high);
+        if (!settled)
             return false;
-        *color = dim;
+        *color = *settled;
     }
     row = top;
     return true;
 }
 
+// The phases β, γ and N·γ as the extended formula forms them, from the grid's sine and the
+// sweep's factors, in double arithmetic (extended_pair.h); nothing where that cannot decide a
+// rounding.
+std::optional<PhasePairs> PairPhases(ExtendedPair sine, ExtendedPair slitScale, ExtendedPair gratingScale,
+                                     std::int32_t slitCount) {
+    const auto beta = ExtendedProduct(sine, slitScale);
+    const auto gamma = ExtendedProduct(sine, gratingScale);
+    if (!beta || !gamma)
+        return std::nullopt;
+    const auto nGamma = ExtendedProduct(static_cast<double>(slitCount), *gamma);
+    if (!nGamma)
+        return std::nullopt;
+    return PhasePairs{*beta, *gamma, *nGamma};
+}
+
 } // namespace
 
-double SampleRow(SimulationState& s, const GridSample& sample, bool last, const CurveSample& kind,
-                 TScreenColor* color) {
-    ComputePhasesFromSine(s, sample.sine);
-    const bool marked = kind.maxima && (*kind.maxima)[sample.column].Marked == 1;
-    if (marked) {
-        EnvelopeAt(s, (*kind.maxima)[sample.column].Angle);
-    } else {
-        if (!last) {
-            if (const std::optional<DoubleBoundedIntensity> fast = DoubleIntensityFromPhases(s)) {
+CurveSampler::CurveSampler(const SimulationState& s, const CurveSample& kind)
+    : kind_(kind), scales_(PhaseScalesOf(s)), slitScale_(SplitExtended(scales_.slit)),
+      gratingScale_(SplitExtended(scales_.grating)), slitCount_(s.SlitCount),
+      peak_(static_cast<double>(s.PeakIntensity)) {
+    if (kind.stripColor)
+        weights_ = MonochromaticStripWeightsOf(*kind.stripColor);
+}
+
+double CurveSampler::row(SimulationState& s, const GridSample& sample, bool last, TScreenColor* color) const {
+    const bool marked = kind_.maxima && (*kind_.maxima)[sample.column].Marked == 1;
+    if (!marked && !last) {
+        const auto phases = PairPhases(sample.sinePair, slitScale_, gratingScale_, slitCount_);
+        if (phases) {
+            if (const auto fast = DoubleIntensityFromPhases(*phases, slitCount_, peak_)) {
                 double row = 0;
-                if (SettleDouble(*fast, kind, row, color)) {
+                if (SettleDouble(*fast, weights_ ? &*weights_ : nullptr, row, color)) {
                     s.Intensity = fast->value;
                     return row;
                 }
             }
+        }
+    }
+    ComputePhasesFromSine(s, sample.sine, scales_);
+    if (marked) {
+        EnvelopeAt(s, (*kind_.maxima)[sample.column].Angle);
+    } else {
+        if (!last) {
             if (const std::optional<BoundedIntensity> fast = FastIntensityFromPhases(s)) {
                 double row = 0;
-                if (Settle(*fast, kind, row, color)) {
+                if (Settle(*fast, kind_, row, color)) {
                     s.Intensity = fast->value;
                     return row;
                 }
@@ -92,7 +118,12 @@ double SampleRow(SimulationState& s, const GridSample& sample, bool last, const 
         }
         IntensityFromPhases(s);
     }
-    if (kind.stripColor)
-        *color = MonochromaticStripColor(*kind.stripColor, s.Intensity);
+    if (kind_.stripColor)
+        *color = MonochromaticStripColor(*kind_.stripColor, s.Intensity);
     return static_cast<double>(RowOfIntensity(s.Intensity));
+}
+
+double SampleRow(SimulationState& s, const GridSample& sample, bool last, const CurveSample& kind,
+                 TScreenColor* color) {
+    return CurveSampler(s, kind).row(s, sample, last, color);
 }

@@ -20,8 +20,9 @@ void DrawCurveSweep(SimulationState& s, MaximaTable& maxima, PlotBitmap& plot, E
     MarkPrincipalMaxima(maxima, s);
     TracedCurve& trace = plot.beginCurve(wavelength, false, colour);
     std::size_t j = 0;
+    const CurveSampler sampler(s, {&maxima});
     SweepGridSamples(s, [&](const GridSample& sample, bool last) {
-        const double row = SampleRow(s, sample, last, {&maxima});
+        const double row = sampler.row(s, sample, last);
         trace.row[j++] = row;
         if (sample.column > 0) {
             const CurvePoint next{static_cast<double>(sample.column), row};
@@ -35,8 +36,9 @@ void DrawSingleSlitSweep(SimulationState& s, PlotBitmap& plot, CurvePoint start,
     CurvePoint p = start;
     TracedCurve& trace = plot.beginCurve(s.Wavelength, true, colour);
     std::size_t j = 0;
+    const CurveSampler sampler(s, {});
     SweepGridSamples(s, [&](const GridSample& sample, bool last) {
-        const CurvePoint next{static_cast<double>(sample.column), SampleRow(s, sample, last, {})};
+        const CurvePoint next{static_cast<double>(sample.column), sampler.row(s, sample, last)};
         trace.row[j++] = next.y;
         DrawWuLine(plot, colour, p.x, p.y, next.x, next.y);
         p = next;

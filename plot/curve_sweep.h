@@ -16,15 +16,16 @@ inline constexpr Extended OffPlotPixelsPerRadian = 2000;
 
 // Evaluates the full formula at θ₀ with the state's SlitCount and returns that start point.
 // A sweep of the grid (see SweepSamplingGrid) that hands the body the tabled sample and
-// whether it is the last one.
+// whether it is the last one. The state's Angle takes the tabled angles, which that sweep
+// accumulated, and is left where the accumulating sweep leaves it, one step beyond the last
+// sample: a thousand extended additions fewer per curve, which in the page are software.
 template <class Body> void SweepGridSamples(SimulationState& s, Body&& body) {
     const auto& samples = GridSamples();
-    std::size_t i = 0;
-    SweepSamplingGrid(s, [&] {
-        const GridSample& sample = samples[i];
-        ++i;
-        body(sample, i == samples.size());
-    });
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        s.Angle = samples[i].angle;
+        body(samples[i], i + 1 == samples.size());
+    }
+    s.Angle = samples.back().angle + SampleStep;
 }
 
 struct CurvePoint {

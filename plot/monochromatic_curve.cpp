@@ -27,9 +27,10 @@ void DrawMonochromaticMainCurve(SimulationState& s, MaximaTable& maxima, PlotBit
     const CurveSample kind{&maxima, full ? &stripColor : nullptr};
     TracedCurve& trace = plot.beginCurve(s.Wavelength, false, Black);
     std::size_t j = 0;
+    const CurveSampler sampler(s, kind);
     SweepGridSamples(s, [&](const GridSample& sample, bool last) {
         TScreenColor color;
-        const double row = SampleRow(s, sample, last, kind, &color);
+        const double row = sampler.row(s, sample, last, &color);
         trace.row[j++] = row;
         if (sample.column > 0) {
             const CurvePoint next{static_cast<double>(sample.column), row};

@@ -1,12 +1,16 @@
 // The double-precision curve evaluation: its bounds must hold against the extended Sin and
 // IntensityFromPhases, or a curve point could be settled on the wrong double row.
 #include "model/double_intensity.h"
+#include "model/extended_pair.h"
+#include "model/grid_samples.h"
 #include "model/intensity.h"
+#include "pattern/strip_color.h"
 #include "plot/curve_sample.h"
 #include "plot/plot_bitmap.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 
@@ -103,11 +107,74 @@ TEST(SampleRow, SamplesTheDoubleValueWouldMisplaceFallThroughToTheExactRow) {
         if (!fast || static_cast<double>(ZeroIntensityRow) - fast->value == exactRow)
             continue;
         ++misplaced;
-        const GridSample sample{0, p.sine, 1};
+        const GridSample sample{0, p.sine, 1, SplitExtended(p.sine)};
         EXPECT_EQ(SampleRow(s, sample, false, {}), exactRow)
             << "N = " << s.SlitCount << ", sin θ = " << static_cast<double>(p.sine);
     }
     EXPECT_EQ(misplaced, 40);
+}
+
+} // namespace
+
+namespace {
+
+// A sweep's state, aimed so that at grid sample `aim` the grating phase γ lies a hair beside a
+// multiple of π (a principal maximum, where the formula is 0/0 to the first order) or the slit
+// phase β beside one (a zero of the envelope). Slit counts include 1 and 2, and with the widest
+// spacing and the most slits N·γ reaches the double sine's limit.
+SimulationState AimedSweepState(std::mt19937& random, int trial, std::size_t aim) {
+    std::uniform_real_distribution<double> unit(0, 1);
+    std::uniform_int_distribution<int> slits(3, 250), order(1, 40);
+    SimulationState s;
+    s.SlitCount = trial % 7 == 0 ? 1 : trial % 7 == 1 ? 2 : slits(random);
+    s.Wavelength = (390 + 350 * unit(random)) * 1e-9_ext;
+    s.SlitWidth = (2 + 198 * unit(random)) * 1e-7_ext;
+    s.GratingConstant = (10 + 1990 * unit(random)) * 1e-8_ext;
+    s.PeakIntensity = trial % 2 == 0 ? CurvePeakIntensity : Extended(360 * unit(random));
+    const Extended sine = Abs(GridSamples()[aim].sine);
+    const Extended nudge = 1 + Extended((unit(random) - 0.5) * 1e-13);
+    if (trial % 3 == 0)
+        s.GratingConstant = order(random) * s.Wavelength / sine * nudge;
+    else if (trial % 3 == 1)
+        s.SlitWidth = std::min(order(random), 10) * s.Wavelength / sine * nudge;
+    return s;
+}
+
+// The sampler forms the phases from pairs and settles rows and strip colours in double; each
+// must be what the extended formula gives, sample for sample.
+TEST(CurveSampler, PhasesRowsAndStripColoursAreThoseOfTheExtendedFormula) {
+    std::mt19937 random(41);
+    std::uniform_int_distribution<std::size_t> column(0, SampleCount - 1);
+    const auto& grid = GridSamples();
+    for (int trial = 0; trial < 160; ++trial) {
+        SimulationState s = AimedSweepState(random, trial, column(random));
+        const WaveColor color = WavelengthToColor(s.Wavelength, LightSource::Monochromatic);
+        const CurveSampler sampler(s, {nullptr, &color});
+        const PhaseScales scales = PhaseScalesOf(s);
+        SimulationState exact = s;
+        for (const GridSample& sample : grid) {
+            SCOPED_TRACE(testing::Message() << "N = " << s.SlitCount << ", g = " << static_cast<double>(s.GratingConstant)
+                                            << ", b = " << static_cast<double>(s.SlitWidth)
+                                            << ", column " << sample.column);
+            ComputePhasesFromSine(exact, sample.sine);
+            const Extended nGamma = Extended(s.SlitCount) * exact.GratingPhase;
+            const auto beta = ExtendedProduct(sample.sinePair, SplitExtended(scales.slit));
+            const auto gamma = ExtendedProduct(sample.sinePair, SplitExtended(scales.grating));
+            if (beta && gamma) {
+                EXPECT_EQ(beta->hi, SplitExtended(exact.SlitPhase).hi);
+                EXPECT_EQ(beta->lo, SplitExtended(exact.SlitPhase).lo);
+                const auto product = ExtendedProduct(static_cast<double>(s.SlitCount), *gamma);
+                ASSERT_TRUE(product.has_value());
+                EXPECT_EQ(product->hi, SplitExtended(nGamma).hi);
+                EXPECT_EQ(product->lo, SplitExtended(nGamma).lo);
+            }
+            IntensityFromPhases(exact);
+            TScreenColor got;
+            EXPECT_EQ(sampler.row(s, sample, false, &got), static_cast<double>(RowOfIntensity(exact.Intensity)));
+            const TScreenColor expected = MonochromaticStripColor(color, exact.Intensity);
+            EXPECT_TRUE(got.R == expected.R && got.G == expected.G && got.B == expected.B);
+        }
+    }
 }
 
 } // namespace

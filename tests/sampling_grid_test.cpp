@@ -1,5 +1,7 @@
 #include "model/sampling_grid.h"
 #include "model/simulation_state.h"
+#include "plot/curve_sweep.h"
+#include "tests/same_bits.h"
 
 #include <gtest/gtest.h>
 
@@ -43,6 +45,27 @@ TEST(SamplingGrid, ColumnRoundsHalfToEven) {
     // θ · 1351.35 = ±0.5 exactly lies on a tie: both go to 0, i.e. the centre column.
     EXPECT_EQ(ColumnOfAngle(0.5_ext / PixelsPerRadian), 500);
     EXPECT_EQ(ColumnOfAngle(SampleStart), 0);
+}
+
+// The curves walk the table instead of accumulating the angle: the state must see the same
+// angles, to the last bit, and be left where the accumulating sweep leaves it.
+TEST(SamplingGrid, TabledSweepSetsTheAccumulatedAnglesAndEndsPastTheLimit) {
+    SimulationState accumulated, tabled;
+    std::vector<Extended> angles;
+    SweepSamplingGrid(accumulated, [&] { angles.push_back(accumulated.Angle); });
+    std::size_t j = 0;
+    int lastSeen = 0;
+    SweepGridSamples(tabled, [&](const GridSample& sample, bool last) {
+        ASSERT_LT(j, angles.size());
+        EXPECT_TRUE(SameBits(tabled.Angle, angles[j])) << "sample " << j;
+        EXPECT_TRUE(SameBits(sample.angle, angles[j])) << "sample " << j;
+        lastSeen += last;
+        EXPECT_EQ(last, j + 1 == angles.size());
+        ++j;
+    });
+    EXPECT_EQ(j, angles.size());
+    EXPECT_EQ(lastSeen, 1);
+    EXPECT_TRUE(SameBits(tabled.Angle, accumulated.Angle));
 }
 
 } // namespace

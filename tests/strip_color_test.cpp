@@ -7,6 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <random>
+
 namespace {
 
 struct ColumnColor {
@@ -94,6 +98,44 @@ TEST(StripBrightness, SpectrumSumsAreClampedAndDarkStaysBlack) {
     const TScreenColor lamp = LampStripColor({0, 1e6_ext, 0}, 100);
     EXPECT_EQ(lamp.G, 255);
     EXPECT_EQ(lamp.R, 0);
+}
+
+// The strip colour settled in double for an intensity known only within [low, high]: where it
+// gives a colour, every extended intensity of the interval must give that colour. Intervals are
+// random, and aimed at the intensities where a component's power crosses a half, where a colour
+// changes: there only a sound margin keeps the wrong side from being settled.
+TEST(SettledMonochromaticStripColor, EveryIntensityOfTheIntervalGivesTheSettledColour) {
+    std::mt19937 random(7);
+    std::uniform_real_distribution<double> unit(0, 1);
+    std::uniform_int_distribution<int> component(0, 255), level(0, 255);
+    int settled = 0, aimedSettled = 0;
+    for (int trial = 0; trial < 40000; ++trial) {
+        const WaveColor c{component(random), trial % 5 == 0 ? 0 : component(random), component(random)};
+        const MonochromaticStripWeights w = MonochromaticStripWeightsOf(c);
+        double centre = 360 * unit(random) * unit(random);
+        const bool aimed = trial % 2 == 0 && c.WaveRed > 0;
+        if (aimed) // beside the red power n + ½: (w·0.112·I)^0.6 = n + ½
+            centre = std::pow(level(random) + 0.5, 1 / 0.6) / (c.WaveRed * 0.112) *
+                     (1 + (unit(random) - 0.5) * std::pow(10.0, -8 - 6 * unit(random)));
+        const double width = centre * std::pow(10.0, -6 - 10 * unit(random));
+        const double low = centre - width * unit(random);
+        const double high = centre + width * unit(random);
+        const auto colour = SettledMonochromaticStripColor(w, low, high);
+        if (!colour)
+            continue;
+        ++settled;
+        aimedSettled += aimed;
+        const Extended lowExt = std::max(low, 0.0), highExt = high;
+        for (int k = 0; k <= 8; ++k) {
+            const Extended i = lowExt + (highExt - lowExt) * Extended(k) / 8;
+            const TScreenColor expected = MonochromaticStripColor(c, i);
+            EXPECT_TRUE(expected.R == colour->R && expected.G == colour->G && expected.B == colour->B)
+                << "I = " << static_cast<double>(i) << " in [" << low << ", " << high << "]";
+        }
+    }
+    // Both kinds must be settled often for the checks above to mean something.
+    EXPECT_GT(settled, 20000);
+    EXPECT_GT(aimedSettled, 2000);
 }
 
 } // namespace
