@@ -73,7 +73,7 @@ std::optional<DoubleBoundedIntensity> DoubleIntensityFromPhases(const Simulation
 }
 
 std::optional<DoubleBoundedIntensity> DoubleIntensityFromPhases(const PhasePairs& phases,
-                                                                 std::int32_t slitCount, double peak) {
+                                                                std::int32_t slitCount, double peak) {
     const auto sinNGamma = DoubleSine(phases.nGrating);
     const auto sinBeta = DoubleSine(phases.slit);
     const auto sinGamma = DoubleSine(phases.grating);

@@ -29,7 +29,7 @@ struct PhasePairs {
     ExtendedPair slit, grating, nGrating;
 };
 std::optional<DoubleBoundedIntensity> DoubleIntensityFromPhases(const PhasePairs& phases,
-                                                                 std::int32_t slitCount, double peak);
+                                                                std::int32_t slitCount, double peak);
 
 // sin x in double precision for an extended argument, and a bound on its distance from the
 // extended Sin(x). Exposed for the tests.

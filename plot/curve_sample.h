@@ -38,11 +38,11 @@ struct CurveSample {
 // Extended and as exact pairs, N, I₀ and the strip weights) formed once from the state, which
 // must keep its wavelength, widths, slit count and peak for the whole sweep.
 class CurveSampler {
-public:
+  public:
     CurveSampler(const SimulationState& s, const CurveSample& kind);
     double row(SimulationState& s, const GridSample& sample, bool last, TScreenColor* color = nullptr) const;
 
-private:
+  private:
     CurveSample kind_;
     PhaseScales scales_;
     ExtendedPair slitScale_;

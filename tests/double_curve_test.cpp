@@ -153,9 +153,9 @@ TEST(CurveSampler, PhasesRowsAndStripColoursAreThoseOfTheExtendedFormula) {
         const PhaseScales scales = PhaseScalesOf(s);
         SimulationState exact = s;
         for (const GridSample& sample : grid) {
-            SCOPED_TRACE(testing::Message() << "N = " << s.SlitCount << ", g = " << static_cast<double>(s.GratingConstant)
-                                            << ", b = " << static_cast<double>(s.SlitWidth)
-                                            << ", column " << sample.column);
+            SCOPED_TRACE(testing::Message()
+                         << "N = " << s.SlitCount << ", g = " << static_cast<double>(s.GratingConstant)
+                         << ", b = " << static_cast<double>(s.SlitWidth) << ", column " << sample.column);
             ComputePhasesFromSine(exact, sample.sine);
             const Extended nGamma = Extended(s.SlitCount) * exact.GratingPhase;
             const auto beta = ExtendedProduct(sample.sinePair, SplitExtended(scales.slit));
@@ -170,7 +170,8 @@ TEST(CurveSampler, PhasesRowsAndStripColoursAreThoseOfTheExtendedFormula) {
             }
             IntensityFromPhases(exact);
             TScreenColor got;
-            EXPECT_EQ(sampler.row(s, sample, false, &got), static_cast<double>(RowOfIntensity(exact.Intensity)));
+            EXPECT_EQ(sampler.row(s, sample, false, &got),
+                      static_cast<double>(RowOfIntensity(exact.Intensity)));
             const TScreenColor expected = MonochromaticStripColor(color, exact.Intensity);
             EXPECT_TRUE(got.R == expected.R && got.G == expected.G && got.B == expected.B);
         }
