@@ -7,6 +7,7 @@
 #include "pattern/certain_component.h"
 #include "pattern/fast_spectrum_sum.h"
 #include "pattern/spectrum_strip.h"
+#include "pattern/white_pattern.h"
 
 #include <gtest/gtest.h>
 
@@ -177,6 +178,42 @@ TEST(SpectrumStrip, ColumnOnARoundingBoundaryIsEvaluatedInExtendedPrecision) {
     EXPECT_EQ(colors[500].R, expected.R);
     EXPECT_EQ(colors[500].G, expected.G);
     EXPECT_EQ(colors[500].B, expected.B);
+}
+
+// The page splits the strip between workers that share no memory, each computing a share of
+// the samples into colours of its own. Merged, the shares are the strip computed whole, column
+// for column (a column a share did not compute, marked with a colour no computation gives, must
+// not leak in), and each share reports its own samples, in order.
+TEST(SpectrumStrip, SharesMergeIntoTheWholeStrip) {
+    SimulationState start = StartUpState();
+    start.SlitCount = 7;
+    const TScreenColor unset{-1, -1, -1};
+    ScreenColors whole;
+    whole.fill(unset);
+    SimulationState s = start;
+    ComputeWhitePattern(s, whole, [](int) {});
+    for (int count : {2, 3}) {
+        std::vector<ScreenColors> shares(count);
+        std::vector<const ScreenColors*> parts;
+        int samples = 0;
+        for (int k = 0; k < count; ++k) {
+            shares[k].fill(k == 0 ? unset : TScreenColor{-2, -2, -2});
+            std::vector<int> reported;
+            SimulationState own = start;
+            ComputeWhitePattern(own, shares[k], [&](int i) { reported.push_back(i); }, {k, count});
+            std::vector<int> expected(SamplesInShare({k, count}));
+            std::iota(expected.begin(), expected.end(), 1);
+            EXPECT_EQ(reported, expected) << "share " << k << " of " << count;
+            samples += SamplesInShare({k, count});
+            parts.push_back(&shares[k]);
+        }
+        EXPECT_EQ(samples, SampleCount);
+        ScreenColors merged;
+        MergeStripShares(parts, merged);
+        for (int x = 0; x < ScreenColorCount; ++x)
+            EXPECT_TRUE(merged[x].R == whole[x].R && merged[x].G == whole[x].G && merged[x].B == whole[x].B)
+                << "column " << x << " of " << count << " shares";
+    }
 }
 
 } // namespace
