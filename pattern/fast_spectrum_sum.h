@@ -3,8 +3,10 @@
 #include "model/extended.h"
 #include "pattern/fast_sine.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <limits>
 
 // The spectrum sum of one strip column in double precision, with a bound on how far it can
@@ -46,28 +48,73 @@ inline constexpr double ExtendedUnit = static_cast<double>(ExtendedEpsilon / 2);
 // FastSine's bound in these units: FastSineError = 8·2⁻⁵³ ≤ 4u.
 static_assert(FastSineError <= 4 * 2 * (DoubleUnit + ExtendedUnit));
 
+namespace fast_spectrum_detail {
+
+template <class T> struct Sums { T red, green, blue, error; };
+
+inline double Abs(double v) {
+    return std::fabs(v);
+}
+inline DoublePair Abs(DoublePair v) {
+    const DoublePairBits magnitude = {std::numeric_limits<std::int64_t>::max(),
+                                      std::numeric_limits<std::int64_t>::max()};
+    return reinterpret_cast<DoublePair>(reinterpret_cast<DoublePairBits>(v) & magnitude);
+}
+
+// One line's terms, or one pair's in the two lanes, added to the running sums.
+template <class T>
+void AddLine(T sinTheta, T slitCount, T slitScale, T gratingScale, T red, T green, T blue, T brightest,
+             Sums<T>& sums) {
+    constexpr double u = 2 * (DoubleUnit + ExtendedUnit);
+    const T beta = sinTheta * slitScale;
+    const T gamma = sinTheta * gratingScale;
+    const T nBeta = slitCount * beta;
+    const T inverse = 1 / (FastSineOf(gamma) * nBeta);
+    const T amplitude = FastSineOf(slitCount * gamma) * FastSineOf(beta) * inverse;
+    const T intensity = amplitude * amplitude;
+    const T r = Abs(gamma * nBeta * inverse);
+    const T magnitude = Abs(amplitude);
+    const T amplitudeError = u * (9 * r + 8 * r * magnitude + 8 + 8 * magnitude);
+    sums.red += red * intensity;
+    sums.green += green * intensity;
+    sums.blue += blue * intensity;
+    sums.error += brightest * amplitudeError * (2 * magnitude + amplitudeError);
+}
+
+} // namespace fast_spectrum_detail
+
+// The lines are summed two at a time, in the two lanes of a vector register (SSE2 natively,
+// simd128 in WebAssembly), and an odd last line alone; each lane is the single evaluation.
 inline FastSums FastSpectrumSums(double sinTheta, double slitCount, const FastLine* lines,
                                  std::size_t count) {
+    using fast_spectrum_detail::AddLine;
     constexpr double u = 2 * (DoubleUnit + ExtendedUnit);
-    FastSums sums;
-    for (std::size_t j = 0; j < count; ++j) {
-        const FastLine& line = lines[j];
-        const double beta = sinTheta * line.slitScale;
-        const double gamma = sinTheta * line.gratingScale;
-        const double nBeta = slitCount * beta;
-        const double inverse = 1 / (FastSine(gamma) * nBeta);
-        const double amplitude = FastSine(slitCount * gamma) * FastSine(beta) * inverse;
-        const double intensity = amplitude * amplitude;
-        const double r = std::fabs(gamma * nBeta * inverse);
-        const double magnitude = std::fabs(amplitude);
-        const double amplitudeError = u * (9 * r + 8 * r * magnitude + 8 + 8 * magnitude);
-        sums.red += line.red * intensity;
-        sums.green += line.green * intensity;
-        sums.blue += line.blue * intensity;
-        sums.error += line.brightest * amplitudeError * (2 * magnitude + amplitudeError);
+    // Every phase within the sine's range, or the column goes to the extended evaluation.
+    double largest = 0;
+    for (std::size_t j = 0; j < count; ++j)
+        largest = std::max({largest, std::fabs(lines[j].slitScale), std::fabs(lines[j].gratingScale)});
+    if (!(std::fabs(sinTheta) * largest * std::max(std::fabs(slitCount), 1.0) <= FastSineLimit / 2))
+        return {0, 0, 0, std::numeric_limits<double>::quiet_NaN()};
+
+    fast_spectrum_detail::Sums<DoublePair> pairs{{0, 0}, {0, 0}, {0, 0}, {0, 0}};
+    const DoublePair s = {sinTheta, sinTheta}, n = {slitCount, slitCount};
+    std::size_t j = 0;
+    for (; j + 1 < count; j += 2) {
+        const FastLine& a = lines[j];
+        const FastLine& b = lines[j + 1];
+        AddLine(s, n, DoublePair{a.slitScale, b.slitScale}, DoublePair{a.gratingScale, b.gratingScale},
+                DoublePair{a.red, b.red}, DoublePair{a.green, b.green}, DoublePair{a.blue, b.blue},
+                DoublePair{a.brightest, b.brightest}, pairs);
     }
-    // Rounding of the products and of the running sums, in both precisions.
+    fast_spectrum_detail::Sums<double> sums{pairs.red[0] + pairs.red[1], pairs.green[0] + pairs.green[1],
+                                            pairs.blue[0] + pairs.blue[1], pairs.error[0] + pairs.error[1]};
+    for (; j < count; ++j) {
+        const FastLine& line = lines[j];
+        AddLine(sinTheta, slitCount, line.slitScale, line.gratingScale, line.red, line.green, line.blue,
+                line.brightest, sums);
+    }
+    // Rounding of the products and of the running sums, in both precisions (two running sums
+    // joined at the end round no more often than one).
     const double summation = (count + 4) * u * (sums.red + sums.green + sums.blue);
-    sums.error += summation;
-    return sums;
+    return {sums.red, sums.green, sums.blue, sums.error + summation};
 }

@@ -5,13 +5,16 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <random>
 
 namespace {
 
 void ExpectWithinBound(double x) {
-    const long double error = std::fabs(static_cast<long double>(FastSine(x)) - std::sin(static_cast<long double>(x)));
+    const long double error =
+        std::fabs(static_cast<long double>(FastSine(x)) - std::sin(static_cast<long double>(x)));
     EXPECT_LE(error, static_cast<long double>(FastSineError) * std::fabs(x)) << std::hexfloat << x;
 }
 
@@ -33,6 +36,20 @@ TEST(FastSine, BoundHoldsAcrossTheStripPhasesAndNextToMultiplesOfHalfPi) {
                 ExpectWithinBound(std::nextafter(static_cast<double>(x), 0.0));
             }
         }
+}
+
+// The page evaluates two phases at a time in one vector: each lane is the single evaluation, bit
+// for bit.
+TEST(FastSine, PairIsTwoSingleEvaluations) {
+    std::mt19937_64 random(13);
+    std::uniform_real_distribution<double> argument(-6000, 6000);
+    for (int i = 0; i < 20000; ++i) {
+        const DoublePair x = {argument(random), argument(random) * 1e-3};
+        const DoublePair s = FastSineOf(x);
+        for (int lane : {0, 1})
+            EXPECT_EQ(std::bit_cast<std::uint64_t>(s[lane]), std::bit_cast<std::uint64_t>(FastSine(x[lane])))
+                << std::hexfloat << x[lane];
+    }
 }
 
 TEST(FastSine, GivesNaNBeyondItsExactRange) {

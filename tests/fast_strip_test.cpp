@@ -51,7 +51,8 @@ TEST(CertainComponent, SettlesOnlyWhatTheWholeIntervalAgreesOn) {
 }
 
 // The bound must hold where it is hardest: γ within a hair of a principal maximum kπ, where
-// sin(Nγ) and sin γ both vanish and the double phases have lost their relative precision.
+// sin(Nγ) and sin γ both vanish and the double phases have lost their relative precision. The
+// aimed line alone (summed by itself) and with two more (summed as a pair and one alone).
 TEST(FastSpectrumSums, BoundHoldsNearPrincipalMaximaAndElsewhere) {
     std::mt19937 random(7);
     std::uniform_real_distribution<double> theta(-0.37, 0.37), offset(-1e-7, 1e-7), unit(0, 1);
@@ -60,30 +61,41 @@ TEST(FastSpectrumSums, BoundHoldsNearPrincipalMaximaAndElsewhere) {
     for (int trial = 0; trial < 4000; ++trial) {
         const int n = slits(random);
         const Extended b = (2 + 198 * unit(random)) * 1e-7_ext, g = (10 + 1990 * unit(random)) * 1e-8_ext;
-        const Extended lambda = (390 + 350 * unit(random)) * 1e-9_ext;
+        const Extended lambdas[] = {(390 + 350 * unit(random)) * 1e-9_ext,
+                                    (390 + 350 * unit(random)) * 1e-9_ext,
+                                    (390 + 350 * unit(random)) * 1e-9_ext};
         Extended angle = theta(random);
-        if (trial % 2 == 0) { // aim at order k: sin θ = kλ/g, nudged
-            const Extended sine = order(random) * lambda / g;
+        if (trial % 2 == 0) { // aim at order k of the first line: sin θ = kλ/g, nudged
+            const Extended sine = order(random) * lambdas[0] / g;
             if (sine > 0.36_ext)
                 continue;
             angle = Atan2(sine, Sqrt(1 - sine * sine)) + offset(random) * unit(random) * unit(random);
             ++nearMaximum;
         }
-        const FastLine line{
-            static_cast<double>(Pi * b / lambda), static_cast<double>(Pi * g / lambda), 1, 1, 1, 1};
-        const FastSums fast = FastSpectrumSums(static_cast<double>(Sin(angle)), n, &line, 1);
-
-        SimulationState s;
-        s.SlitWidth = b;
-        s.GratingConstant = g;
-        s.Wavelength = lambda;
-        s.SlitCount = n;
-        s.PeakIntensity = 1;
-        s.Angle = angle;
-        IntensityAt(s);
-        EXPECT_LE(std::fabs(fast.red - static_cast<double>(s.Intensity)), fast.error)
-            << "N = " << n << ", b = " << static_cast<double>(b) << ", g = " << static_cast<double>(g)
-            << ", λ = " << static_cast<double>(lambda) << ", θ = " << static_cast<double>(angle);
+        std::vector<FastLine> lines;
+        std::vector<Extended> exact; // the sums of the first 1, 2, 3 lines
+        for (const Extended lambda : lambdas) {
+            lines.push_back(
+                {static_cast<double>(Pi * b / lambda), static_cast<double>(Pi * g / lambda), 1, 1, 1, 1});
+            SimulationState s;
+            s.SlitWidth = b;
+            s.GratingConstant = g;
+            s.Wavelength = lambda;
+            s.SlitCount = n;
+            s.PeakIntensity = 1;
+            s.Angle = angle;
+            IntensityAt(s);
+            exact.push_back((exact.empty() ? 0 : exact.back()) + s.Intensity);
+        }
+        const double sine = static_cast<double>(Sin(angle));
+        for (const std::size_t count : {1, 3}) {
+            const FastSums fast = FastSpectrumSums(sine, n, lines.data(), count);
+            EXPECT_LE(std::fabs(fast.red - static_cast<double>(exact[count - 1])), fast.error)
+                << count << " lines, N = " << n << ", b = " << static_cast<double>(b)
+                << ", g = " << static_cast<double>(g) << ", λ = " << static_cast<double>(lambdas[0]) << ", "
+                << static_cast<double>(lambdas[1]) << ", " << static_cast<double>(lambdas[2])
+                << ", θ = " << static_cast<double>(angle);
+        }
     }
     EXPECT_GT(nearMaximum, 500);
 }
