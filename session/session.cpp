@@ -256,7 +256,8 @@ void Session::Button1Click() {
 // The worker's side: the colours alone, from the bars as they stand.
 const ScreenColors& Session::computeWhitePattern(StripShare share) {
     ReadParameters(true);
-    ::ComputeWhitePattern(State, Colors, [this](int position) { observer_->progressAdvanced(position); }, share);
+    ::ComputeWhitePattern(
+        State, Colors, [this](int position) { observer_->progressAdvanced(position); }, share);
     return Colors;
 }
 

@@ -71,7 +71,7 @@ struct Page {
     Progress progress;
     std::map<std::pair<std::string, std::string>, std::string> english;
     bool inEnglish = false;
-    std::string text;           // the last JSON or message handed out
+    std::string text; // the last JSON or message handed out
     // The white-light strip's shares as the workers computed them.
     std::array<ScreenColors, MaxStripWorkers> workerColours;
 };
