@@ -1,6 +1,8 @@
 // The page's module measured in headless Chromium (build-web/site/bench.html) beside the
 // native benchmark of the same computations (core_bench, Google Benchmark): medians of both
-// and their ratio.
+// and their ratio. The white-light strip has two browser rows: the module on one thread, and the
+// page's own path, its workers sharing the samples with the posting included; native computes it
+// on two threads.
 //
 //   node bench/web_bench.mjs <site-folder> <core_bench>
 import {execFileSync} from 'node:child_process';
@@ -33,5 +35,6 @@ console.log('| computation | browser (ms) | native (ms) | ratio |');
 console.log('|---|---:|---:|---:|');
 for (const w of web) {
     const n = native[w.name];
-    console.log(`| ${w.name} | ${w.median.toFixed(2)} | ${n?.toFixed(2) ?? '?'} | ${n ? (w.median / n).toFixed(1) : '?'} |`);
+    const label = w.path ? `${w.name} (${w.path})` : w.name;
+    console.log(`| ${label} | ${w.median.toFixed(2)} | ${n?.toFixed(2) ?? '?'} | ${n ? (w.median / n).toFixed(1) : '?'} |`);
 }

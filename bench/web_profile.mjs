@@ -6,7 +6,7 @@
 //   node bench/web_profile.mjs <site-folder> [computation] [entries]
 //
 // computation is one of bench.html's names (WhitePattern, MonochromaticCurve, ...); all by
-// default.
+// default. The profile covers the page's own thread, so the strip's workers are not run.
 import {createRequire} from 'node:module';
 
 import {serve} from '../tests/web/site_server.mjs';
@@ -22,7 +22,7 @@ const session = await page.createCDPSession();
 await session.send('Profiler.enable');
 await session.send('Profiler.setSamplingInterval', {interval: 100});
 await session.send('Profiler.start');
-await page.goto(`${served.url}bench.html?runs=5&only=${only}`);
+await page.goto(`${served.url}bench.html?runs=5&workers=0&only=${only}`);
 await page.waitForFunction(() => window.benchResults, {timeout: 600000});
 const {profile} = await session.send('Profiler.stop');
 await browser.close();

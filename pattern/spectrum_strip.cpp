@@ -25,10 +25,6 @@
 
 namespace {
 
-// Samples handed out at a time: small enough that both cores finish together, large enough
-// that handing out costs nothing.
-constexpr int SamplesPerChunk = 8;
-
 // The column in extended precision, in the defined order. s is the caller's own copy.
 TScreenColor ExactColumn(SimulationState& s, Extended angle, const std::vector<StripLine>& lines,
                          const SpectrumStripRule& rule) {
@@ -61,13 +57,14 @@ std::vector<FastLine> FastLines(const SimulationState& s, const std::vector<Stri
 
 class StripJob {
   public:
-    StripJob(const SimulationState& s, const std::vector<StripLine>& lines, const SpectrumStripRule& rule)
-        : state_(s), lines_(lines), fast_(FastLines(s, lines)), rule_(rule) {}
+    StripJob(const SimulationState& s, const std::vector<StripLine>& lines, const SpectrumStripRule& rule,
+             StripShare share)
+        : state_(s), lines_(lines), fast_(FastLines(s, lines)), rule_(rule), share_(share) {}
 
-    // Takes chunks of samples until none is left; returns after each chunk when asked to, so
+    // Takes the share's chunks of samples until none is left; returns after each chunk, so
     // that the calling thread can report progress.
     bool RunChunk() {
-        const int first = next_.fetch_add(SamplesPerChunk);
+        const int first = (share_.index + share_.count * next_.fetch_add(1)) * SamplesPerChunk;
         if (first >= SampleCount)
             return false;
         const int last = std::min(first + SamplesPerChunk, SampleCount);
@@ -99,6 +96,7 @@ class StripJob {
     const std::vector<StripLine>& lines_;
     const std::vector<FastLine> fast_;
     const SpectrumStripRule rule_;
+    const StripShare share_;
     std::array<TScreenColor, SampleCount> results_{};
     std::atomic<int> next_{0};
     std::atomic<int> done_{0};
@@ -107,10 +105,25 @@ class StripJob {
 
 } // namespace
 
+int SamplesInShare(StripShare share) {
+    int count = 0;
+    for (int i = 0; i < SampleCount; ++i)
+        count += ShareOfSample(i, share.count) == share.index;
+    return count;
+}
+
+void MergeStripShares(const std::vector<const ScreenColors*>& shares, ScreenColors& colors) {
+    colors = *shares.front();
+    const auto& samples = GridSamples();
+    const int count = static_cast<int>(shares.size());
+    for (int i = 0; i < SampleCount; ++i)
+        colors[samples[i].column] = (*shares[ShareOfSample(i, count)])[samples[i].column];
+}
+
 int ComputeSpectrumStrip(SimulationState& s, const std::vector<StripLine>& lines,
                          const SpectrumStripRule& rule, ScreenColors& colors,
-                         const std::function<void(int)>& progress) {
-    StripJob job(s, lines, rule);
+                         const std::function<void(int)>& progress, StripShare share) {
+    StripJob job(s, lines, rule, share);
     int reported = 0;
     auto report = [&](int upTo) {
         while (reported < upTo)
@@ -145,11 +158,12 @@ int ComputeSpectrumStrip(SimulationState& s, const std::vector<StripLine>& lines
     }
     if (helperFailure)
         std::rethrow_exception(helperFailure);
-    report(SampleCount);
+    report(SamplesInShare(share));
 
     const auto& samples = GridSamples();
     for (int i = 0; i < SampleCount; ++i)
-        colors[samples[i].column] = job.result(i);
+        if (ShareOfSample(i, share.count) == share.index)
+            colors[samples[i].column] = job.result(i);
 
     // The working fields as the last evaluation of the extended sweep leaves them.
     if (!lines.empty()) {

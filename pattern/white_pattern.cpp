@@ -19,7 +19,8 @@ const std::vector<StripLine>& WhiteSpectrumLines() {
 
 } // namespace
 
-void ComputeWhitePattern(SimulationState& s, ScreenColors& colors, const std::function<void(int)>& progress) {
+void ComputeWhitePattern(SimulationState& s, ScreenColors& colors, const std::function<void(int)>& progress,
+                         StripShare share) {
     s.PeakIntensity = 1;
-    ComputeSpectrumStrip(s, WhiteSpectrumLines(), WhiteStripRule(s.SlitCount), colors, progress);
+    ComputeSpectrumStrip(s, WhiteSpectrumLines(), WhiteStripRule(s.SlitCount), colors, progress, share);
 }

@@ -2,6 +2,7 @@
 
 #include "model/screen_colors.h"
 #include "model/simulation_state.h"
+#include "pattern/spectrum_strip.h"
 
 #include <functional>
 
@@ -12,5 +13,7 @@ inline constexpr int WhiteLastNanometre = 740;
 // nanometre from 390 to 740 nm, weighted by the wavelength's colour and summed, then
 // compressed to a colour (see strip_color.h). Writes ScreenColors[0…999]. Expects the
 // parameters just read. It takes 351 000 intensity evaluations; progress(k), k = 1…1000 once
-// per sample angle, is the user's only feedback.
-void ComputeWhitePattern(SimulationState& s, ScreenColors& colors, const std::function<void(int)>& progress);
+// per sample angle, is the user's only feedback. Given a share, only its samples (see
+// ComputeSpectrumStrip).
+void ComputeWhitePattern(SimulationState& s, ScreenColors& colors, const std::function<void(int)>& progress,
+                         StripShare share = {});

@@ -254,9 +254,10 @@ void Session::Button1Click() {
 }
 
 // The worker's side: the colours alone, from the bars as they stand.
-const ScreenColors& Session::computeWhitePattern() {
+const ScreenColors& Session::computeWhitePattern(StripShare share) {
     ReadParameters(true);
-    ::ComputeWhitePattern(State, Colors, [this](int position) { observer_->progressAdvanced(position); });
+    ::ComputeWhitePattern(
+        State, Colors, [this](int position) { observer_->progressAdvanced(position); }, share);
     return Colors;
 }
 

@@ -6,6 +6,7 @@
 #include "model/screen_colors.h"
 #include "model/scroll_parameters.h"
 #include "model/simulation_state.h"
+#include "pattern/spectrum_strip.h"
 #include "plot/curve_variant.h"
 #include "plot/plot_bitmap.h"
 #include "session/accessible_text.h"
@@ -130,10 +131,11 @@ class Session {
     // positions, for a front end that must keep painting meanwhile. Once set, every handler that
     // computes it (a source click, "Spektrum berechnen", "Zurück") stops where the computation
     // starts: the strip cleared, the progress bar shown, the rest of the handler waiting for
-    // whitePatternComputed with the colours computeWhitePattern gave there.
+    // whitePatternComputed with the colours computeWhitePattern gave there. Split between
+    // sessions, each computes a share and MergeStripShares makes the whole of their colours.
     void computeWhiteElsewhere(bool elsewhere) { whiteElsewhere_ = elsewhere; }
     bool whitePatternPending() const { return whitePending_; }
-    const ScreenColors& computeWhitePattern();
+    const ScreenColors& computeWhitePattern(StripShare share = {});
     void whitePatternComputed(const ScreenColors& computed);
     void Button2Click(); // "neu zeichnen": what "Zurück" does
     void Button4Click(); // "Info"

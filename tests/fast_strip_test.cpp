@@ -7,6 +7,7 @@
 #include "pattern/certain_component.h"
 #include "pattern/fast_spectrum_sum.h"
 #include "pattern/spectrum_strip.h"
+#include "pattern/white_pattern.h"
 
 #include <gtest/gtest.h>
 
@@ -50,7 +51,8 @@ TEST(CertainComponent, SettlesOnlyWhatTheWholeIntervalAgreesOn) {
 }
 
 // The bound must hold where it is hardest: γ within a hair of a principal maximum kπ, where
-// sin(Nγ) and sin γ both vanish and the double phases have lost their relative precision.
+// sin(Nγ) and sin γ both vanish and the double phases have lost their relative precision. The
+// aimed line alone (summed by itself) and with two more (summed as a pair and one alone).
 TEST(FastSpectrumSums, BoundHoldsNearPrincipalMaximaAndElsewhere) {
     std::mt19937 random(7);
     std::uniform_real_distribution<double> theta(-0.37, 0.37), offset(-1e-7, 1e-7), unit(0, 1);
@@ -59,30 +61,41 @@ TEST(FastSpectrumSums, BoundHoldsNearPrincipalMaximaAndElsewhere) {
     for (int trial = 0; trial < 4000; ++trial) {
         const int n = slits(random);
         const Extended b = (2 + 198 * unit(random)) * 1e-7_ext, g = (10 + 1990 * unit(random)) * 1e-8_ext;
-        const Extended lambda = (390 + 350 * unit(random)) * 1e-9_ext;
+        const Extended lambdas[] = {(390 + 350 * unit(random)) * 1e-9_ext,
+                                    (390 + 350 * unit(random)) * 1e-9_ext,
+                                    (390 + 350 * unit(random)) * 1e-9_ext};
         Extended angle = theta(random);
-        if (trial % 2 == 0) { // aim at order k: sin θ = kλ/g, nudged
-            const Extended sine = order(random) * lambda / g;
+        if (trial % 2 == 0) { // aim at order k of the first line: sin θ = kλ/g, nudged
+            const Extended sine = order(random) * lambdas[0] / g;
             if (sine > 0.36_ext)
                 continue;
             angle = Atan2(sine, Sqrt(1 - sine * sine)) + offset(random) * unit(random) * unit(random);
             ++nearMaximum;
         }
-        const FastLine line{
-            static_cast<double>(Pi * b / lambda), static_cast<double>(Pi * g / lambda), 1, 1, 1, 1};
-        const FastSums fast = FastSpectrumSums(static_cast<double>(Sin(angle)), n, &line, 1);
-
-        SimulationState s;
-        s.SlitWidth = b;
-        s.GratingConstant = g;
-        s.Wavelength = lambda;
-        s.SlitCount = n;
-        s.PeakIntensity = 1;
-        s.Angle = angle;
-        IntensityAt(s);
-        EXPECT_LE(std::fabs(fast.red - static_cast<double>(s.Intensity)), fast.error)
-            << "N = " << n << ", b = " << static_cast<double>(b) << ", g = " << static_cast<double>(g)
-            << ", λ = " << static_cast<double>(lambda) << ", θ = " << static_cast<double>(angle);
+        std::vector<FastLine> lines;
+        std::vector<Extended> exact; // the sums of the first 1, 2, 3 lines
+        for (const Extended lambda : lambdas) {
+            lines.push_back(
+                {static_cast<double>(Pi * b / lambda), static_cast<double>(Pi * g / lambda), 1, 1, 1, 1});
+            SimulationState s;
+            s.SlitWidth = b;
+            s.GratingConstant = g;
+            s.Wavelength = lambda;
+            s.SlitCount = n;
+            s.PeakIntensity = 1;
+            s.Angle = angle;
+            IntensityAt(s);
+            exact.push_back((exact.empty() ? 0 : exact.back()) + s.Intensity);
+        }
+        const double sine = static_cast<double>(Sin(angle));
+        for (const std::size_t count : {1, 3}) {
+            const FastSums fast = FastSpectrumSums(sine, n, lines.data(), count);
+            EXPECT_LE(std::fabs(fast.red - static_cast<double>(exact[count - 1])), fast.error)
+                << count << " lines, N = " << n << ", b = " << static_cast<double>(b)
+                << ", g = " << static_cast<double>(g) << ", λ = " << static_cast<double>(lambdas[0]) << ", "
+                << static_cast<double>(lambdas[1]) << ", " << static_cast<double>(lambdas[2])
+                << ", θ = " << static_cast<double>(angle);
+        }
     }
     EXPECT_GT(nearMaximum, 500);
 }
@@ -177,6 +190,42 @@ TEST(SpectrumStrip, ColumnOnARoundingBoundaryIsEvaluatedInExtendedPrecision) {
     EXPECT_EQ(colors[500].R, expected.R);
     EXPECT_EQ(colors[500].G, expected.G);
     EXPECT_EQ(colors[500].B, expected.B);
+}
+
+// The page splits the strip between workers that share no memory, each computing a share of
+// the samples into colours of its own. Merged, the shares are the strip computed whole, column
+// for column (a column a share did not compute, marked with a colour no computation gives, must
+// not leak in), and each share reports its own samples, in order.
+TEST(SpectrumStrip, SharesMergeIntoTheWholeStrip) {
+    SimulationState start = StartUpState();
+    start.SlitCount = 7;
+    const TScreenColor unset{-1, -1, -1};
+    ScreenColors whole;
+    whole.fill(unset);
+    SimulationState s = start;
+    ComputeWhitePattern(s, whole, [](int) {});
+    for (int count : {2, 3}) {
+        std::vector<ScreenColors> shares(count);
+        std::vector<const ScreenColors*> parts;
+        int samples = 0;
+        for (int k = 0; k < count; ++k) {
+            shares[k].fill(k == 0 ? unset : TScreenColor{-2, -2, -2});
+            std::vector<int> reported;
+            SimulationState own = start;
+            ComputeWhitePattern(own, shares[k], [&](int i) { reported.push_back(i); }, {k, count});
+            std::vector<int> expected(SamplesInShare({k, count}));
+            std::iota(expected.begin(), expected.end(), 1);
+            EXPECT_EQ(reported, expected) << "share " << k << " of " << count;
+            samples += SamplesInShare({k, count});
+            parts.push_back(&shares[k]);
+        }
+        EXPECT_EQ(samples, SampleCount);
+        ScreenColors merged;
+        MergeStripShares(parts, merged);
+        for (int x = 0; x < ScreenColorCount; ++x)
+            EXPECT_TRUE(merged[x].R == whole[x].R && merged[x].G == whole[x].G && merged[x].B == whole[x].B)
+                << "column " << x << " of " << count << " shares";
+    }
 }
 
 } // namespace

@@ -14,6 +14,17 @@ constexpr int Helium = 2;
 struct Silent : SessionObserver {
     void progressAdvanced(int) override {}
 };
+
+// The start-up values with N slits, at g = b = 20 µm when heaviest.
+ScrollPositions Scene(int slitCount, int heaviest) {
+    ScrollPositions p;
+    p.slitCount = slitCount;
+    if (heaviest) {
+        p.gratingConstant = 2000;
+        p.slitWidth = 200;
+    }
+    return p;
+}
 } // namespace
 
 extern "C" {
@@ -23,12 +34,7 @@ extern "C" {
 // slits, at g = b = 20 µm when heaviest. Returns the milliseconds of each of the runs.
 EMSCRIPTEN_KEEPALIVE const double* gb_bench(int kind, int slitCount, int heaviest, int runs) {
     static std::vector<double> times;
-    ScrollPositions p;
-    p.slitCount = slitCount;
-    if (heaviest) {
-        p.gratingConstant = 2000;
-        p.slitWidth = 200;
-    }
+    const ScrollPositions p = Scene(slitCount, heaviest);
     const LightSource source = kind == 0 || kind == 2 ? LightSource::White
                                : kind == 3            ? LightSource::Lamp2
                                                       : LightSource::Monochromatic;
@@ -55,5 +61,15 @@ EMSCRIPTEN_KEEPALIVE const double* gb_bench(int kind, int slitCount, int heavies
         t = emscripten_get_now() - start;
     }
     return times.data();
+}
+
+// The scene's bar positions by parameter number, as the page sends them to its strip workers.
+EMSCRIPTEN_KEEPALIVE const int* gb_bench_positions(int slitCount, int heaviest) {
+    static std::vector<int> positions;
+    const ScrollPositions p = Scene(slitCount, heaviest);
+    positions.clear();
+    for (Parameter parameter : AllParameters)
+        positions.push_back(PositionOf(p, parameter));
+    return positions.data();
 }
 }

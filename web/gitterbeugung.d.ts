@@ -10,6 +10,6 @@ interface GitterModule {
 declare function GitterModule(settings: {
     onAbort?: () => void;
     printErr?: (text: string) => void;
-    // In the strip's worker: each sample angle of the white-light strip, 1…1000.
+    // In a strip worker: each sample angle of its share of the white-light strip, 1…(the share's samples).
     onStripProgress?: (position: number) => void;
 }): Promise<GitterModule>;

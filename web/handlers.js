@@ -8,39 +8,15 @@ import {holdInput, releasePointer, replayInput} from './input_queue.js';
 import {labPointer} from './lab.js';
 import {showInfoPicture} from './layout.js';
 import {call, sessionState, windowText, writeBytes} from './module.js';
+import {dropStripWorkers, stripSharesInWorkers, stripWorkerCount} from './strip_workers.js';
 import {nextFrame, progressDone, refresh, showPointerReadouts} from './view.js';
 /** @import {Form} from './layout.js' */
-
-/** @type {Worker | null} */
-let stripWorker = null;
-
-/**
- * The white-light strip's colours for the bars' positions, computed by the worker while the
- * progress bar follows it.
- * @param {number[]} positions
- * @param {(position: number) => void} advanced  each sample angle, 1…1000
- * @returns {Promise<Uint8Array>}
- */
-function whiteStripInWorker(positions, advanced) {
-    stripWorker ??= new Worker('strip_worker.js');
-    const worker = stripWorker;
-    return new Promise((resolve, reject) => {
-        worker.onmessage = ({data}) => {
-            if (data.colours)
-                resolve(data.colours);
-            else
-                advanced(data.progress);
-        };
-        worker.onerror = reject;
-        worker.postMessage(positions);
-    });
-}
 
 /** @type {Promise<void> | null} */
 let computing = null;
 
 /**
- * Finishes a handler the session left waiting for the white-light strip: computed in the worker
+ * Finishes a handler the session left waiting for the white-light strip: computed in the workers
  * while the page paints and the progress bar advances, or, where no worker runs, here after the
  * progress bar has been painted. Resolves once the strip is shown.
  * @param {Form} form
@@ -55,12 +31,13 @@ export function finishWhiteStrip(form) {
         document.body.dataset.computing = 'true';
         refresh(form);
         try {
-            const colours = await whiteStripInWorker(
-                sessionState().positions, position => { progressDone(form).style.width = (position / 10) + '%'; });
-            writeBytes(call('gb_white_colours_buffer'), colours);
-            call('gb_white_colours_computed');
+            const shares = stripWorkerCount(call('gb_max_strip_workers'));
+            const colours = await stripSharesInWorkers(
+                sessionState().positions, shares, done => { progressDone(form).style.width = (done / 10) + '%'; });
+            colours.forEach((share, k) => writeBytes(call('gb_white_colours_buffer', k), share));
+            call('gb_white_colours_computed', shares);
         } catch {
-            stripWorker = null;
+            dropStripWorkers();
             await nextFrame();
             call('gb_compute_white_here');
         }

@@ -14,6 +14,7 @@
 
 #include <emscripten/emscripten.h>
 
+#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <map>
@@ -23,6 +24,10 @@
 #include <vector>
 
 namespace {
+// The white-light strip is split between at most this many workers, one per core the native
+// program would use: its main thread and one helper.
+constexpr int MaxStripWorkers = 2;
+
 // The plot's background with its axis caption, one picture per language, embedded at build time
 // (a little-endian width and height, then the pixels).
 PlotPicture LoadBackground(const char* path) {
@@ -66,8 +71,9 @@ struct Page {
     Progress progress;
     std::map<std::pair<std::string, std::string>, std::string> english;
     bool inEnglish = false;
-    std::string text;           // the last JSON or message handed out
-    ScreenColors workerColours; // the white-light strip as the worker computed it
+    std::string text; // the last JSON or message handed out
+    // The white-light strip's shares as the workers computed them.
+    std::array<ScreenColors, MaxStripWorkers> workerColours;
 };
 Page page;
 
@@ -320,27 +326,36 @@ EMSCRIPTEN_KEEPALIVE void gb_form_move() {
     page.session->FormMouseMove();
 }
 
-// The white-light strip on the worker's thread (strip_worker.js): the page's session leaves
+// The white-light strip on the workers' threads (strip_worker.js): the page's session leaves
 // every handler that computes it waiting (gb_white_pending) until gb_white_colours_computed
-// hands in what the worker's session, at the same bar positions, computed with
-// gb_compute_white_colours: R, G, B as 32-bit integers per column, ScreenColorCount columns.
+// hands in what the workers' sessions, at the same bar positions, computed with
+// gb_compute_white_colours, each its share of the samples: R, G, B as 32-bit integers per
+// column, ScreenColorCount columns, written by the page into gb_white_colours_buffer(share).
 EMSCRIPTEN_KEEPALIVE void gb_compute_white_elsewhere(int elsewhere) {
     page.session->computeWhiteElsewhere(elsewhere != 0);
 }
 EMSCRIPTEN_KEEPALIVE int gb_white_pending() {
     return page.session->whitePatternPending() ? 1 : 0;
 }
-EMSCRIPTEN_KEEPALIVE const TScreenColor* gb_compute_white_colours() {
-    return page.session->computeWhitePattern().data();
+EMSCRIPTEN_KEEPALIVE int gb_max_strip_workers() {
+    return MaxStripWorkers;
+}
+EMSCRIPTEN_KEEPALIVE const TScreenColor* gb_compute_white_colours(int share, int shares) {
+    return page.session->computeWhitePattern({share, shares}).data();
 }
 EMSCRIPTEN_KEEPALIVE int gb_white_colours_bytes() {
     return sizeof(ScreenColors);
 }
-EMSCRIPTEN_KEEPALIVE TScreenColor* gb_white_colours_buffer() {
-    return page.workerColours.data();
+EMSCRIPTEN_KEEPALIVE TScreenColor* gb_white_colours_buffer(int share) {
+    return page.workerColours.at(share).data();
 }
-EMSCRIPTEN_KEEPALIVE void gb_white_colours_computed() {
-    page.session->whitePatternComputed(page.workerColours);
+EMSCRIPTEN_KEEPALIVE void gb_white_colours_computed(int shares) {
+    std::vector<const ScreenColors*> parts;
+    for (int k = 0; k < shares; ++k)
+        parts.push_back(&page.workerColours.at(k));
+    ScreenColors whole;
+    MergeStripShares(parts, whole);
+    page.session->whitePatternComputed(whole);
     // The computation ran to its last sample angle, if elsewhere.
     page.progress.position_ = 1000;
 }

@@ -1135,12 +1135,17 @@ async function holdComputation(page, worker) {
         window.keysSeen = [];
         document.getElementById('Form1').addEventListener('keydown', e => window.keysSeen.push(e.key));
         if (worker) {
-            // The worker may have been started by an earlier step: its messages wait, whichever.
+            // The workers may have been started by an earlier step: their messages wait, whichever.
+            // A computation posts to each of its workers at once, share 0 first; one release sends
+            // all that wait.
             const post = Worker.prototype.postMessage;
+            const waiting = [];
             window.computationsHeld = 0;
             Worker.prototype.postMessage = function (message) {
-                ++window.computationsHeld;
-                new Promise(release => { window.releaseComputation = release; }).then(() => post.call(this, message));
+                if (message.share === 0)
+                    ++window.computationsHeld;
+                waiting.push(() => post.call(this, message));
+                window.releaseComputation = () => waiting.splice(0).forEach(send => send());
             };
             return;
         }

@@ -1,0 +1,50 @@
+// @ts-check
+// The white-light strip split between workers, as the desktop splits it between its two cores
+// (its own thread and a helper): each worker runs a session of its own, without shared memory,
+// and computes its share of the samples for the bar positions it is sent; the progress bar
+// follows the samples of all shares together. Used by the page (handlers.js) and measured the
+// same way by bench.html.
+
+/** @type {Worker[]} */
+let workers = [];
+
+/**
+ * How many workers share the strip: two where the machine has a second core, as the desktop
+ * starts its helper only then, and never more than the module merges.
+ * @param {number} most
+ */
+export function stripWorkerCount(most) {
+    return Math.max(1, Math.min(most, 2, navigator.hardwareConcurrency || 1));
+}
+
+/**
+ * The colours each share computed, by share, for the bar positions.
+ * @param {number[]} positions  by parameter number
+ * @param {number} shares
+ * @param {(done: number) => void} advanced  the samples done in all shares together, up to 1000
+ * @returns {Promise<Uint8Array[]>}
+ */
+export function stripSharesInWorkers(positions, shares, advanced) {
+    while (workers.length < shares)
+        workers.push(new Worker('strip_worker.js'));
+    const done = new Array(shares).fill(0);
+    return Promise.all(workers.slice(0, shares).map((worker, share) =>
+        /** @type {Promise<Uint8Array>} */ (new Promise((resolve, reject) => {
+            worker.onmessage = ({data}) => {
+                if (data.colours)
+                    resolve(data.colours);
+                else {
+                    done[share] = data.progress;
+                    advanced(done.reduce((sum, n) => sum + n, 0));
+                }
+            };
+            worker.onerror = reject;
+            worker.postMessage({positions, share, shares});
+        }))));
+}
+
+/** Stops the workers, after one failed: the next strip starts new ones. */
+export function dropStripWorkers() {
+    workers.forEach(worker => worker.terminate());
+    workers = [];
+}
