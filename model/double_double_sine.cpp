@@ -69,10 +69,6 @@ constexpr double RoundingShift = 0x1.8p52;
 // Veltkamp's splitting constant 2²⁷ + 1: halves of 26 and 27 bits whose products are exact.
 constexpr double Splitter = 0x1p27 + 1;
 
-struct DoubleDouble {
-    double hi, lo;
-};
-
 #if FLT_EVAL_METHOD == 0
 constexpr bool ExactDoubles = true;
 #else
@@ -167,8 +163,8 @@ std::optional<SoftExtended> Rounded(bool negative, DoubleDouble y) {
     const double low = y.lo * toUnits;
     const double whole = std::floor(low);
     double fraction = low - whole;
-    std::uint64_t m = static_cast<std::uint64_t>(y.hi * toUnits) + static_cast<std::uint64_t>(
-                                                                       static_cast<std::int64_t>(whole));
+    const auto integer = static_cast<std::int64_t>(whole); // modulo 2⁶⁴ below: m − |integer|
+    std::uint64_t m = static_cast<std::uint64_t>(y.hi * toUnits) + static_cast<std::uint64_t>(integer);
     int unit = binade - 63;
     if (m < SoftExtended::Lead) { // hi = 2^B and lo < 0: y lies in the binade below
         const bool upper = fraction >= 0.5;
@@ -183,7 +179,7 @@ std::optional<SoftExtended> Rounded(bool negative, DoubleDouble y) {
 
 } // namespace
 
-std::optional<SoftExtended> DoubleDoubleSin(SoftExtended x) {
+std::optional<DoubleDouble> DoubleDoubleSinValue(SoftExtended x) {
     if (!ExactDoubles || x.biasedExponent() == 0 || !x.isFinite())
         return std::nullopt;
     // |x| = m · 2^scale, m normalised (a nonzero biased exponent means a leading 1).
@@ -212,11 +208,14 @@ std::optional<SoftExtended> DoubleDoubleSin(SoftExtended x) {
 
     const DoubleDouble z = Multiply(r, r);
     const int quadrant = static_cast<int>(static_cast<std::int64_t>(k) & 3);
-    DoubleDouble y = quadrant % 2 == 0 ? Multiply(r, Horner(SinCoefficients, z)) : Horner(CosCoefficients, z);
-    bool negative = x.negative() != (quadrant >= 2);
-    if (y.hi < 0) {
-        y = {-y.hi, -y.lo};
-        negative = !negative;
-    }
-    return Rounded(negative, y);
+    const DoubleDouble y =
+        quadrant % 2 == 0 ? Multiply(r, Horner(SinCoefficients, z)) : Horner(CosCoefficients, z);
+    return x.negative() != (quadrant >= 2) ? DoubleDouble{-y.hi, -y.lo} : y;
+}
+
+std::optional<SoftExtended> DoubleDoubleSin(SoftExtended x) {
+    const auto y = DoubleDoubleSinValue(x);
+    if (!y)
+        return std::nullopt;
+    return y->hi < 0 ? Rounded(true, {-y->hi, -y->lo}) : Rounded(false, *y);
 }

@@ -11,5 +11,13 @@
 // hundred double operations in place of the wider format's software arithmetic.
 std::optional<SoftExtended> DoubleDoubleSin(SoftExtended x);
 
+// The double-double value itself, before the rounding, and the bound on its relative distance
+// from the exact sine; nothing outside the arguments covered.
+struct DoubleDouble {
+    double hi, lo;
+};
+inline constexpr double DoubleDoubleSineError = 0x1p-98;
+std::optional<DoubleDouble> DoubleDoubleSinValue(SoftExtended x);
+
 // The evaluation Sin falls back to (soft_extended_math.cpp): binary128 or MPFR, as built.
 SoftExtended SinFallback(SoftExtended x);

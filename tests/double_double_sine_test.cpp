@@ -5,7 +5,11 @@
 #include "model/double_double_sine.h"
 
 #include <gtest/gtest.h>
+#if GITTER_QUADMATH
+#include <quadmath.h>
+#endif
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <random>
@@ -37,9 +41,9 @@ void ExpectSameWhereAccepted(SoftExtended x, Tally& tally) {
         return;
     ++tally.accepted;
     const SoftExtended full = SinFallback(x);
-    EXPECT_TRUE(SameBits(*fast, full)) << std::hexfloat << "sin " << static_cast<long double>(x) << ": fast "
-                                       << static_cast<long double>(*fast) << ", full "
-                                       << static_cast<long double>(full);
+    EXPECT_TRUE(SameBits(*fast, full))
+        << std::hexfloat << "sin " << static_cast<long double>(x) << ": fast "
+        << static_cast<long double>(*fast) << ", full " << static_cast<long double>(full);
 }
 
 SoftExtended Next(SoftExtended x, int steps) {
@@ -51,8 +55,7 @@ SoftExtended Next(SoftExtended x, int steps) {
     return SoftExtended(v);
 }
 
-TEST(DoubleDoubleSine, HardArgumentsGiveTheFallbacksBits) {
-    Tally tally;
+std::vector<SoftExtended> HardArguments() {
     std::vector<SoftExtended> arguments;
     // Near multiples of π/2 and π (every quadrant, both signs), where the reduction cancels most
     // bits: the 64-bit neighbours (declined, |r| < 2⁻³⁰), and offsets just above and well above
@@ -67,11 +70,17 @@ TEST(DoubleDoubleSine, HardArgumentsGiveTheFallbacksBits) {
     // The ends of the covered range and beyond, tiny and huge arguments, π/4 where the
     // quadrants meet.
     for (long double x : {0x1p14L, 0x1p14L - 0x1p-50L, 16383.999L, 12000.0L, 0x1p13L, 0x1p-400L, 0x1p-401L,
-                          0x1.fffffffffffffffep-401L, 1e-30L, 0x1p-30L, 0.5L, 1.0L, 0.7853981633974483096L, 2.0L,
-                          3.0L, 1e5L, 1e300L, 1e4000L})
+                          0x1.fffffffffffffffep-401L, 1e-30L, 0x1p-30L, 0.5L, 1.0L, 0.7853981633974483096L,
+                          2.0L, 3.0L, 1e5L, 1e300L, 1e4000L})
         for (int steps : {-1, 0, 1})
             for (int sign : {1, -1})
                 arguments.push_back(Next(SoftExtended(sign * x), steps));
+    return arguments;
+}
+
+TEST(DoubleDoubleSine, HardArgumentsGiveTheFallbacksBits) {
+    Tally tally;
+    const std::vector<SoftExtended> arguments = HardArguments();
     for (const SoftExtended x : arguments)
         ExpectSameWhereAccepted(x, tally);
     std::printf("hard arguments: %d of %d accepted\n", tally.accepted, tally.total);
@@ -97,22 +106,30 @@ TEST(DoubleDoubleSine, HardArgumentsGiveTheFallbacksBits) {
         EXPECT_FALSE(DoubleDoubleSin(x).has_value()) << std::hexfloat << static_cast<long double>(x);
 }
 
-// Random arguments as the core forms them: phases up to its limit, evenly and by magnitude.
-TEST(DoubleDoubleSine, CorePhasesGiveTheFallbacksBitsAndAreMostlyAccepted) {
-    Tally tally;
+// Random arguments as the core forms them: phases up to its limit, evenly and by magnitude, with
+// every bit of the 64-bit significand in play, not only a double's 53.
+std::vector<SoftExtended> CorePhases() {
+    std::vector<SoftExtended> arguments;
     std::mt19937_64 random{17};
     std::uniform_real_distribution<long double> phase(-CorePhaseLimit, CorePhaseLimit);
     std::uniform_real_distribution<long double> exponent(-30, std::log2(CorePhaseLimit));
     std::uniform_int_distribution<std::uint64_t> lowBits;
     for (int i = 0; i < RandomArguments; ++i) {
-        // Every bit of the 64-bit significand in play, not only a double's 53.
         const long double even = phase(random);
         const long double byMagnitude = std::exp2(exponent(random)) * (i % 2 == 0 ? 1 : -1);
         for (long double v : {even, byMagnitude}) {
             const SoftExtended x = SoftExtended(v);
-            ExpectSameWhereAccepted(
-                SoftExtended::FromBits(x.signAndExponent(), x.significand() ^ (lowBits(random) & 0x7ff)), tally);
+            arguments.push_back(
+                SoftExtended::FromBits(x.signAndExponent(), x.significand() ^ (lowBits(random) & 0x7ff)));
         }
+    }
+    return arguments;
+}
+
+TEST(DoubleDoubleSine, CorePhasesGiveTheFallbacksBitsAndAreMostlyAccepted) {
+    Tally tally;
+    for (const SoftExtended x : CorePhases()) {
+        ExpectSameWhereAccepted(x, tally);
         if (::testing::Test::HasFailure())
             return;
     }
@@ -120,5 +137,31 @@ TEST(DoubleDoubleSine, CorePhasesGiveTheFallbacksBitsAndAreMostlyAccepted) {
     std::printf("core phases: %d of %d accepted (%.6f)\n", tally.accepted, tally.total, share);
     EXPECT_GT(share, LeastAcceptedShare);
 }
+
+#if GITTER_QUADMATH
+// The error bound itself, which the rounding relies on, against binary128's sine (within
+// 2⁻¹¹⁰ relative of the exact one): a flaw in the reduction or the series far too small to
+// change a rounded result in the tables above still shows here.
+TEST(DoubleDoubleSine, ValueStaysWithinItsBound) {
+    const __float128 LibraryError = 0x1p-110L;
+    double worst = 0; // the largest relative error seen, for the log
+    std::vector<SoftExtended> arguments = HardArguments();
+    const std::vector<SoftExtended> phases = CorePhases();
+    arguments.insert(arguments.end(), phases.begin(), phases.end());
+    for (const SoftExtended x : arguments) {
+        const auto y = DoubleDoubleSinValue(x);
+        if (!y)
+            continue;
+        const __float128 exact = sinq(static_cast<__float128>(static_cast<long double>(x)));
+        const __float128 error = fabsq((static_cast<__float128>(y->hi) + y->lo) - exact);
+        const __float128 relative = error / fabsq(exact);
+        worst = std::max(worst, static_cast<double>(relative));
+        ASSERT_LE(relative, DoubleDoubleSineError + LibraryError)
+            << std::hexfloat << static_cast<long double>(x);
+    }
+    std::printf("largest relative error: 2^%.1f (bound 2^%.0f)\n", std::log2(worst),
+                std::log2(DoubleDoubleSineError));
+}
+#endif
 
 } // namespace
