@@ -163,7 +163,7 @@ std::optional<SoftExtended> Rounded(bool negative, DoubleDouble y) {
     const double low = y.lo * toUnits;
     const double whole = std::floor(low);
     double fraction = low - whole;
-    const auto integer = static_cast<std::int64_t>(whole); // modulo 2⁶⁴ below: m − |integer|
+    const auto integer = static_cast<std::int64_t>(whole); // added modulo 2⁶⁴, negative too
     std::uint64_t m = static_cast<std::uint64_t>(y.hi * toUnits) + static_cast<std::uint64_t>(integer);
     int unit = binade - 63;
     if (m < SoftExtended::Lead) { // hi = 2^B and lo < 0: y lies in the binade below
