@@ -28,7 +28,7 @@
 // Series. sin r = r·S(r²) and cos r = K(r²), S and K the Taylor polynomials to r²⁶ and r²⁸,
 // evaluated by Horner's rule in double-double with the coefficients 1/n! rounded to
 // double-double (relative u²). On r² ≤ 0.618 the first omitted terms are below 2⁻¹¹² of S ≥ 0.89
-// and 2⁻¹¹⁸ of K ≥ 0.70 (alternating series). A product of double-doubles here (the low parts'
+// and 2⁻¹¹⁷ of K ≥ 0.70 (alternating series). A product of double-doubles here (the low parts'
 // cross terms added in double, the product of the low parts left out) errs by at most 8u², the
 // accurate sum by 3u²; with the coefficient that makes 12u² a Horner step. Each step adds
 // c_j + z·p where |z·p| ≤ 0.45·|result| (the largest, for K's first step: 0.31 against 0.69),
