@@ -1,5 +1,7 @@
 #include "model/soft_extended.h"
 
+#include "model/double_double_sine.h"
+
 #include <cmath>
 
 // The functions of the software extended type. Sin, Pow and Atan2 are correctly rounded to
@@ -133,7 +135,7 @@ template <typename F, typename... Arguments> SoftExtended Rounded(F f, Arguments
 
 } // namespace
 
-SoftExtended Sin(SoftExtended x) {
+SoftExtended SinFallback(SoftExtended x) {
     return Rounded(mpfr_sin, x);
 }
 
@@ -225,7 +227,7 @@ SoftExtended FromWide(W y) {
 
 } // namespace
 
-SoftExtended Sin(SoftExtended x) {
+SoftExtended SinFallback(SoftExtended x) {
     return FromWide(WSin(ToWide(x)));
 }
 
@@ -238,6 +240,13 @@ SoftExtended Atan2(SoftExtended y, SoftExtended x) {
 }
 
 #endif
+
+// Most arguments are settled by the double-double evaluation, with the same result.
+SoftExtended Sin(SoftExtended x) {
+    if (const auto fast = DoubleDoubleSin(x))
+        return *fast;
+    return SinFallback(x);
+}
 
 SoftExtended Sqrt(SoftExtended a) {
     if (a.isNan() || (a.negative() && !a.isZero()))

@@ -1,0 +1,221 @@
+#include "model/double_double_sine.h"
+
+#include <cfloat>
+#include <cmath>
+#include <cstdint>
+
+// sin x as an unevaluated sum of two doubles, hi + lo, with u = 2⁻⁵³ the unit roundoff of
+// double. Every step below is plain double arithmetic rounded to nearest (no fused
+// multiply-add: the library is compiled with -ffp-contract=off, and WebAssembly has none).
+//
+// Argument. x = m · 2^e with a 64-bit m splits exactly into two doubles: x_hi holds m's top 53
+// bits, x_lo its low 11 (|x_lo| < 2⁻³⁹ for |x| < 2¹⁴).
+//
+// Reduction. k = the integer nearest x_hi · (2/π) (in double; off by at most 2⁻³⁸, so
+// |r| ≤ π/4 + 2⁻³⁷ < 0.786), r = x − k·π/2 with π/2 = C1 + C2 + C3 + C4 + δ: four parts of at
+// most 39 bits on the grids 2⁻³⁸, 2⁻⁷⁷, 2⁻¹¹⁶, 2⁻¹⁵⁵, |δ| < 2⁻¹⁵⁶. For |x| < 2¹⁴, |k| < 2¹⁴,
+// so every k·Ci is exact, and x_hi − k·C1 is exact (both are multiples of 2⁻⁵³ and the
+// difference is below 1). The rest:
+//   (s1, e1) = TwoSum(x_hi − kC1, −kC2), (s2, e2) = TwoSum(s1, x_lo): exact;
+//   l2 = e1 + e2: exact (both multiples of 2⁻⁷⁷ below 2⁻⁵⁴, the sum fits 53 bits);
+//   (h, l) = TwoSum(s2, l2), (h3, e3) = TwoSum(h, −kC3): exact;
+//   t = (l + e3) − kC4: two roundings, ≤ u·|l + e3| + u·|t| with |l| ≤ u|h|, |e3| ≤ u|h3|;
+//   (rh, rl) = TwoSum(h3, t): exact.
+// So |r − (rh + rl)| ≤ (2 + u)·u²·(|h| + |h3|) + u·|kC4| + |k·δ| ≤ 2⁻¹⁰⁵·(|h| + |h3|) + 2⁻¹⁴².
+// Where |rh| ≥ 2⁻³⁰ (declined below), |h|, |h3| ≤ |rh|·(1 + 2⁻³²) (|kC3| < 2⁻⁶³), so the
+// reduction is off by at most 2⁻¹⁰³·⁸·|r|, about 4.6u². For |x| ≤ π/4, k = 0 and r = x exactly.
+//
+// Series. sin r = r·S(r²) and cos r = K(r²), S and K the Taylor polynomials to r²⁶ and r²⁸,
+// evaluated by Horner's rule in double-double with the coefficients 1/n! rounded to
+// double-double (relative u²). On r² ≤ 0.618 the first omitted terms are below 2⁻¹¹² of S ≥ 0.89
+// and 2⁻¹¹⁷ of K ≥ 0.70 (alternating series). A product of double-doubles here (the low parts'
+// cross terms added in double, the product of the low parts left out) errs by at most 8u², the
+// accurate sum by 3u²; with the coefficient that makes 12u² a Horner step. Each step adds
+// c_j + z·p where |z·p| ≤ 0.45·|result| (the largest, for K's first step: 0.31 against 0.69),
+// so earlier errors shrink by that factor: the polynomials err by < 12u²/0.55 < 22u². The
+// error of z = r² (8u²) moves K by at most |r·tan r|/2 ≤ 0.4 of it, S by less; sin's final
+// product with r adds 8u²; r's own error moves sin r by at most its relative 4.6u² (r·cot r ≤ 1)
+// and cos r by at most |r·tan r| ≤ 0.8 of it. Altogether below 40u² < 2⁻¹⁰⁰·⁶ relative; the
+// bound used, ErrorBound = 2⁻⁹⁸, keeps a factor of six to spare.
+//
+// Rounding. y = hi + lo lies in a binade [2^B, 2^(B+1)) whose 64-bit unit is 2^(B − 63); the
+// error bound is then below 2⁻⁹⁸ · 2^(B+1) = 2⁻³⁴ units. y is split exactly into its integer
+// significand M and a fraction f ∈ [0, 1) of a unit. The exact sine rounds like y when no
+// midpoint lies within the error of y, i.e. when |f − ½| exceeds 2⁻³⁴ (a neighbouring binade's
+// midpoints lie a quarter unit or more beyond its boundary). Accepted is |f − ½| > 2⁻³², which
+// also leaves the sine more than 2⁻³⁴ units from any midpoint, far beyond the binary128
+// evaluation's error (2⁻⁴⁸ units, soft_extended_math.cpp): there, too, the result is the
+// correctly rounded one, so Sin gives the same bits with or without this path.
+namespace {
+
+// The arguments covered, |x| = m · 2^scale with m's top bit at 2⁶³: from 2⁻⁴⁰⁰ (below, the
+// squares of the double-double parts could leave the normal range) to 2¹⁴ (beyond, the
+// multiples k·Ci would need more than 53 bits; the core's phases stay below 12000 rad).
+constexpr int LeastScale = -400 - 63;
+constexpr int GreatestScale = 13 - 63;
+// Reduced arguments below this are too close to a multiple of π/2 for the reduction's
+// absolute error to stay small relative to them.
+constexpr double SmallestReduced = 0x1p-30;
+// Distance from a midpoint, in 64-bit units, below which the rounding is left to the fallback.
+constexpr double UndecidedMargin = 0x1p-32;
+
+constexpr double TwoOverPi = 0x1.45f306dc9c883p-1;
+constexpr double C1 = 0x1.921fb54444000p+0;
+constexpr double C2 = -0x1.2e7b967670000p-40;
+constexpr double C3 = -0x1.9d747f23e0000p-79;
+constexpr double C4 = -0x1.976b7ed8f8000p-118;
+// Adding and subtracting 1.5 · 2⁵² rounds a double below 2⁵¹ in magnitude to an integer.
+constexpr double RoundingShift = 0x1.8p52;
+// Veltkamp's splitting constant 2²⁷ + 1: halves of 26 and 27 bits whose products are exact.
+constexpr double Splitter = 0x1p27 + 1;
+
+#if FLT_EVAL_METHOD == 0
+constexpr bool ExactDoubles = true;
+#else
+constexpr bool ExactDoubles = false; // doubles evaluated wider (x87): the sums below are not exact
+#endif
+
+DoubleDouble TwoSum(double a, double b) {
+    const double s = a + b;
+    const double bb = s - a;
+    return {s, (a - (s - bb)) + (b - bb)};
+}
+DoubleDouble FastTwoSum(double a, double b) { // |a| ≥ |b| or a = 0
+    const double s = a + b;
+    return {s, b - (s - a)};
+}
+DoubleDouble Split(double a) {
+    const double c = Splitter * a;
+    const double hi = c - (c - a);
+    return {hi, a - hi};
+}
+DoubleDouble TwoProduct(double a, double b) {
+    const double p = a * b;
+    const auto [ah, al] = Split(a);
+    const auto [bh, bl] = Split(b);
+    return {p, ((ah * bh - p) + ah * bl + al * bh) + al * bl};
+}
+DoubleDouble Multiply(DoubleDouble x, DoubleDouble y) {
+    const auto [ch, cl1] = TwoProduct(x.hi, y.hi);
+    const double cl3 = cl1 + (x.hi * y.lo + x.lo * y.hi);
+    return FastTwoSum(ch, cl3);
+}
+DoubleDouble Add(DoubleDouble x, DoubleDouble y) {
+    const auto [sh, sl] = TwoSum(x.hi, y.hi);
+    const auto [th, tl] = TwoSum(x.lo, y.lo);
+    const auto [vh, vl] = FastTwoSum(sh, sl + th);
+    return FastTwoSum(vh, tl + vl);
+}
+
+// (−1)^j / (2j + 1)! and (−1)^j / (2j)!, rounded to double-double.
+constexpr DoubleDouble SinCoefficients[] = {
+    {0x1p+0, 0},
+    {-0x1.5555555555555p-3, -0x1.5555555555555p-57},
+    {0x1.1111111111111p-7, 0x1.1111111111111p-63},
+    {-0x1.a01a01a01a01ap-13, -0x1.a01a01a01a01ap-73},
+    {0x1.71de3a556c734p-19, -0x1.c154f8ddc6c00p-73},
+    {-0x1.ae64567f544e4p-26, 0x1.c062e06d1f209p-80},
+    {0x1.6124613a86d09p-33, 0x1.f28e0cc748ebep-87},
+    {-0x1.ae7f3e733b81fp-41, -0x1.1d8656b0ee8cbp-97},
+    {0x1.952c77030ad4ap-49, 0x1.ac981465ddc6cp-103},
+    {-0x1.2f49b46814157p-57, -0x1.2650f61dbdcb4p-112},
+    {0x1.71b8ef6dcf572p-66, -0x1.d043ae40c4647p-120},
+    {-0x1.761b41316381ap-75, 0x1.3423c7d91404fp-130},
+    {0x1.3f3ccdd165fa9p-84, -0x1.58ddadf344487p-139},
+    {-0x1.d1ab1c2dccea3p-94, -0x1.054d0c78aea14p-149},
+};
+constexpr DoubleDouble CosCoefficients[] = {
+    {0x1p+0, 0},
+    {-0x1p-1, 0},
+    {0x1.5555555555555p-5, 0x1.5555555555555p-59},
+    {-0x1.6c16c16c16c17p-10, 0x1.f49f49f49f49fp-65},
+    {0x1.a01a01a01a01ap-16, 0x1.a01a01a01a01ap-76},
+    {-0x1.27e4fb7789f5cp-22, -0x1.cbbc05b4fa99ap-76},
+    {0x1.1eed8eff8d898p-29, -0x1.2aec959e14c06p-83},
+    {-0x1.93974a8c07c9dp-37, -0x1.05d6f8a2efd1fp-92},
+    {0x1.ae7f3e733b81fp-45, 0x1.1d8656b0ee8cbp-101},
+    {-0x1.6827863b97d97p-53, -0x1.eec01221a8b0bp-107},
+    {0x1.e542ba4020225p-62, 0x1.ea72b4afe3c2fp-120},
+    {-0x1.0ce396db7f853p-70, 0x1.aebcdbd20331cp-124},
+    {0x1.f2cf01972f578p-80, -0x1.9ada5fcc1ab14p-135},
+    {-0x1.88e85fc6a4e5ap-89, 0x1.71c37ebd16540p-143},
+    {0x1.0a18a2635085dp-98, 0x1.b9e2e28e1aa54p-153},
+};
+
+template <std::size_t Count> DoubleDouble Horner(const DoubleDouble (&c)[Count], DoubleDouble z) {
+    DoubleDouble p = c[Count - 1];
+    for (std::size_t i = Count - 1; i-- > 0;)
+        p = Add(c[i], Multiply(z, p));
+    return p;
+}
+
+// 2^e for the normal doubles' exponents.
+double PowerOfTwo(int e) {
+    return BitCast<double>(static_cast<std::uint64_t>(e + 1023) << 52);
+}
+
+// hi + lo (normalised, hi > 0) rounded to 64 bits when the error bound settles it.
+std::optional<SoftExtended> Rounded(bool negative, DoubleDouble y) {
+    const int binade = static_cast<int>(BitCast<std::uint64_t>(y.hi) >> 52) - 1023;
+    const double toUnits = PowerOfTwo(63 - binade);
+    // hi in units is an integer in [2⁶³, 2⁶⁴) (exact, a multiple of 2¹¹); lo in units lies within
+    // ±2¹⁰ and splits exactly into an integer and a fraction.
+    const double low = y.lo * toUnits;
+    const double whole = std::floor(low);
+    double fraction = low - whole;
+    const auto integer = static_cast<std::int64_t>(whole); // added modulo 2⁶⁴, negative too
+    std::uint64_t m = static_cast<std::uint64_t>(y.hi * toUnits) + static_cast<std::uint64_t>(integer);
+    int unit = binade - 63;
+    if (m < SoftExtended::Lead) { // hi = 2^B and lo < 0: y lies in the binade below
+        const bool upper = fraction >= 0.5;
+        m = 2 * m + (upper ? 1 : 0);
+        fraction = 2 * fraction - (upper ? 1 : 0);
+        --unit;
+    }
+    if (std::fabs(fraction - 0.5) <= UndecidedMargin)
+        return std::nullopt;
+    return SoftExtended::Pack(negative, unit, SoftExtended::Wide(m) + (fraction > 0.5 ? 1 : 0), false);
+}
+
+} // namespace
+
+std::optional<DoubleDouble> DoubleDoubleSinValue(SoftExtended x) {
+    if (!ExactDoubles || x.biasedExponent() == 0 || !x.isFinite())
+        return std::nullopt;
+    // |x| = m · 2^scale, m normalised (a nonzero biased exponent means a leading 1).
+    const int scale = x.biasedExponent() - SoftExtended::Shift;
+    if (scale < LeastScale || scale > GreatestScale)
+        return std::nullopt;
+    const std::uint64_t m = x.significand();
+    constexpr std::uint64_t LowBits = 0x7ff;
+    const double factor = PowerOfTwo(scale);
+    const double xHi = static_cast<double>(m & ~LowBits) * factor;
+    const double xLo = static_cast<double>(m & LowBits) * factor;
+
+    const double k = (xHi * TwoOverPi + RoundingShift) - RoundingShift;
+    DoubleDouble r{};
+    if (k == 0) {
+        r = TwoSum(xHi, xLo);
+    } else {
+        const auto [s1, e1] = TwoSum(xHi - k * C1, -(k * C2));
+        const auto [s2, e2] = TwoSum(s1, xLo);
+        const auto [h, l] = TwoSum(s2, e1 + e2);
+        const auto [h3, e3] = TwoSum(h, -(k * C3));
+        r = TwoSum(h3, (l + e3) - k * C4);
+        if (std::fabs(r.hi) < SmallestReduced)
+            return std::nullopt;
+    }
+
+    const DoubleDouble z = Multiply(r, r);
+    const int quadrant = static_cast<int>(static_cast<std::int64_t>(k) & 3);
+    const DoubleDouble y =
+        quadrant % 2 == 0 ? Multiply(r, Horner(SinCoefficients, z)) : Horner(CosCoefficients, z);
+    return x.negative() != (quadrant >= 2) ? DoubleDouble{-y.hi, -y.lo} : y;
+}
+
+std::optional<SoftExtended> DoubleDoubleSin(SoftExtended x) {
+    const auto y = DoubleDoubleSinValue(x);
+    if (!y)
+        return std::nullopt;
+    return y->hi < 0 ? Rounded(true, {-y->hi, -y->lo}) : Rounded(false, *y);
+}
