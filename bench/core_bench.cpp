@@ -2,6 +2,7 @@
 // scroll bar (each position of a dragged thumb), a strip at the end of each scroll action or,
 // for white light, on request. The straightforward extended-precision strips are measured
 // beside the program's, so the speed-up reads as a ratio from one run.
+#include "bench/bench_scene.h"
 #include "model/line_table.h"
 #include "model/scroll_parameters.h"
 #include "pattern/lamp_pattern.h"
@@ -20,18 +21,6 @@ namespace {
 
 constexpr int Helium = 2;
 
-// Scroll positions of the measured scenes: the start-up values, and the heaviest corner
-// (g = 20 µm, b = 20 µm, N = 100: the most fringes and the largest phases).
-ScrollPositions Scene(int slitCount, bool heaviest) {
-    ScrollPositions p;
-    p.slitCount = slitCount;
-    if (heaviest) {
-        p.gratingConstant = 2000;
-        p.slitWidth = 200;
-    }
-    return p;
-}
-
 // The program's routines as its session runs them, over a white picture; the straightforward
 // ones on a state of their own.
 struct Fixture {
@@ -47,7 +36,7 @@ struct Fixture {
         session.setControls(p, source, singleSlit);
     }
     Fixture(benchmark::State& bench, LightSource source, bool singleSlit = false)
-        : Fixture(Scene(static_cast<int>(bench.range(0)), bench.range(1) != 0), source, singleSlit) {}
+        : Fixture(BenchScene(static_cast<int>(bench.range(0)), bench.range(1) != 0), source, singleSlit) {}
 };
 
 // The progress observer of a front end that only takes the positions.

@@ -1,6 +1,7 @@
 // The measured computations of the native benchmark (bench/core_bench.cpp), run in the page's
 // module so that the browser's figures stand beside the desktop's: each scene on a fresh
 // session over a white picture, timed one run at a time.
+#include "bench/bench_scene.h"
 #include "session/session.h"
 #include "session/session_internals.h"
 
@@ -14,17 +15,6 @@ constexpr int Helium = 2;
 struct Silent : SessionObserver {
     void progressAdvanced(int) override {}
 };
-
-// The start-up values with N slits, at g = b = 20 µm when heaviest.
-ScrollPositions Scene(int slitCount, int heaviest) {
-    ScrollPositions p;
-    p.slitCount = slitCount;
-    if (heaviest) {
-        p.gratingConstant = 2000;
-        p.slitWidth = 200;
-    }
-    return p;
-}
 } // namespace
 
 extern "C" {
@@ -34,7 +24,7 @@ extern "C" {
 // slits, at g = b = 20 µm when heaviest. Returns the milliseconds of each of the runs.
 EMSCRIPTEN_KEEPALIVE const double* gb_bench(int kind, int slitCount, int heaviest, int runs) {
     static std::vector<double> times;
-    const ScrollPositions p = Scene(slitCount, heaviest);
+    const ScrollPositions p = BenchScene(slitCount, heaviest != 0);
     const LightSource source = kind == 0 || kind == 2 ? LightSource::White
                                : kind == 3            ? LightSource::Lamp2
                                                       : LightSource::Monochromatic;
@@ -66,7 +56,7 @@ EMSCRIPTEN_KEEPALIVE const double* gb_bench(int kind, int slitCount, int heavies
 // The scene's bar positions by parameter number, as the page sends them to its strip workers.
 EMSCRIPTEN_KEEPALIVE const int* gb_bench_positions(int slitCount, int heaviest) {
     static std::vector<int> positions;
-    const ScrollPositions p = Scene(slitCount, heaviest);
+    const ScrollPositions p = BenchScene(slitCount, heaviest != 0);
     positions.clear();
     for (Parameter parameter : AllParameters)
         positions.push_back(PositionOf(p, parameter));
