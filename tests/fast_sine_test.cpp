@@ -1,7 +1,10 @@
 // The strip sums' own double sine: its bound must hold against a more precise sine, or a strip
-// column could be settled on the wrong colour. The long double sine is good to about 2⁻⁶³
-// relative, far inside the bound of 2⁻⁵⁰·|x| that is checked.
+// column could be settled on the wrong colour. The extended Sin is good to about 2⁻⁶³ relative,
+// far inside the bound of 2⁻⁵⁰·|x| that is checked. It is the reference in every build (the x87
+// unit's, or the software type's where long double is no wider than double).
 #include "pattern/fast_sine.h"
+
+#include "model/extended.h"
 
 #include <gtest/gtest.h>
 
@@ -13,9 +16,8 @@
 namespace {
 
 void ExpectWithinBound(double x) {
-    const long double error =
-        std::fabs(static_cast<long double>(FastSine(x)) - std::sin(static_cast<long double>(x)));
-    EXPECT_LE(error, static_cast<long double>(FastSineError) * std::fabs(x)) << std::hexfloat << x;
+    const Extended error = Abs(Extended(FastSine(x)) - Sin(Extended(x)));
+    EXPECT_LE(error, Extended(FastSineError) * Abs(Extended(x))) << std::hexfloat << x;
 }
 
 TEST(FastSine, BoundHoldsAcrossTheStripPhasesAndNextToMultiplesOfHalfPi) {
