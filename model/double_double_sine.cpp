@@ -1,5 +1,7 @@
 #include "model/double_double_sine.h"
 
+#include "model/exact_double.h"
+
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
@@ -66,8 +68,6 @@ constexpr double C3 = -0x1.9d747f23e0000p-79;
 constexpr double C4 = -0x1.976b7ed8f8000p-118;
 // Adding and subtracting 1.5 · 2⁵² rounds a double below 2⁵¹ in magnitude to an integer.
 constexpr double RoundingShift = 0x1.8p52;
-// Veltkamp's splitting constant 2²⁷ + 1: halves of 26 and 27 bits whose products are exact.
-constexpr double Splitter = 0x1p27 + 1;
 
 #if FLT_EVAL_METHOD == 0
 constexpr bool ExactDoubles = true;
@@ -77,23 +77,15 @@ constexpr bool ExactDoubles = false; // doubles evaluated wider (x87): the sums 
 
 DoubleDouble TwoSum(double a, double b) {
     const double s = a + b;
-    const double bb = s - a;
-    return {s, (a - (s - bb)) + (b - bb)};
+    return {s, SumError(a, b, s)};
 }
 DoubleDouble FastTwoSum(double a, double b) { // |a| ≥ |b| or a = 0
     const double s = a + b;
-    return {s, b - (s - a)};
-}
-DoubleDouble Split(double a) {
-    const double c = Splitter * a;
-    const double hi = c - (c - a);
-    return {hi, a - hi};
+    return {s, FastSumError(a, b, s)};
 }
 DoubleDouble TwoProduct(double a, double b) {
     const double p = a * b;
-    const auto [ah, al] = Split(a);
-    const auto [bh, bl] = Split(b);
-    return {p, ((ah * bh - p) + ah * bl + al * bh) + al * bl};
+    return {p, ProductError(a, b, p)};
 }
 DoubleDouble Multiply(DoubleDouble x, DoubleDouble y) {
     const auto [ch, cl1] = TwoProduct(x.hi, y.hi);

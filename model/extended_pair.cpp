@@ -1,5 +1,7 @@
 #include "model/extended_pair.h"
 
+#include "model/exact_double.h"
+
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -32,7 +34,6 @@
 //    |q·w| ≤ |h|).
 namespace {
 
-constexpr double Veltkamp = 0x1p27 + 1;
 constexpr double TieGuard = 0x1p-34;
 // Factors between 2⁻⁴⁵⁰ and 2⁴⁵⁰: no product or split overflows, no error term underflows (the
 // smallest, al·bl, stays above 2⁻¹⁰⁰⁷), and w and 1/w are normal doubles.
@@ -45,20 +46,6 @@ constexpr std::uint64_t MantissaMask = (std::uint64_t(1) << 52) - 1;
 
 bool InRange(double x) {
     return std::fabs(x) >= MinFactor && std::fabs(x) <= MaxFactor;
-}
-
-void Split(double a, double& high, double& low) {
-    const double c = Veltkamp * a;
-    high = c - (c - a);
-    low = a - high;
-}
-
-// a·b − fl(a·b), exactly.
-double ProductError(double a, double b, double p) {
-    double ah = 0, al = 0, bh = 0, bl = 0;
-    Split(a, ah, al);
-    Split(b, bh, bl);
-    return ((ah * bh - p) + ah * bl + al * bh) + al * bl;
 }
 
 // The bits of a double and back (the page's C++ library has no std::bit_cast yet).

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/exact_double.h"
+
 #include <cmath>
 #include <cstdint>
 
@@ -35,17 +37,13 @@ inline bool IsExactZero(TrackedDouble a) {
 // Whether a + b rounded to s lost nothing: the rounding error, computed exactly from the
 // operand of larger magnitude (Dekker's fast two-sum), is zero.
 inline bool IsExactSum(double a, double b, double s) {
-    return std::fabs(a) >= std::fabs(b) ? b - (s - a) == 0 : a - (s - b) == 0;
+    return std::fabs(a) >= std::fabs(b) ? FastSumError(a, b, s) == 0 : FastSumError(b, a, s) == 0;
 }
 
 // Whether a · b rounded to p lost nothing: the product of the halves of 26 bits each (Veltkamp's
 // split) is exact, and so is the rounding error summed from them (Dekker's two-product).
 inline bool IsExactProduct(double a, double b, double p) {
-    constexpr double Splitter = 0x1p27 + 1;
-    const double ca = Splitter * a, cb = Splitter * b;
-    const double aHigh = ca - (ca - a), aLow = a - aHigh;
-    const double bHigh = cb - (cb - b), bLow = b - bHigh;
-    return ((aHigh * bHigh - p) + aHigh * bLow + aLow * bHigh) + aLow * bLow == 0;
+    return ProductError(a, b, p) == 0;
 }
 
 // An operation on exact operands whose double result lost nothing is exact in extended
