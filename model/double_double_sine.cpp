@@ -40,6 +40,15 @@
 // and cos r by at most |r·tan r| ≤ 0.8 of it. Altogether below 40u² < 2⁻¹⁰⁰·⁶ relative; the
 // bound used, ErrorBound = 2⁻⁹⁸, keeps a factor of six to spare.
 //
+// Quick series. The same reduction, then the series only to r²³ and r²² (the first omitted terms
+// are below 2⁻⁹² of S and 2⁻⁸⁷ of K), and of those only the first six terms in double-double:
+// the rest, c₆ + z·(c₇ + …), starts below 2⁻³⁶·⁷ of S and 2⁻³³ of K and is evaluated in double
+// from z's high part, five steps of Horner's rule that err by at most 8u of the tail (z's low
+// part included). That moves K by at most 8u·2⁻³³/0.70 < 2⁻⁸²·⁴ of itself and S by less; the
+// double-double steps and the reduction add what they add above, below 2⁻⁹⁹. The bound used,
+// QuickDoubleDoubleSineError = 2⁻⁸⁰, keeps a factor of four to spare; in 64-bit units it is
+// 2⁻¹⁶, and a result is accepted more than 2⁻¹⁴ of a unit from a midpoint.
+//
 // Rounding. y = hi + lo lies in a binade [2^B, 2^(B+1)) whose 64-bit unit is 2^(B − 63); the
 // error bound is then below 2⁻⁹⁸ · 2^(B+1) = 2⁻³⁴ units. y is split exactly into its integer
 // significand M and a fraction f ∈ [0, 1) of a unit. The exact sine rounds like y when no
@@ -60,6 +69,7 @@ constexpr int GreatestScale = 13 - 63;
 constexpr double SmallestReduced = 0x1p-30;
 // Distance from a midpoint, in 64-bit units, below which the rounding is left to the fallback.
 constexpr double UndecidedMargin = 0x1p-32;
+constexpr double QuickUndecidedMargin = 0x1p-14;
 
 constexpr double TwoOverPi = 0x1.45f306dc9c883p-1;
 constexpr double C1 = 0x1.921fb54444000p+0;
@@ -141,13 +151,28 @@ template <std::size_t Count> DoubleDouble Horner(const DoubleDouble (&c)[Count],
     return p;
 }
 
+// The quick evaluation's series: terms up to r²³ and r²², the first six of each (to r¹¹, r¹⁰)
+// in double-double and the rest, below 2⁻³³ of the sum, by Horner's rule in double from z's
+// high part.
+constexpr std::size_t QuickDoubleDoubleTerms = 6;
+constexpr std::size_t QuickLastTerm = 11;
+template <std::size_t Count> DoubleDouble QuickHorner(const DoubleDouble (&c)[Count], DoubleDouble z) {
+    double tail = c[QuickLastTerm].hi;
+    for (std::size_t i = QuickLastTerm; i-- > QuickDoubleDoubleTerms;)
+        tail = c[i].hi + z.hi * tail;
+    DoubleDouble p = Add(c[QuickDoubleDoubleTerms - 1], Multiply(z, {tail, 0}));
+    for (std::size_t i = QuickDoubleDoubleTerms - 1; i-- > 0;)
+        p = Add(c[i], Multiply(z, p));
+    return p;
+}
+
 // 2^e for the normal doubles' exponents.
 double PowerOfTwo(int e) {
     return BitCast<double>(static_cast<std::uint64_t>(e + 1023) << 52);
 }
 
 // hi + lo (normalised, hi > 0) rounded to 64 bits when the error bound settles it.
-std::optional<SoftExtended> Rounded(bool negative, DoubleDouble y) {
+std::optional<SoftExtended> Rounded(bool negative, DoubleDouble y, double margin) {
     const int binade = static_cast<int>(BitCast<std::uint64_t>(y.hi) >> 52) - 1023;
     const double toUnits = PowerOfTwo(63 - binade);
     // hi in units is an integer in [2⁶³, 2⁶⁴) (exact, a multiple of 2¹¹); lo in units lies within
@@ -164,26 +189,16 @@ std::optional<SoftExtended> Rounded(bool negative, DoubleDouble y) {
         fraction = 2 * fraction - (upper ? 1 : 0);
         --unit;
     }
-    if (std::fabs(fraction - 0.5) <= UndecidedMargin)
+    if (std::fabs(fraction - 0.5) <= margin)
         return std::nullopt;
     return SoftExtended::Pack(negative, unit, SoftExtended::Wide(m) + (fraction > 0.5 ? 1 : 0), false);
 }
 
-} // namespace
-
-std::optional<DoubleDouble> DoubleDoubleSinValue(SoftExtended x) {
-    if (!ExactDoubles || x.biasedExponent() == 0 || !x.isFinite())
+// sin x for x = xHi + xLo > 0 (exact; xLo a multiple of x's 64-bit unit, |xLo| ≤ ½ ulp(xHi) or cut
+// from the same significand), 2⁻⁴⁰⁰ ≤ x < 2¹⁴; the full series or the quick one.
+template <bool Quick> std::optional<DoubleDouble> SineOfParts(double xHi, double xLo) {
+    if (!ExactDoubles)
         return std::nullopt;
-    // |x| = m · 2^scale, m normalised (a nonzero biased exponent means a leading 1).
-    const int scale = x.biasedExponent() - SoftExtended::Shift;
-    if (scale < LeastScale || scale > GreatestScale)
-        return std::nullopt;
-    const std::uint64_t m = x.significand();
-    constexpr std::uint64_t LowBits = 0x7ff;
-    const double factor = PowerOfTwo(scale);
-    const double xHi = static_cast<double>(m & ~LowBits) * factor;
-    const double xLo = static_cast<double>(m & LowBits) * factor;
-
     const double k = (xHi * TwoOverPi + RoundingShift) - RoundingShift;
     DoubleDouble r{};
     if (k == 0) {
@@ -200,14 +215,74 @@ std::optional<DoubleDouble> DoubleDoubleSinValue(SoftExtended x) {
 
     const DoubleDouble z = Multiply(r, r);
     const int quadrant = static_cast<int>(static_cast<std::int64_t>(k) & 3);
-    const DoubleDouble y =
-        quadrant % 2 == 0 ? Multiply(r, Horner(SinCoefficients, z)) : Horner(CosCoefficients, z);
-    return x.negative() != (quadrant >= 2) ? DoubleDouble{-y.hi, -y.lo} : y;
+    DoubleDouble y{};
+    if constexpr (Quick)
+        y = quadrant % 2 == 0 ? Multiply(r, QuickHorner(SinCoefficients, z)) : QuickHorner(CosCoefficients, z);
+    else
+        y = quadrant % 2 == 0 ? Multiply(r, Horner(SinCoefficients, z)) : Horner(CosCoefficients, z);
+    return quadrant >= 2 ? DoubleDouble{-y.hi, -y.lo} : y;
+}
+
+// x's parts as above, from its significand; nothing outside the arguments covered.
+std::optional<DoubleDouble> PartsOf(SoftExtended x) {
+    if (x.biasedExponent() == 0 || !x.isFinite())
+        return std::nullopt;
+    // |x| = m · 2^scale, m normalised (a nonzero biased exponent means a leading 1).
+    const int scale = x.biasedExponent() - SoftExtended::Shift;
+    if (scale < LeastScale || scale > GreatestScale)
+        return std::nullopt;
+    const std::uint64_t m = x.significand();
+    constexpr std::uint64_t LowBits = 0x7ff;
+    const double factor = PowerOfTwo(scale);
+    return DoubleDouble{static_cast<double>(m & ~LowBits) * factor, static_cast<double>(m & LowBits) * factor};
+}
+
+// sin x for x = hi + lo of either sign, |hi| rounded from x (lo then at most half a unit of hi
+// in either direction, still a multiple of x's last place, which is all the reduction needs).
+template <bool Quick> std::optional<DoubleDouble> SignedSineOfParts(double hi, double lo) {
+    if (!(std::fabs(hi) >= 0x1p-400 && std::fabs(hi) < 0x1p14))
+        return std::nullopt;
+    const bool negative = hi < 0;
+    const auto y = negative ? SineOfParts<Quick>(-hi, -lo) : SineOfParts<Quick>(hi, lo);
+    if (!y)
+        return std::nullopt;
+    return negative ? DoubleDouble{-y->hi, -y->lo} : y;
+}
+
+} // namespace
+
+std::optional<DoubleDouble> DoubleDoubleSinValue(SoftExtended x) {
+    const auto parts = PartsOf(x);
+    if (!parts)
+        return std::nullopt;
+    const auto y = SineOfParts<false>(parts->hi, parts->lo);
+    if (!y)
+        return std::nullopt;
+    return x.negative() ? DoubleDouble{-y->hi, -y->lo} : y;
+}
+
+std::optional<DoubleDouble> DoubleDoubleSinValue(double hi, double lo) {
+    return SignedSineOfParts<false>(hi, lo);
+}
+
+std::optional<DoubleDouble> QuickDoubleDoubleSinValue(double hi, double lo) {
+    return SignedSineOfParts<true>(hi, lo);
 }
 
 std::optional<SoftExtended> DoubleDoubleSin(SoftExtended x) {
-    const auto y = DoubleDoubleSinValue(x);
+    const auto parts = PartsOf(x);
+    if (!parts)
+        return std::nullopt;
+    // sin x = ±y, y the sine of |x|, of either sign.
+    auto round = [&](DoubleDouble y, double margin) {
+        return y.hi < 0 ? Rounded(!x.negative(), {-y.hi, -y.lo}, margin) : Rounded(x.negative(), y, margin);
+    };
+    // The quick series first; where its wider bound leaves the rounding open, the full one.
+    if (const auto y = SineOfParts<true>(parts->hi, parts->lo))
+        if (const auto rounded = round(*y, QuickUndecidedMargin))
+            return rounded;
+    const auto y = SineOfParts<false>(parts->hi, parts->lo);
     if (!y)
         return std::nullopt;
-    return y->hi < 0 ? Rounded(true, {-y->hi, -y->lo}) : Rounded(false, *y);
+    return round(*y, UndecidedMargin);
 }

@@ -18,6 +18,15 @@ struct DoubleDouble {
 };
 inline constexpr double DoubleDoubleSineError = 0x1p-98;
 std::optional<DoubleDouble> DoubleDoubleSinValue(SoftExtended x);
+// The same for an extended value held exactly as two doubles, hi rounded and lo the rest
+// (extended_pair.h), for 2⁻⁴⁰⁰ ≤ |x| < 2¹⁴.
+std::optional<DoubleDouble> DoubleDoubleSinValue(double hi, double lo);
+
+// The same with the series' small terms in double: about a third of the work, within
+// QuickDoubleDoubleSineError relative, which still decides the 64-bit rounding of all but about
+// one sine in 2¹³. Tried first by DoubleDoubleSin.
+inline constexpr double QuickDoubleDoubleSineError = 0x1p-80;
+std::optional<DoubleDouble> QuickDoubleDoubleSinValue(double hi, double lo);
 
 // The evaluation Sin falls back to (soft_extended_math.cpp): binary128 or MPFR, as built.
 SoftExtended SinFallback(SoftExtended x);

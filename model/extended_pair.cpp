@@ -63,8 +63,8 @@ double PowerOfTwo(int exponentField) {
 }
 
 // The extended rounding of X = h + l + rest (step 3); rest is exact when restKnown, else X is
-// only known within 2⁻¹⁰¹·|h| of h + l and rest is 0.
-std::optional<ExtendedPair> Rounded(double h, double l, double rest, bool restKnown) {
+// only known within guard/2 units of h + l and rest is 0.
+std::optional<ExtendedPair> Rounded(double h, double l, double rest, bool restKnown, double guard = TieGuard) {
     const std::uint64_t bits = BitsOf(h);
     int field = static_cast<int>((bits >> 52) & 0x7FF);
     if ((bits & MantissaMask) == 0 && l != 0 && (l < 0) != (h < 0))
@@ -74,7 +74,7 @@ std::optional<ExtendedPair> Rounded(double h, double l, double rest, bool restKn
     const double scaled = l * toUnits;
     double q = std::nearbyint(scaled);
     const double d = scaled - q;
-    if (0.5 - std::fabs(d) <= TieGuard) {
+    if (0.5 - std::fabs(d) <= guard) {
         if (!restKnown)
             return std::nullopt;
         const double side = d < 0 ? -1.0 : 1.0;
@@ -89,6 +89,11 @@ std::optional<ExtendedPair> Rounded(double h, double l, double rest, bool restKn
 }
 
 } // namespace
+
+std::optional<ExtendedPair> NearestExtended(double h, double l, double relativeError) {
+    // In units of the binade below |h| (the finer grid), the error is at most relativeError·2⁶⁵.
+    return Rounded(h, l, 0, false, relativeError * 0x1p65);
+}
 
 ExtendedPair SplitExtended(Extended x) {
     const auto hi = static_cast<double>(x);
@@ -116,4 +121,45 @@ std::optional<ExtendedPair> ExtendedProduct(double n, ExtendedPair a) {
     const double r = (e - (t - tc)) + (c - tc);
     const double h = p + t;
     return Rounded(h, t - (h - p), r, true);
+}
+
+// The quotient. q1 = nh/dh rounded; then n − q1·d = (nh − p1) − e1 + nl − p2 − e2 with
+// q1·dh = p1 + e1 and q1·dl = p2 + e2 exactly (Dekker's products), and nh − p1 exact (p1 lies
+// within a factor of two of nh). Each of the five terms is below 2.01u·|nh|, their sum R below
+// 5.1u·|nh|, and forming it rounds four times by at most u of a partial sum: within 21u²·|nh|.
+// q2 = R/dh rounded then differs from R/d by the rounding (u·|q2|), by dl (|R/d|·1.01u) and by R's
+// error over d, so Q = n/d = q1 + q2 within 32u²·|Q| < 2⁻¹⁰¹·|Q|; h + l = q1 + q2 exactly.
+std::optional<ExtendedPair> ExtendedQuotient(ExtendedPair n, ExtendedPair d) {
+    if (!InRange(n.hi) || !InRange(d.hi))
+        return std::nullopt;
+    const double q1 = n.hi / d.hi;
+    if (!InRange(q1))
+        return std::nullopt;
+    const double p1 = q1 * d.hi;
+    const double e1 = ProductError(q1, d.hi, p1);
+    const double p2 = q1 * d.lo;
+    const double e2 = ProductError(q1, d.lo, p2);
+    const double r = ((((n.hi - p1) - e1) + n.lo) - p2) - e2;
+    const double q2 = r / d.hi;
+    const double h = q1 + q2;
+    return NearestExtended(h, q2 - (h - q1), 0x1p-100);
+}
+
+// The sum, without loss: s = ah + bh, t = e + (al + bl) and h = s + t with every rounding error
+// kept (Knuth's two-sum), so a + b = h + l + rest exactly, rest the sum of the two small errors
+// of t; where that sum is not itself exact (low parts far apart in size) it gives up. Exact
+// halves are common here (369 − I falls on the grid of I's finer binade) and are rounded to even.
+std::optional<ExtendedPair> ExtendedSum(ExtendedPair a, ExtendedPair b) {
+    if (!InRange(a.hi) || !InRange(b.hi))
+        return std::nullopt;
+    const double s = a.hi + b.hi;
+    const double e = SumError(a.hi, b.hi, s);
+    const double lows = a.lo + b.lo;
+    const double t = e + lows;
+    const double h = s + t;
+    const double r1 = SumError(a.lo, b.lo, lows), r2 = SumError(e, lows, t);
+    const double rest = r1 + r2;
+    if (!InRange(h) || SumError(r1, r2, rest) != 0)
+        return std::nullopt;
+    return Rounded(h, SumError(s, t, h), rest, true);
 }

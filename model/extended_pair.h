@@ -30,3 +30,13 @@ std::optional<ExtendedPair> ExtendedProduct(ExtendedPair a, ExtendedPair b);
 // The same for a whole factor 1 ≤ n < 2²⁰ (the slit count in N·γ), always decided: the product
 // is formed without loss, so even exact halves are rounded as Extended rounds them.
 std::optional<ExtendedPair> ExtendedProduct(double n, ExtendedPair a);
+
+// a / b and a + b as Extended division and addition give them, in double arithmetic, under the
+// same conditions (the sum also gives up where a and b nearly cancel).
+std::optional<ExtendedPair> ExtendedQuotient(ExtendedPair a, ExtendedPair b);
+std::optional<ExtendedPair> ExtendedSum(ExtendedPair a, ExtendedPair b);
+
+// The extended value nearest X (halves to even) as a pair, for X = h + l within relativeError·|h|
+// (h = h + l rounded to double, relativeError at most 2⁻⁶⁸); nothing where that leaves the
+// rounding open, which happens about once in 2⁻⁶⁴/relativeError.
+std::optional<ExtendedPair> NearestExtended(double h, double l, double relativeError);

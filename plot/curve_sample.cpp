@@ -2,6 +2,7 @@
 
 #include "model/double_intensity.h"
 #include "model/intensity.h"
+#include "model/pair_intensity.h"
 #include "pattern/strip_color.h"
 #include "plot/plot_bitmap.h"
 
@@ -64,6 +65,29 @@ bool SettleDouble(const DoubleBoundedIntensity& i, const MonochromaticStripWeigh
     return true;
 }
 
+#if !GITTER_X87_EXTENDED
+// The row and strip colour of the extended Intensity known exactly as a pair: the row is
+// ZeroIntensityRow − Intensity rounded to Extended, then to double (the pair's hi); the colour
+// is settled from the doubles on either side of the exact value.
+bool SettleExact(ExtendedPair intensity, const MonochromaticStripWeights* weights, double& row,
+                 TScreenColor* color) {
+    const auto rowPair = ExtendedSum({static_cast<double>(ZeroIntensityRow), 0}, {-intensity.hi, -intensity.lo});
+    if (!rowPair)
+        return false;
+    if (weights) {
+        constexpr double Infinity = std::numeric_limits<double>::infinity();
+        const double low = intensity.lo < 0 ? std::nextafter(intensity.hi, -Infinity) : intensity.hi;
+        const double high = intensity.lo > 0 ? std::nextafter(intensity.hi, Infinity) : intensity.hi;
+        const std::optional<TScreenColor> settled = SettledMonochromaticStripColor(*weights, low, high);
+        if (!settled)
+            return false;
+        *color = *settled;
+    }
+    row = rowPair->hi;
+    return true;
+}
+#endif
+
 // The phases β, γ and N·γ as the extended formula forms them, from the grid's sine and the
 // sweep's factors, in double arithmetic (extended_pair.h); nothing where that cannot decide a
 // rounding.
@@ -84,7 +108,7 @@ std::optional<PhasePairs> PairPhases(ExtendedPair sine, ExtendedPair slitScale, 
 CurveSampler::CurveSampler(const SimulationState& s, const CurveSample& kind)
     : kind_(kind), scales_(PhaseScalesOf(s)), slitScale_(SplitExtended(scales_.slit)),
       gratingScale_(SplitExtended(scales_.grating)), slitCount_(s.SlitCount),
-      peak_(static_cast<double>(s.PeakIntensity)) {
+      peak_(static_cast<double>(s.PeakIntensity)), peakPair_(SplitExtended(s.PeakIntensity)) {
     if (kind.stripColor)
         weights_ = MonochromaticStripWeightsOf(*kind.stripColor);
 }
@@ -101,6 +125,15 @@ double CurveSampler::row(SimulationState& s, const GridSample& sample, bool last
                     return row;
                 }
             }
+#if !GITTER_X87_EXTENDED
+            if (const auto exact = PairIntensityFromPhases(*phases, slitCount_, peakPair_)) {
+                double row = 0;
+                if (SettleExact(*exact, weights_ ? &*weights_ : nullptr, row, color)) {
+                    s.Intensity = exact->hi;
+                    return row;
+                }
+            }
+#endif
         }
     }
     ComputePhasesFromSine(s, sample.sine, scales_);

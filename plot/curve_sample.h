@@ -49,6 +49,7 @@ class CurveSampler {
     ExtendedPair gratingScale_;
     std::int32_t slitCount_;
     double peak_;
+    ExtendedPair peakPair_;
     std::optional<MonochromaticStripWeights> weights_;
 };
 

@@ -4,6 +4,7 @@
 #include "model/extended_pair.h"
 #include "model/grid_samples.h"
 #include "model/intensity.h"
+#include "model/pair_intensity.h"
 #include "pattern/strip_color.h"
 #include "plot/curve_sample.h"
 #include "plot/plot_bitmap.h"
@@ -115,6 +116,50 @@ TEST(SampleRow, SamplesTheDoubleValueWouldMisplaceFallThroughToTheExactRow) {
 }
 
 } // namespace
+
+#if !GITTER_X87_EXTENDED
+// The formula on exact pairs: where it gives a value, the bits of the software type's Sin and
+// of IntensityFromPhases, across the curves' samples, aimed at maxima and with one slit too; and
+// it must give one nearly always, the bright samples included, or it is not worth its place.
+TEST(PairIntensityFromPhases, GivesTheExtendedFormulasBitsAndNearlyAlways) {
+    std::mt19937 random(31);
+    // Counted over the unaimed samples: the aimed ones put γ within 10⁻¹⁰ of a multiple of π,
+    // closer than a curve's samples come, where the sines' reduction gives up by design.
+    int sines = 0, sinesDecided = 0, samples = 0, samplesDecided = 0;
+    auto expectSine = [&](Extended x, bool counted) {
+        sines += counted;
+        const auto got = ExtendedPairSin(SplitExtended(x));
+        if (!got)
+            return;
+        sinesDecided += counted;
+        const ExtendedPair expected = SplitExtended(Sin(x));
+        EXPECT_TRUE(got->hi == expected.hi && got->lo == expected.lo) << static_cast<double>(x);
+    };
+    for (int trial = 0; trial < 40000; ++trial) {
+        const bool aimed = trial % 2 == 0;
+        Sample p = RandomSample(random, trial, aimed);
+        if (Abs(p.sine) > 0.3616_ext)
+            continue;
+        SimulationState& s = p.state;
+        ComputePhasesFromSine(s, p.sine);
+        const Extended nGamma = Extended(s.SlitCount) * s.GratingPhase;
+        expectSine(s.SlitPhase, !aimed);
+        expectSine(nGamma, !aimed);
+        const PhasePairs phases{SplitExtended(s.SlitPhase), SplitExtended(s.GratingPhase), SplitExtended(nGamma)};
+        const auto got = PairIntensityFromPhases(phases, s.SlitCount, SplitExtended(s.PeakIntensity));
+        IntensityFromPhases(s);
+        samples += !aimed;
+        if (!got)
+            continue;
+        samplesDecided += !aimed;
+        const ExtendedPair expected = SplitExtended(s.Intensity);
+        EXPECT_TRUE(got->hi == expected.hi && got->lo == expected.lo)
+            << "N = " << s.SlitCount << ", sin θ = " << static_cast<double>(p.sine);
+    }
+    EXPECT_GT(sinesDecided, sines - sines / 1000);
+    EXPECT_GT(samplesDecided, samples - samples / 1000);
+}
+#endif
 
 namespace {
 

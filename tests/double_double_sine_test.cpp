@@ -144,23 +144,34 @@ TEST(DoubleDoubleSine, CorePhasesGiveTheFallbacksBitsAndAreMostlyAccepted) {
 // change a rounded result in the tables above still shows here.
 TEST(DoubleDoubleSine, ValueStaysWithinItsBound) {
     const __float128 LibraryError = 0x1p-110L;
-    double worst = 0; // the largest relative error seen, for the log
+    double worst = 0, worstQuick = 0; // the largest relative errors seen, for the log
     std::vector<SoftExtended> arguments = HardArguments();
     const std::vector<SoftExtended> phases = CorePhases();
     arguments.insert(arguments.end(), phases.begin(), phases.end());
     for (const SoftExtended x : arguments) {
-        const auto y = DoubleDoubleSinValue(x);
-        if (!y)
-            continue;
-        const __float128 exact = sinq(static_cast<__float128>(static_cast<long double>(x)));
-        const __float128 error = fabsq((static_cast<__float128>(y->hi) + y->lo) - exact);
-        const __float128 relative = error / fabsq(exact);
-        worst = std::max(worst, static_cast<double>(relative));
-        ASSERT_LE(relative, DoubleDoubleSineError + LibraryError)
-            << std::hexfloat << static_cast<long double>(x);
+        const long double v = static_cast<long double>(x);
+        const __float128 exact = sinq(static_cast<__float128>(v));
+        // From the significand's fields, and from x held as its double and the remainder (the
+        // form the curves' phases come in).
+        const auto hi = static_cast<double>(v);
+        const auto lo = static_cast<double>(v - hi);
+        for (const auto y : {DoubleDoubleSinValue(x), DoubleDoubleSinValue(hi, lo)}) {
+            if (!y)
+                continue;
+            const __float128 error = fabsq((static_cast<__float128>(y->hi) + y->lo) - exact);
+            const __float128 relative = error / fabsq(exact);
+            worst = std::max(worst, static_cast<double>(relative));
+            ASSERT_LE(relative, DoubleDoubleSineError + LibraryError) << std::hexfloat << v;
+        }
+        if (const auto y = QuickDoubleDoubleSinValue(hi, lo)) {
+            const __float128 relative = fabsq((static_cast<__float128>(y->hi) + y->lo) - exact) / fabsq(exact);
+            worstQuick = std::max(worstQuick, static_cast<double>(relative));
+            ASSERT_LE(relative, QuickDoubleDoubleSineError + LibraryError) << "quick " << std::hexfloat << v;
+        }
     }
-    std::printf("largest relative error: 2^%.1f (bound 2^%.0f)\n", std::log2(worst),
-                std::log2(DoubleDoubleSineError));
+    std::printf("largest relative error: 2^%.1f (bound 2^%.0f), quick series 2^%.1f (bound 2^%.0f)\n",
+                std::log2(worst), std::log2(DoubleDoubleSineError), std::log2(worstQuick),
+                std::log2(QuickDoubleDoubleSineError));
 }
 #endif
 

@@ -101,4 +101,67 @@ TEST(ExtendedProduct, GivesNothingOutsideItsRange) {
         EXPECT_FALSE(ExtendedProduct(n, one).has_value()) << n;
 }
 
+// The curve formula's quotient (numerator over denominator, both products of sines, of either
+// sign and far apart in size) and the row's difference ZeroIntensityRow − I, where exact halves
+// are common; quotients landing next to a power of two and next to a tie between two extended
+// values (a·b / b is a within their rounding), sums across the exponents where the grid's step
+// changes, and differences of near neighbours.
+TEST(ExtendedQuotientAndSum, GiveTheExtendedResultOrNothing) {
+    std::mt19937_64 random(47);
+    std::uniform_real_distribution<double> logMagnitude(-30, 5), unit(0, 1);
+    int declined = 0, tries = 0;
+    auto check = [&](const std::optional<ExtendedPair>& got, Extended exact, Extended a, Extended b) {
+        ++tries;
+        if (!got) {
+            ++declined;
+            return;
+        }
+        EXPECT_TRUE(SameAsExtended(got, exact)) << static_cast<double>(a) << ", " << static_cast<double>(b);
+    };
+    auto randomValue = [&] {
+        const Extended v = RandomNear(std::exp(logMagnitude(random)), random);
+        return unit(random) < 0.5 ? -v : v;
+    };
+    for (int i = 0; i < 100000; ++i) {
+        const Extended a = randomValue(), b = randomValue();
+        check(ExtendedQuotient(SplitExtended(a), SplitExtended(b)), a / b, a, b);
+        const Extended product = a * b;
+        check(ExtendedQuotient(SplitExtended(product), SplitExtended(b)), product / b, product, b);
+        const Extended ulp = Extended(std::ldexp(1.0, std::ilogb(static_cast<double>(Abs(b))) - 63));
+        check(ExtendedQuotient(SplitExtended(b + ulp), SplitExtended(b)), (b + ulp) / b, b + ulp, b);
+        const Extended intensity = RandomNear(unit(random) * 360, random);
+        const Extended row = 369;
+        check(ExtendedSum(SplitExtended(row), SplitExtended(-intensity)), row - intensity, row, intensity);
+        check(ExtendedSum(SplitExtended(a), SplitExtended(b)), a + b, a, b);
+        const int steps = i % 6 < 3 ? i % 6 - 3 : i % 6 - 2; // ±1…3: cancellation down to the last bits
+        const Extended neighbour = b + ulp * steps;
+        check(ExtendedSum(SplitExtended(b), SplitExtended(-neighbour)), b - neighbour, b, neighbour);
+    }
+    // Declining is meant for results within a small fraction of a unit of a rounding tie, which
+    // random operands almost never give; the cases below are aimed at such ties.
+    EXPECT_LT(declined, tries / 100000 + 5);
+    for (int power = -10; power <= 10; ++power)
+        for (int k = -3; k <= 3; ++k) {
+            const Extended two = Extended(std::ldexp(1.0, power));
+            const Extended ulp = Extended(std::ldexp(1.0, power - 64));
+            const Extended a = two + Extended(k) * ulp, b = Extended(1) / Extended(3);
+            const auto sum = ExtendedSum(SplitExtended(a), SplitExtended(-b * ulp));
+            EXPECT_TRUE(sum.has_value()) << "sums keep every bit, ties included"; // quotients may decline here
+            check(sum, a - b * ulp, a, b * ulp);
+            check(ExtendedQuotient(SplitExtended(a), SplitExtended(1 + Extended(k) * ulp)),
+                  a / (1 + Extended(k) * ulp), a, k);
+        }
+}
+
+TEST(ExtendedQuotientAndSum, GiveNothingWhereTheyCannotDecide) {
+    const ExtendedPair one{1, 0};
+    for (double x : {0.0, 0x1p-460, 0x1p460, double(INFINITY), double(NAN)}) {
+        EXPECT_FALSE(ExtendedQuotient(one, {x, 0}).has_value()) << x;
+        EXPECT_FALSE(ExtendedQuotient({x, 0}, one).has_value()) << x;
+        EXPECT_FALSE(ExtendedSum(one, {x, 0}).has_value()) << x;
+    }
+    // A zero sum has no grid to round to.
+    EXPECT_FALSE(ExtendedSum({1, 0x1p-60}, {-1, -0x1p-60}).has_value());
+}
+
 } // namespace
