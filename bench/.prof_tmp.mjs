@@ -22,7 +22,7 @@ const session = await page.createCDPSession();
 await session.send('Profiler.enable');
 await session.send('Profiler.setSamplingInterval', {interval: 100});
 await session.send('Profiler.start');
-await page.goto(`${served.url}bench.html?runs=60&workers=0&only=${only}`);
+await page.goto(`${served.url}bench.html?runs=40&workers=0&only=${only}`);
 await page.waitForFunction(() => window.benchResults, {timeout: 600000});
 const {profile} = await session.send('Profiler.stop');
 await browser.close();

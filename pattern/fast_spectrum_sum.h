@@ -8,6 +8,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <optional>
+#include <vector>
 
 // The spectrum sum of one strip column in double precision, with a bound on how far it can
 // lie from the same sum evaluated in extended precision.
@@ -83,38 +85,60 @@ void AddLine(T sinTheta, T slitCount, T slitScale, T gratingScale, T red, T gree
 
 } // namespace fast_spectrum_detail
 
-// The lines are summed two at a time, in the two lanes of a vector register (SSE2 natively,
-// simd128 in WebAssembly), and an odd last line alone; each lane is the single evaluation.
-inline FastSums FastSpectrumSums(double sinTheta, double slitCount, const FastLine* lines,
-                                 std::size_t count) {
+// The lines as the sums read them: two at a time, each field of a pair in one vector register
+// (SSE2 natively, simd128 in WebAssembly), and an odd last line alone; with the largest phase
+// factor of all, for the range check. Formed once per strip.
+struct FastLinePair {
+    DoublePair slitScale, gratingScale, red, green, blue, brightest;
+};
+class FastLineSet {
+  public:
+    FastLineSet(const FastLine* lines, std::size_t count) {
+        for (std::size_t j = 0; j < count; ++j)
+            largest_ = std::max({largest_, std::fabs(lines[j].slitScale), std::fabs(lines[j].gratingScale)});
+        std::size_t j = 0;
+        for (; j + 1 < count; j += 2) {
+            const FastLine& a = lines[j];
+            const FastLine& b = lines[j + 1];
+            pairs_.push_back({{a.slitScale, b.slitScale}, {a.gratingScale, b.gratingScale}, {a.red, b.red},
+                              {a.green, b.green}, {a.blue, b.blue}, {a.brightest, b.brightest}});
+        }
+        if (j < count)
+            odd_ = lines[j];
+        count_ = count;
+    }
+
+    const std::vector<FastLinePair>& pairs() const { return pairs_; }
+    const std::optional<FastLine>& odd() const { return odd_; }
+    std::size_t count() const { return count_; }
+    double largestScale() const { return largest_; }
+
+  private:
+    std::vector<FastLinePair> pairs_;
+    std::optional<FastLine> odd_;
+    std::size_t count_ = 0;
+    double largest_ = 0;
+};
+
+// Each lane of a pair is the single evaluation.
+inline FastSums FastSpectrumSums(double sinTheta, double slitCount, const FastLineSet& lines) {
     using fast_spectrum_detail::AddLine;
     constexpr double u = 2 * (DoubleUnit + ExtendedUnit);
     // Every phase within the sine's range, or the column goes to the extended evaluation.
-    double largest = 0;
-    for (std::size_t j = 0; j < count; ++j)
-        largest = std::max({largest, std::fabs(lines[j].slitScale), std::fabs(lines[j].gratingScale)});
-    if (!(std::fabs(sinTheta) * largest * std::max(std::fabs(slitCount), 1.0) <= FastSineLimit / 2))
+    if (!(std::fabs(sinTheta) * lines.largestScale() * std::max(std::fabs(slitCount), 1.0) <= FastSineLimit / 2))
         return {0, 0, 0, std::numeric_limits<double>::quiet_NaN()};
 
     fast_spectrum_detail::Sums<DoublePair> pairs{{0, 0}, {0, 0}, {0, 0}, {0, 0}};
     const DoublePair s = {sinTheta, sinTheta}, n = {slitCount, slitCount};
-    std::size_t j = 0;
-    for (; j + 1 < count; j += 2) {
-        const FastLine& a = lines[j];
-        const FastLine& b = lines[j + 1];
-        AddLine(s, n, DoublePair{a.slitScale, b.slitScale}, DoublePair{a.gratingScale, b.gratingScale},
-                DoublePair{a.red, b.red}, DoublePair{a.green, b.green}, DoublePair{a.blue, b.blue},
-                DoublePair{a.brightest, b.brightest}, pairs);
-    }
+    for (const FastLinePair& p : lines.pairs())
+        AddLine(s, n, p.slitScale, p.gratingScale, p.red, p.green, p.blue, p.brightest, pairs);
     fast_spectrum_detail::Sums<double> sums{pairs.red[0] + pairs.red[1], pairs.green[0] + pairs.green[1],
                                             pairs.blue[0] + pairs.blue[1], pairs.error[0] + pairs.error[1]};
-    for (; j < count; ++j) {
-        const FastLine& line = lines[j];
-        AddLine(sinTheta, slitCount, line.slitScale, line.gratingScale, line.red, line.green, line.blue,
-                line.brightest, sums);
-    }
+    if (const auto& line = lines.odd())
+        AddLine(sinTheta, slitCount, line->slitScale, line->gratingScale, line->red, line->green, line->blue,
+                line->brightest, sums);
     // Rounding of the products and of the running sums, in both precisions (two running sums
     // joined at the end round no more often than one).
-    const double summation = (count + 4) * u * (sums.red + sums.green + sums.blue);
+    const double summation = (lines.count() + 4) * u * (sums.red + sums.green + sums.blue);
     return {sums.red, sums.green, sums.blue, sums.error + summation};
 }

@@ -41,7 +41,7 @@ TScreenColor ExactColumn(SimulationState& s, Extended angle, const std::vector<S
     return SpectrumStripColor(sum, rule);
 }
 
-std::vector<FastLine> FastLines(const SimulationState& s, const std::vector<StripLine>& lines) {
+FastLineSet FastLines(const SimulationState& s, const std::vector<StripLine>& lines) {
     std::vector<FastLine> fast;
     fast.reserve(lines.size());
     for (const StripLine& line : lines) {
@@ -52,7 +52,7 @@ std::vector<FastLine> FastLines(const SimulationState& s, const std::vector<Stri
                         static_cast<double>(Pi * s.GratingConstant / line.wavelength), r, g, b,
                         std::max({r, g, b})});
     }
-    return fast;
+    return {fast.data(), fast.size()};
 }
 
 class StripJob {
@@ -82,7 +82,7 @@ class StripJob {
     TScreenColor Column(SimulationState& own, int index) const {
         const Extended angle = GridSamples()[index].angle;
         const double sinTheta = static_cast<double>(GridSamples()[index].sine);
-        const FastSums sums = FastSpectrumSums(sinTheta, own.SlitCount, fast_.data(), fast_.size());
+        const FastSums sums = FastSpectrumSums(sinTheta, own.SlitCount, fast_);
         const auto r = CertainComponent(sums.red, sums.error, rule_);
         const auto g = CertainComponent(sums.green, sums.error, rule_);
         const auto b = CertainComponent(sums.blue, sums.error, rule_);
@@ -94,7 +94,7 @@ class StripJob {
 
     const SimulationState state_;
     const std::vector<StripLine>& lines_;
-    const std::vector<FastLine> fast_;
+    const FastLineSet fast_;
     const SpectrumStripRule rule_;
     const StripShare share_;
     std::array<TScreenColor, SampleCount> results_{};

@@ -89,7 +89,7 @@ TEST(FastSpectrumSums, BoundHoldsNearPrincipalMaximaAndElsewhere) {
         }
         const double sine = static_cast<double>(Sin(angle));
         for (const std::size_t count : {1, 3}) {
-            const FastSums fast = FastSpectrumSums(sine, n, lines.data(), count);
+            const FastSums fast = FastSpectrumSums(sine, n, FastLineSet(lines.data(), count));
             EXPECT_LE(std::fabs(fast.red - static_cast<double>(exact[count - 1])), fast.error)
                 << count << " lines, N = " << n << ", b = " << static_cast<double>(b)
                 << ", g = " << static_cast<double>(g) << ", λ = " << static_cast<double>(lambdas[0]) << ", "

@@ -46,7 +46,7 @@ scope.onmessage = async e => {
     const {positions, share, shares} = e.data;
     lastReported = -Infinity;
     positions.forEach((position, parameter) =>
-        m.ccall('gb_position_changed', 'number', ['number', 'number'], [parameter, position]));
+        m.ccall('gb_set_position', 'number', ['number', 'number'], [parameter, position]));
     const at = m.ccall('gb_compute_white_colours', 'number', ['number', 'number'], [share, shares]);
     const colours = m.HEAPU8.slice(at, at + m.ccall('gb_white_colours_bytes', 'number', [], []));
     scope.postMessage({colours}, [colours.buffer]);

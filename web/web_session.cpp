@@ -293,6 +293,14 @@ EMSCRIPTEN_KEEPALIVE void gb_activate() {
 EMSCRIPTEN_KEEPALIVE void gb_position_changed(int parameter, int position) {
     page.session->positionChanged(ParameterOf(parameter), position);
 }
+// A bar's position without its handler, for a session that only computes the strip (the
+// strip's workers): moving its bars there would draw the curve for nothing, once per bar.
+EMSCRIPTEN_KEEPALIVE void gb_set_position(int parameter, int position) {
+    Session& s = *page.session;
+    ScrollPositions positions = s.positions();
+    PositionOf(positions, ParameterOf(parameter)) = position;
+    s.setControls(positions, s.selectedSource(), s.singleSlitTicked());
+}
 EMSCRIPTEN_KEEPALIVE void gb_scroll_ended(int parameter) {
     page.session->scrollEnded(ParameterOf(parameter));
 }
