@@ -100,8 +100,10 @@ class FastLineSet {
         for (; j + 1 < count; j += 2) {
             const FastLine& a = lines[j];
             const FastLine& b = lines[j + 1];
-            pairs_.push_back({{a.slitScale, b.slitScale}, {a.gratingScale, b.gratingScale}, {a.red, b.red},
-                              {a.green, b.green}, {a.blue, b.blue}, {a.brightest, b.brightest}});
+            pairs_.push_back(FastLinePair{DoublePair{a.slitScale, b.slitScale},
+                                          DoublePair{a.gratingScale, b.gratingScale}, DoublePair{a.red, b.red},
+                                          DoublePair{a.green, b.green}, DoublePair{a.blue, b.blue},
+                                          DoublePair{a.brightest, b.brightest}});
         }
         if (j < count)
             odd_ = lines[j];
