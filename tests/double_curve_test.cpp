@@ -65,24 +65,31 @@ Sample RandomSample(std::mt19937& random, int trial, bool aimed) {
     return p;
 }
 
-TEST(DoubleIntensityFromPhases, BoundHoldsAgainstTheFormula) {
-    std::mt19937 random(17);
-    int settledNearMaxima = 0;
-    for (int trial = 0; trial < 20000; ++trial) {
+// Every other sample aimed, those within the curves' range of sin θ, with their phases set.
+template <class Check> void ForEachSample(unsigned seed, int trials, Check check) {
+    std::mt19937 random(seed);
+    for (int trial = 0; trial < trials; ++trial) {
         const bool aimed = trial % 2 == 0;
         Sample p = RandomSample(random, trial, aimed);
         if (Abs(p.sine) > 0.3616_ext)
             continue;
+        ComputePhasesFromSine(p.state, p.sine);
+        check(p, aimed);
+    }
+}
+
+TEST(DoubleIntensityFromPhases, BoundHoldsAgainstTheFormula) {
+    int settledNearMaxima = 0;
+    ForEachSample(17, 20000, [&](Sample& p, bool aimed) {
         SimulationState& s = p.state;
-        ComputePhasesFromSine(s, p.sine);
         const auto fast = DoubleIntensityFromPhases(s);
         IntensityFromPhases(s);
         if (!fast)
-            continue;
+            return;
         settledNearMaxima += aimed;
         EXPECT_LE(Abs(Extended(fast->value) - s.Intensity), Extended(fast->error))
             << "N = " << s.SlitCount << ", sin θ = " << static_cast<double>(p.sine);
-    }
+    });
     // Near the maxima the phases are large and the denominator small: the bound must still be
     // formed there for the check above to mean something.
     EXPECT_GT(settledNearMaxima, 1000);
@@ -122,7 +129,6 @@ TEST(SampleRow, SamplesTheDoubleValueWouldMisplaceFallThroughToTheExactRow) {
 // of IntensityFromPhases, across the curves' samples, aimed at maxima and with one slit too; and
 // it must give one nearly always, the bright samples included, or it is not worth its place.
 TEST(PairIntensityFromPhases, GivesTheExtendedFormulasBitsAndNearlyAlways) {
-    std::mt19937 random(31);
     // Counted over the unaimed samples: the aimed ones put γ within 10⁻¹⁰ of a multiple of π,
     // closer than a curve's samples come, where the sines' reduction gives up by design.
     int sines = 0, sinesDecided = 0, samples = 0, samplesDecided = 0;
@@ -135,13 +141,8 @@ TEST(PairIntensityFromPhases, GivesTheExtendedFormulasBitsAndNearlyAlways) {
         const ExtendedPair expected = SplitExtended(Sin(x));
         EXPECT_TRUE(got->hi == expected.hi && got->lo == expected.lo) << static_cast<double>(x);
     };
-    for (int trial = 0; trial < 40000; ++trial) {
-        const bool aimed = trial % 2 == 0;
-        Sample p = RandomSample(random, trial, aimed);
-        if (Abs(p.sine) > 0.3616_ext)
-            continue;
+    ForEachSample(31, 40000, [&](Sample& p, bool aimed) {
         SimulationState& s = p.state;
-        ComputePhasesFromSine(s, p.sine);
         const Extended nGamma = Extended(s.SlitCount) * s.GratingPhase;
         expectSine(s.SlitPhase, !aimed);
         expectSine(nGamma, !aimed);
@@ -150,12 +151,12 @@ TEST(PairIntensityFromPhases, GivesTheExtendedFormulasBitsAndNearlyAlways) {
         IntensityFromPhases(s);
         samples += !aimed;
         if (!got)
-            continue;
+            return;
         samplesDecided += !aimed;
         const ExtendedPair expected = SplitExtended(s.Intensity);
         EXPECT_TRUE(got->hi == expected.hi && got->lo == expected.lo)
             << "N = " << s.SlitCount << ", sin θ = " << static_cast<double>(p.sine);
-    }
+    });
     EXPECT_GT(sinesDecided, sines - sines / 1000);
     EXPECT_GT(samplesDecided, samples - samples / 1000);
 }
