@@ -217,7 +217,8 @@ template <bool Quick> std::optional<DoubleDouble> SineOfParts(double xHi, double
     const int quadrant = static_cast<int>(static_cast<std::int64_t>(k) & 3);
     DoubleDouble y{};
     if constexpr (Quick)
-        y = quadrant % 2 == 0 ? Multiply(r, QuickHorner(SinCoefficients, z)) : QuickHorner(CosCoefficients, z);
+        y = quadrant % 2 == 0 ? Multiply(r, QuickHorner(SinCoefficients, z))
+                              : QuickHorner(CosCoefficients, z);
     else
         y = quadrant % 2 == 0 ? Multiply(r, Horner(SinCoefficients, z)) : Horner(CosCoefficients, z);
     return quadrant >= 2 ? DoubleDouble{-y.hi, -y.lo} : y;
@@ -234,7 +235,8 @@ std::optional<DoubleDouble> PartsOf(SoftExtended x) {
     const std::uint64_t m = x.significand();
     constexpr std::uint64_t LowBits = 0x7ff;
     const double factor = PowerOfTwo(scale);
-    return DoubleDouble{static_cast<double>(m & ~LowBits) * factor, static_cast<double>(m & LowBits) * factor};
+    return DoubleDouble{static_cast<double>(m & ~LowBits) * factor,
+                        static_cast<double>(m & LowBits) * factor};
 }
 
 // sin x for x = hi + lo of either sign, |hi| rounded from x (lo then at most half a unit of hi

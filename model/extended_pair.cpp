@@ -64,7 +64,8 @@ double PowerOfTwo(int exponentField) {
 
 // The extended rounding of X = h + l + rest (step 3); rest is exact when restKnown, else X is
 // only known within guard/2 units of h + l and rest is 0.
-std::optional<ExtendedPair> Rounded(double h, double l, double rest, bool restKnown, double guard = TieGuard) {
+std::optional<ExtendedPair> Rounded(double h, double l, double rest, bool restKnown,
+                                    double guard = TieGuard) {
     const std::uint64_t bits = BitsOf(h);
     int field = static_cast<int>((bits >> 52) & 0x7FF);
     if ((bits & MantissaMask) == 0 && l != 0 && (l < 0) != (h < 0))

@@ -101,9 +101,9 @@ class FastLineSet {
             const FastLine& a = lines[j];
             const FastLine& b = lines[j + 1];
             pairs_.push_back(FastLinePair{DoublePair{a.slitScale, b.slitScale},
-                                          DoublePair{a.gratingScale, b.gratingScale}, DoublePair{a.red, b.red},
-                                          DoublePair{a.green, b.green}, DoublePair{a.blue, b.blue},
-                                          DoublePair{a.brightest, b.brightest}});
+                                          DoublePair{a.gratingScale, b.gratingScale},
+                                          DoublePair{a.red, b.red}, DoublePair{a.green, b.green},
+                                          DoublePair{a.blue, b.blue}, DoublePair{a.brightest, b.brightest}});
         }
         if (j < count)
             odd_ = lines[j];
@@ -127,7 +127,8 @@ inline FastSums FastSpectrumSums(double sinTheta, double slitCount, const FastLi
     using fast_spectrum_detail::AddLine;
     constexpr double u = 2 * (DoubleUnit + ExtendedUnit);
     // Every phase within the sine's range, or the column goes to the extended evaluation.
-    if (!(std::fabs(sinTheta) * lines.largestScale() * std::max(std::fabs(slitCount), 1.0) <= FastSineLimit / 2))
+    if (!(std::fabs(sinTheta) * lines.largestScale() * std::max(std::fabs(slitCount), 1.0) <=
+          FastSineLimit / 2))
         return {0, 0, 0, std::numeric_limits<double>::quiet_NaN()};
 
     fast_spectrum_detail::Sums<DoublePair> pairs{{0, 0}, {0, 0}, {0, 0}, {0, 0}};

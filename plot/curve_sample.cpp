@@ -71,7 +71,8 @@ bool SettleDouble(const DoubleBoundedIntensity& i, const MonochromaticStripWeigh
 // is settled from the doubles on either side of the exact value.
 bool SettleExact(ExtendedPair intensity, const MonochromaticStripWeights* weights, double& row,
                  TScreenColor* color) {
-    const auto rowPair = ExtendedSum({static_cast<double>(ZeroIntensityRow), 0}, {-intensity.hi, -intensity.lo});
+    const auto rowPair =
+        ExtendedSum({static_cast<double>(ZeroIntensityRow), 0}, {-intensity.hi, -intensity.lo});
     if (!rowPair)
         return false;
     if (weights) {

@@ -43,7 +43,8 @@ void PlotBitmap::DrawBackground() {
         static_cast<std::size_t>(std::min(background_.width(), image_.width())) * PlotPicture::BytesPerPixel;
     // Rows of equal length lie back to back: one copy (in the page, each copy beyond a few
     // hundred bytes is a call out of the module, 400 of them per drawing otherwise).
-    if (image_.bytesPerLine() == background_.bytesPerLine() && bytes == static_cast<std::size_t>(image_.bytesPerLine())) {
+    if (image_.bytesPerLine() == background_.bytesPerLine() &&
+        bytes == static_cast<std::size_t>(image_.bytesPerLine())) {
         std::memcpy(image_.bits(), background_.bits(), bytes * static_cast<std::size_t>(rows));
         return;
     }

@@ -146,7 +146,8 @@ TEST(PairIntensityFromPhases, GivesTheExtendedFormulasBitsAndNearlyAlways) {
         const Extended nGamma = Extended(s.SlitCount) * s.GratingPhase;
         expectSine(s.SlitPhase, !aimed);
         expectSine(nGamma, !aimed);
-        const PhasePairs phases{SplitExtended(s.SlitPhase), SplitExtended(s.GratingPhase), SplitExtended(nGamma)};
+        const PhasePairs phases{SplitExtended(s.SlitPhase), SplitExtended(s.GratingPhase),
+                                SplitExtended(nGamma)};
         const auto got = PairIntensityFromPhases(phases, s.SlitCount, SplitExtended(s.PeakIntensity));
         IntensityFromPhases(s);
         samples += !aimed;

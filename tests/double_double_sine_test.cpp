@@ -164,7 +164,8 @@ TEST(DoubleDoubleSine, ValueStaysWithinItsBound) {
             ASSERT_LE(relative, DoubleDoubleSineError + LibraryError) << std::hexfloat << v;
         }
         if (const auto y = QuickDoubleDoubleSinValue(hi, lo)) {
-            const __float128 relative = fabsq((static_cast<__float128>(y->hi) + y->lo) - exact) / fabsq(exact);
+            const __float128 relative =
+                fabsq((static_cast<__float128>(y->hi) + y->lo) - exact) / fabsq(exact);
             worstQuick = std::max(worstQuick, static_cast<double>(relative));
             ASSERT_LE(relative, QuickDoubleDoubleSineError + LibraryError) << "quick " << std::hexfloat << v;
         }

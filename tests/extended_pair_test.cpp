@@ -146,7 +146,8 @@ TEST(ExtendedQuotientAndSum, GiveTheExtendedResultOrNothing) {
             const Extended ulp = Extended(std::ldexp(1.0, power - 64));
             const Extended a = two + Extended(k) * ulp, b = Extended(1) / Extended(3);
             const auto sum = ExtendedSum(SplitExtended(a), SplitExtended(-b * ulp));
-            EXPECT_TRUE(sum.has_value()) << "sums keep every bit, ties included"; // quotients may decline here
+            EXPECT_TRUE(sum.has_value())
+                << "sums keep every bit, ties included"; // quotients may decline here
             check(sum, a - b * ulp, a, b * ulp);
             check(ExtendedQuotient(SplitExtended(a), SplitExtended(1 + Extended(k) * ulp)),
                   a / (1 + Extended(k) * ulp), a, k);
