@@ -22,8 +22,9 @@
 // first evaluated in double precision (double_intensity.h), from the phases β, γ and N·γ formed
 // exactly as Extended forms them but in double arithmetic (extended_pair.h), the strip colour
 // settled in double too (strip_color.h): in the page, where every extended operation is
-// software, most samples take no extended operation at all. Then, from the phases in extended
-// precision, with the sines from ExtendedSine; a row is kept when every intensity within that
+// software, most samples take no extended operation at all. In the page a sample the double
+// bound leaves open is then carried out on exact pairs (pair_intensity.h), which gives Intensity
+// itself. Then, from the phases in extended precision, with the sines from ExtendedSine; a row is kept when every intensity within that
 // evaluation's bound gives the same double row (and, for the monochromatic sweep, the same strip
 // colour). Otherwise, and always at the sweep's last sample (whose working fields the state
 // keeps: phases and intensity as the extended sweep leaves them), the formula runs as

@@ -19,8 +19,9 @@ packages=(
 )
 # The web page (scripts/web.sh) and its tests in headless Chromium and Firefox ESR (tests/web); the
 # tests' npm packages (the browser driver, TypeScript) come from tests/web/npm_packages.sh when a
-# test runs.
-web_packages=(emscripten chromium firefox-esr nodejs npm python3 ninja-build cmake)
+# test runs. binaryen (which emscripten needs anyway) brings wasm-dis, which the test of the
+# module's calls reads it with.
+web_packages=(emscripten binaryen chromium firefox-esr nodejs npm python3 ninja-build cmake)
 if [ "${1:-}" = "--web" ]; then
   packages=("${web_packages[@]}")
 else

@@ -42,6 +42,9 @@ TEST(DoubleSine, GivesNothingBeyondItsExactRange) {
         EXPECT_FALSE(DoubleSine(x).has_value()) << static_cast<double>(x);
 }
 
+// |sin θ| at the curves' ends.
+constexpr Extended LargestSine = 0.3616_ext;
+
 struct Sample {
     SimulationState state;
     Extended sine;
@@ -59,7 +62,7 @@ Sample RandomSample(std::mt19937& random, int trial, bool aimed) {
     s.GratingConstant = (10 + 1990 * unit(random)) * 1e-8_ext;
     s.Wavelength = (390 + 350 * unit(random)) * 1e-9_ext;
     s.PeakIntensity = 360 * unit(random);
-    p.sine = (unit(random) * 2 - 1) * 0.3616_ext;
+    p.sine = (unit(random) * 2 - 1) * LargestSine;
     if (aimed)
         p.sine = order(random) * s.Wavelength / s.GratingConstant + (unit(random) - 0.5) * 1e-12_ext;
     return p;
@@ -71,7 +74,7 @@ template <class Check> void ForEachSample(unsigned seed, int trials, Check check
     for (int trial = 0; trial < trials; ++trial) {
         const bool aimed = trial % 2 == 0;
         Sample p = RandomSample(random, trial, aimed);
-        if (Abs(p.sine) > 0.3616_ext)
+        if (Abs(p.sine) > LargestSine)
             continue;
         ComputePhasesFromSine(p.state, p.sine);
         check(p, aimed);
@@ -106,7 +109,7 @@ TEST(SampleRow, SamplesTheDoubleValueWouldMisplaceFallThroughToTheExactRow) {
         Sample p = RandomSample(random, trial, trial % 2 == 0);
         SimulationState& s = p.state;
         s.PeakIntensity = 360;
-        if (Abs(p.sine) > 0.3616_ext)
+        if (Abs(p.sine) > LargestSine)
             continue;
         ComputePhasesFromSine(s, p.sine);
         const auto fast = DoubleIntensityFromPhases(s);
