@@ -24,12 +24,12 @@
 // settled in double too (strip_color.h): in the page, where every extended operation is
 // software, most samples take no extended operation at all. In the page a sample the double
 // bound leaves open is then carried out on exact pairs (pair_intensity.h), which gives Intensity
-// itself. Then, from the phases in extended precision, with the sines from ExtendedSine; a row is kept when every intensity within that
-// evaluation's bound gives the same double row (and, for the monochromatic sweep, the same strip
-// colour). Otherwise, and always at the sweep's last sample (whose working fields the state
-// keeps: phases and intensity as the extended sweep leaves them), the formula runs as
-// IntensityFromPhases. The picture and the colours are therefore those of the formula
-// evaluated in extended precision throughout.
+// itself. Then, from the phases in extended precision, with the sines from ExtendedSine; a row
+// is kept when every intensity within that evaluation's bound gives the same double row (and,
+// for the monochromatic sweep, the same strip colour). Otherwise, and always at the sweep's
+// last sample (whose working fields the state keeps: phases and intensity as the extended
+// sweep leaves them), the formula runs as IntensityFromPhases. The picture and the colours are
+// therefore those of the formula evaluated in extended precision throughout.
 struct CurveSample {
     const MaximaTable* maxima = nullptr;   // main curves only
     const WaveColor* stripColor = nullptr; // the monochromatic sweep also yields the strip colour
