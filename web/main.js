@@ -13,6 +13,7 @@ import {buildOrderOverlay} from './order_marks.js';
 import {connectReading} from './reading.js';
 import {connectTeachingAids} from './teaching_aids.js';
 import {keepForOffline} from './offline.js';
+import {startStripWorkers} from './strip_workers.js';
 import {nextFrame, refresh} from './view.js';
 
 document.documentElement.lang = language;
@@ -44,6 +45,8 @@ async function start() {
     await finishWhiteStrip(form);
     document.body.dataset.ready = 'true';
     keepForOffline(infoPicture(english));
+    const idle = window.requestIdleCallback ?? (/** @param {() => void} f */ f => setTimeout(f, 500));
+    idle(() => startStripWorkers(call('gb_max_strip_workers')));
 }
 
 start();

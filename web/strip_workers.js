@@ -43,6 +43,23 @@ export function stripSharesInWorkers(positions, shares, advanced) {
         }))));
 }
 
+/**
+ * Starts the workers before a strip is asked for, so that the first one does not wait for their
+ * modules to load and start (some 150 ms, more on a slow machine): called once the page is
+ * ready and idle. Where no worker can start, the strip is computed on the page's thread.
+ * @param {number} most
+ */
+export function startStripWorkers(most) {
+    if (typeof Worker === 'undefined')
+        return;
+    try {
+        while (workers.length < stripWorkerCount(most))
+            workers.push(new Worker('strip_worker.js'));
+    } catch {
+        dropStripWorkers();
+    }
+}
+
 /** Stops the workers, after one failed: the next strip starts new ones. */
 export function dropStripWorkers() {
     workers.forEach(worker => worker.terminate());

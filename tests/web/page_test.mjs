@@ -1107,6 +1107,30 @@ describe('the white-light strip', {skip: chromiumOnly}, () => {
                await page.close();
            });
 
+    it('has its workers started once the page is ready, before a strip is asked for, and uses them', async () => {
+        const page = await browser.newPage();
+        await page.evaluateOnNewDocument(() => {
+            Object.defineProperty(navigator, 'language', {get: () => 'de-DE'});
+            const Started = window.Worker;
+            window.workersStarted = 0;
+            window.Worker = class extends Started {
+                constructor(...args) {
+                    super(...args);
+                    ++window.workersStarted;
+                }
+            };
+        });
+        await page.setViewport({width: 1200, height: 1020});
+        await page.goto(home.url);
+        await page.waitForFunction(() => document.body.dataset.ready === 'true', {timeout: 30000});
+        const expected = await page.evaluate(() => Math.min(2, navigator.hardwareConcurrency || 1));
+        await page.waitForFunction(n => window.workersStarted === n, {timeout: 10000}, expected);
+        await step(page, 'click RadioButton2');
+        assert.equal(await page.evaluate(() => window.workersStarted), expected, 'no further worker for the strip');
+        assert.deepEqual(differences(await shown(page), reference('white-strip').bytes), {plot: 0, strip: 0});
+        await page.close();
+    });
+
     it('is computed on the page\'s own thread where no worker can start, the same strip', async () => {
         const page = await browser.newPage();
         await page.evaluateOnNewDocument(() => {
