@@ -107,18 +107,16 @@ class FastLineSet {
         }
         if (j < count)
             odd_ = lines[j];
-        count_ = count;
     }
 
     const std::vector<FastLinePair>& pairs() const { return pairs_; }
     const std::optional<FastLine>& odd() const { return odd_; }
-    std::size_t count() const { return count_; }
+    std::size_t count() const { return 2 * pairs_.size() + (odd_ ? 1 : 0); }
     double largestScale() const { return largest_; }
 
   private:
     std::vector<FastLinePair> pairs_;
     std::optional<FastLine> odd_;
-    std::size_t count_ = 0;
     double largest_ = 0;
 };
 

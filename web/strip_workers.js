@@ -17,6 +17,12 @@ export function stripWorkerCount(most) {
     return Math.max(1, Math.min(most, 2, navigator.hardwareConcurrency || 1));
 }
 
+/** Starts workers until there are `count`. @param {number} count */
+function addWorkers(count) {
+    while (workers.length < count)
+        workers.push(new Worker('strip_worker.js'));
+}
+
 /**
  * The colours each share computed, by share, for the bar positions.
  * @param {number[]} positions  by parameter number
@@ -25,8 +31,7 @@ export function stripWorkerCount(most) {
  * @returns {Promise<Uint8Array[]>}
  */
 export function stripSharesInWorkers(positions, shares, advanced) {
-    while (workers.length < shares)
-        workers.push(new Worker('strip_worker.js'));
+    addWorkers(shares);
     const done = new Array(shares).fill(0);
     return Promise.all(workers.slice(0, shares).map((worker, share) =>
         /** @type {Promise<Uint8Array>} */ (new Promise((resolve, reject) => {
@@ -53,8 +58,7 @@ export function startStripWorkers(most) {
     if (typeof Worker === 'undefined')
         return;
     try {
-        while (workers.length < stripWorkerCount(most))
-            workers.push(new Worker('strip_worker.js'));
+        addWorkers(stripWorkerCount(most));
     } catch {
         dropStripWorkers();
     }
