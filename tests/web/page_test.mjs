@@ -78,6 +78,13 @@ async function clickOn(page, selector, dx = 0.5) {
     await page.mouse.click(b.x + b.width * dx, b.y + b.height / 2);
 }
 
+// A drag's moves are drawn in the next frame (drag_frames.js), and a driver may hand the page its
+// input before the page has handled it (Firefox's does): what a person sees after moving the
+// mouse is there once a frame has been painted after it.
+function shownAfterFrame(page) {
+    return page.evaluate(() => new Promise(done => requestAnimationFrame(() => setTimeout(done, 0))));
+}
+
 async function step(page, text) {
     const [verb, target, how] = text.split(' ');
     switch (verb) {
@@ -111,10 +118,11 @@ async function step(page, text) {
         for (let i = 1; i <= 5; ++i)
             await page.mouse.move(thumb.x + thumb.width / 2 + (to - thumb.x - thumb.width / 2) * i / 5,
                                   thumb.y + thumb.height / 2);
-        return;
+        return shownAfterFrame(page);
     }
     case 'release':
-        return page.mouse.up();
+        await page.mouse.up();
+        return shownAfterFrame(page);
     case 'read': {
         await page.focus(`#${target}`);
         const wide = how.startsWith('Shift+');
