@@ -271,20 +271,28 @@ std::optional<DoubleDouble> QuickDoubleDoubleSinValue(double hi, double lo) {
     return SignedSineOfParts<true>(hi, lo);
 }
 
-std::optional<SoftExtended> DoubleDoubleSin(SoftExtended x) {
+namespace {
+
+template <bool Quick> std::optional<SoftExtended> RoundedSine(SoftExtended x, double margin) {
     const auto parts = PartsOf(x);
     if (!parts)
         return std::nullopt;
-    // sin x = ±y, y the sine of |x|, of either sign.
-    auto round = [&](DoubleDouble y, double margin) {
-        return y.hi < 0 ? Rounded(!x.negative(), {-y.hi, -y.lo}, margin) : Rounded(x.negative(), y, margin);
-    };
-    // The quick series first; where its wider bound leaves the rounding open, the full one.
-    if (const auto y = SineOfParts<true>(parts->hi, parts->lo))
-        if (const auto rounded = round(*y, QuickUndecidedMargin))
-            return rounded;
-    const auto y = SineOfParts<false>(parts->hi, parts->lo);
+    const auto y = SineOfParts<Quick>(parts->hi, parts->lo);
     if (!y)
         return std::nullopt;
-    return round(*y, UndecidedMargin);
+    // sin x = ±y, y the sine of |x|, of either sign.
+    return y->hi < 0 ? Rounded(!x.negative(), {-y->hi, -y->lo}, margin) : Rounded(x.negative(), *y, margin);
+}
+
+} // namespace
+
+std::optional<SoftExtended> QuickDoubleDoubleSin(SoftExtended x) {
+    return RoundedSine<true>(x, QuickUndecidedMargin);
+}
+
+std::optional<SoftExtended> DoubleDoubleSin(SoftExtended x) {
+    // The quick series first; where its wider bound leaves the rounding open, the full one.
+    if (const auto quick = QuickDoubleDoubleSin(x))
+        return quick;
+    return RoundedSine<false>(x, UndecidedMargin);
 }

@@ -27,6 +27,10 @@ std::optional<DoubleDouble> DoubleDoubleSinValue(double hi, double lo);
 // one sine in 2¹³. Tried first by DoubleDoubleSin.
 inline constexpr double QuickDoubleDoubleSineError = 0x1p-80;
 std::optional<DoubleDouble> QuickDoubleDoubleSinValue(double hi, double lo);
+// Its value rounded to 64 bits, declined wherever it lies within 2⁻¹⁴ of a unit from a rounding
+// midpoint: the bound is at most 2⁻¹⁶ of a unit, so beyond that margin the exact sine rounds the
+// same way.
+std::optional<SoftExtended> QuickDoubleDoubleSin(SoftExtended x);
 
 // The evaluation Sin falls back to (soft_extended_math.cpp): binary128 or MPFR, as built.
 SoftExtended SinFallback(SoftExtended x);

@@ -1,5 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages needed to build, run and test the program, if missing.
+#   install-deps.sh             everything: the program, its tests, the page and its browsers
+#   install-deps.sh --program   what building and starting the program needs (scripts/run.sh)
+#   install-deps.sh --web       what building and serving the page needs (scripts/web.sh)
 set -euo pipefail
 sudo_cmd=()
 [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
@@ -22,11 +25,19 @@ packages=(
 # test runs. binaryen (which emscripten needs anyway) brings wasm-dis, which the test of the
 # module's calls reads it with.
 web_packages=(emscripten binaryen chromium firefox-esr nodejs npm python3 ninja-build cmake)
-if [ "${1:-}" = "--web" ]; then
-  packages=("${web_packages[@]}")
-else
-  packages+=("${web_packages[@]}")
-fi
+# The program alone, as a packager builds it (BUILD_TESTING=OFF): compiler, Qt, libjpeg, the
+# fonts its window is laid out for, and the locales below.
+program_packages=(
+  build-essential cmake ninja-build pkg-config ccache
+  qt6-base-dev qt6-base-dev-tools libgl-dev libxkbcommon-dev
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
+  libjpeg62-turbo-dev fonts-liberation fonts-dejavu-core locales
+)
+case "${1:-}" in
+  --web) packages=("${web_packages[@]}") ;;
+  --program) packages=("${program_packages[@]}") ;;
+  *) packages+=("${web_packages[@]}") ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

@@ -8,11 +8,27 @@
 #include <cmath>
 #include <vector>
 
+namespace {
+
+// A wavelength in hundredths of a nanometre. Every wavelength here is a whole number of them
+// (the bar's in nm, the lamps' lines to 0.01 nm), held in metres with a rounding error many
+// orders of magnitude below half a hundredth, so rounding gives it back exactly.
+long long Hundredths(Extended metres) {
+    return std::llround(static_cast<double>(metres * 1e11_ext));
+}
+
+} // namespace
+
 ResolvingPower ResolvingPowerOf(int order, int slitCount, LinePair pair) {
     const Extended mean = (pair.shorter + pair.longer) / 2;
     const Extended needed = mean / (pair.longer - pair.shorter);
     const int power = order * slitCount;
-    return {order, slitCount, power, pair, needed, power >= needed};
+    // The verdict at the limit itself must not hang on the rounding of λ̄/Δλ (401 and 403 nm give
+    // 201.000…0005 in metres): R ≥ (λ₁ + λ₂) / (2·(λ₂ − λ₁)) is decided in whole hundredths of
+    // a nanometre, as 2·R·(λ₂ − λ₁) ≥ λ₁ + λ₂.
+    const long long shorter = Hundredths(pair.shorter), longer = Hundredths(pair.longer);
+    const bool resolved = 2LL * power * (longer - shorter) >= shorter + longer;
+    return {order, slitCount, power, pair, needed, resolved};
 }
 
 namespace {

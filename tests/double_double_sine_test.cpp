@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <random>
 #include <vector>
 
@@ -136,6 +137,34 @@ TEST(DoubleDoubleSine, CorePhasesGiveTheFallbacksBitsAndAreMostlyAccepted) {
     const double share = static_cast<double>(tally.accepted) / tally.total;
     std::printf("core phases: %d of %d accepted (%.6f)\n", tally.accepted, tally.total, share);
     EXPECT_GT(share, LeastAcceptedShare);
+}
+
+// How far the sine lies from the nearest midpoint between two 64-bit values, in units of the
+// last place, from the full series' value (within 2⁻³⁴ of a unit, far finer than asked here).
+// For sines in [½, 1): a unit is 2⁻⁶⁴, hi is a whole number of units and lo holds the fraction.
+double UnitsFromMidpoint(DoubleDouble y) {
+    const double units = std::ldexp(y.lo, 64);
+    return std::fabs(units - std::floor(units) - 0.5);
+}
+
+// The quick series' bound is at most 2⁻¹⁶ of a unit: a sine nearer a midpoint than its margin of
+// 2⁻¹⁴ must go to the full series, even where the quick value happens to round right. Such an
+// argument is rare (one in 2¹⁴), so it is searched for among arguments in [1, 1.4).
+TEST(DoubleDoubleSine, TheQuickSeriesDeclinesASineNearAMidpoint) {
+    std::optional<SoftExtended> nearMidpoint;
+    for (std::uint64_t i = 0; i < 2000000 && !nearMidpoint; ++i) {
+        const SoftExtended x = SoftExtended::FromBits(0x3fff, SoftExtended::Lead + i * 0x1234567891);
+        const auto y = DoubleDoubleSinValue(x);
+        ASSERT_TRUE(y && y->hi >= 0.5 && y->hi < 1);
+        const double distance = UnitsFromMidpoint(*y);
+        if (distance > 0x1p-20 && distance < 0x1p-15)
+            nearMidpoint = x;
+    }
+    ASSERT_TRUE(nearMidpoint) << "no sine within 2⁻¹⁵ of a unit from a midpoint";
+    EXPECT_FALSE(QuickDoubleDoubleSin(*nearMidpoint))
+        << std::hexfloat << static_cast<long double>(*nearMidpoint);
+    Tally tally;
+    ExpectSameWhereAccepted(*nearMidpoint, tally);
 }
 
 #if GITTER_QUADMATH

@@ -8,6 +8,7 @@
 #include "session/number_text.h"
 #include "session/projector.h"
 #include "session/resolving_power.h"
+#include "session/second_wavelength.h"
 #include "tests/plot_fixture.h"
 
 #include <gtest/gtest.h>
@@ -66,12 +67,52 @@ TEST(ResolvingPower, TheMercuryYellowPairNeedsTheThirdOrderAtHundredSlits) {
               "3. Ordnung: R = k·N = 300, λ/Δλ = 274 – getrennt");
 }
 
+// In the centre every line of a lamp coincides: the pointer there judges the pair nearest in the
+// first order, never the zeroth with R = 0.
+TEST(ResolvingPower, ALampInTheCentreIsJudgedFromTheFirstOrder) {
+    for (const LightSource lamp : {LightSource::Lamp1, LightSource::Lamp3, LightSource::Lamp6}) {
+        auto session = Activated({700, 10, 633, 100}, lamp);
+        const std::optional<ResolvingPower> r = session->resolvingPowerAt(500);
+        ASSERT_TRUE(r);
+        EXPECT_GE(r->order, 1);
+        EXPECT_EQ(session->resolvingPowerText(500).find("0. Ordnung"), std::string::npos);
+    }
+}
+
 TEST(ResolvingPower, TheRayleighLimitItselfCountsAsSeparated) {
-    // λ̄/Δλ = 500 exactly: R = 500 just separates, 499 does not.
-    const LinePair pair{499.5e-9_ext, 500.5e-9_ext};
-    EXPECT_TRUE(ResolvingPowerOf(5, 100, pair).resolved);
-    EXPECT_FALSE(ResolvingPowerOf(1, 499, pair).resolved);
-    EXPECT_TRUE(ResolvingPowerOf(1, 500, pair).resolved);
+    // Pairs whose λ̄/Δλ is a whole number, met by R = k·N exactly, each as the pointer finds
+    // it on the plot: the limit separates, one slit fewer does not. In metres λ̄/Δλ rounds to
+    // either side of the whole number (401/403 nm: 201.000…0005), so only an exact comparison
+    // gets the limit right.
+    const struct {
+        int grating, nanometres, second, slitCount, order;
+        bool resolved;
+    } cases[] = {
+        {700, 401, 403, 67, 3, true},  // λ̄/Δλ = 402 / 2 = 201 = 3 · 67
+        {700, 401, 403, 66, 3, false}, // R = 198
+        {700, 403, 401, 67, 3, true},  // λ₂ below λ: the same pair
+        {700, 599, 601, 100, 3, true}, // 600 / 2 = 300 = 3 · 100 (here the metres round below)
+        {2000, 601, 603, 43, 7, true}, // 301 = 7 · 43
+        {700, 599, 601, 99, 3, false}, // R = 297
+        {2000, 599, 601, 60, 5, true}, // 300 = 5 · 60, at g = 20 µm where the 5th order is on the plot
+        {700, 499, 501, 50, 5, true},  // 500 / 2 = 250 = 5 · 50
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << c.nanometres << "/" << c.second << " nm, N = " << c.slitCount << ", k = " << c.order);
+        auto session = Activated({c.grating, 10, c.nanometres, c.slitCount}, LightSource::Monochromatic);
+        ASSERT_TRUE(session->secondWavelengthChanged(c.second));
+        const double sine = c.order * (c.nanometres + c.second) / 2 * 1e-9 / (c.grating * 1e-8);
+        const std::optional<ResolvingPower> r = session->resolvingPowerAt(ColumnOfSine(sine));
+        ASSERT_TRUE(r);
+        EXPECT_EQ(r->order, c.order);
+        EXPECT_EQ(r->resolved, c.resolved);
+    }
+    // A lamp's neighbouring lines never meet the limit exactly (no pair's λ̄/Δλ is a whole
+    // number): helium's 501,57/504,77 nm needs 157,24, so R = 158 separates and 156 does not.
+    const LinePair helium{501.57e-9_ext, 504.77e-9_ext};
+    EXPECT_TRUE(ResolvingPowerOf(2, 79, helium).resolved);
+    EXPECT_FALSE(ResolvingPowerOf(2, 78, helium).resolved);
 }
 
 TEST(ResolvingPower, TheSecondWavelengthMakesThePairOfMonochromaticLight) {
@@ -180,38 +221,48 @@ TEST(CurvesCsv, TheTracedSamplesAreWhereTheCurveIsDrawn) {
 // The measurement table follows the curves as its own block, each number as the session holds it,
 // so a spreadsheet recomputes λ = g · sin θ / k from the file to the last bit.
 TEST(CurvesCsv, TheMeasurementTableFollowsTheCurvesInFullPrecision) {
-    auto session = Activated(ScrollPositions{}, LightSource::Monochromatic);
-    EXPECT_EQ(Lines(session->dataCsv()).size(), 1002u) << "no block without measurements";
-    session->measuringToggled();
-    // The first order on both sides, the second on the right only: x = round(θ · 1351,35) + 500.
-    const auto column = [](int k) {
-        return static_cast<int>(std::lround(std::asin(k * 0.633 / 7) * 1351.35)) + 500;
-    };
-    for (const int x : {column(1), 1000 - column(1), column(2)})
-        ASSERT_NE(session->measureAt(x), "");
-    const std::vector<MeasurementRow>& rows = session->measurementRows();
-    ASSERT_EQ(rows.size(), 2u);
-    const std::vector<std::string> lines = Lines(session->dataCsv());
-    ASSERT_EQ(lines.size(), 1002u + 1 + 2 + rows.size() + 2);
-    EXPECT_EQ(lines[1002], "");
-    EXPECT_EQ(lines[1003], "Messprotokoll");
-    EXPECT_EQ(Split(lines[1004], ";").size(), 6u);
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        const std::vector<std::string> cells = Split(lines[1005 + i], ";");
-        ASSERT_EQ(cells.size(), 6u) << lines[1005 + i];
-        EXPECT_EQ(cells[0], std::to_string(rows[i].order));
-        EXPECT_EQ(cells[1].empty(), !rows[i].degreesLeft.has_value());
-        EXPECT_EQ(Number(cells[3], ","), rows[i].meanDegrees);
-        EXPECT_EQ(Number(cells[4], ","), rows[i].sine);
-        EXPECT_EQ(Number(cells[5], ","), rows[i].wavelengthNm);
-        EXPECT_NEAR(rows[i].wavelengthNm, 633, 2);
+    // The block takes the regional separators as the curves do, or a spreadsheet splits one of them wrongly.
+    const struct {
+        const char* decimal;
+        const char* list;
+    } locales[] = {{",", ";"}, {".", ","}};
+    for (const auto& locale : locales) {
+        SCOPED_TRACE(locale.decimal);
+        auto session = Activated(ScrollPositions{}, LightSource::Monochromatic, locale.decimal);
+        EXPECT_EQ(Lines(session->dataCsv()).size(), 1002u) << "no block without measurements";
+        session->measuringToggled();
+        // The first order on both sides, the second on the right only: x = round(θ · 1351,35) + 500.
+        const auto column = [](int k) {
+            return static_cast<int>(std::lround(std::asin(k * 0.633 / 7) * 1351.35)) + 500;
+        };
+        for (const int x : {column(1), 1000 - column(1), column(2)})
+            ASSERT_NE(session->measureAt(x), "");
+        const std::vector<MeasurementRow>& rows = session->measurementRows();
+        ASSERT_EQ(rows.size(), 2u);
+        const std::vector<std::string> lines = Lines(session->dataCsv());
+        ASSERT_EQ(lines.size(), 1002u + 1 + 2 + rows.size() + 2);
+        EXPECT_EQ(lines[1002], "");
+        EXPECT_EQ(lines[1003], "Messprotokoll");
+        EXPECT_EQ(Split(lines[1004], locale.list).size(), 6u);
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            const std::vector<std::string> cells = Split(lines[1005 + i], locale.list);
+            ASSERT_EQ(cells.size(), 6u) << lines[1005 + i];
+            EXPECT_EQ(cells[0], std::to_string(rows[i].order));
+            EXPECT_EQ(cells[1].empty(), !rows[i].degreesLeft.has_value());
+            EXPECT_EQ(Number(cells[3], locale.decimal), rows[i].meanDegrees);
+            EXPECT_EQ(Number(cells[4], locale.decimal), rows[i].sine);
+            EXPECT_EQ(Number(cells[5], locale.decimal), rows[i].wavelengthNm);
+            EXPECT_NEAR(rows[i].wavelengthNm, 633, 2);
+        }
+        EXPECT_TRUE(Split(lines[1005], locale.list)[1].size() > 0 &&
+                    Split(lines[1006], locale.list)[1].empty())
+            << "order 1 was measured on both sides, order 2 on the right only";
+        const std::vector<std::string> mean = Split(lines[1007], locale.list);
+        ASSERT_EQ(mean.size(), 2u);
+        EXPECT_EQ(Number(mean[1], locale.decimal), session->measurementSummary()->meanNm);
+        EXPECT_EQ(Number(Split(lines[1008], locale.list)[1], locale.decimal),
+                  *session->measurementSummary()->spreadNm);
     }
-    EXPECT_TRUE(Split(lines[1005], ";")[1].size() > 0 && Split(lines[1006], ";")[1].empty())
-        << "order 1 was measured on both sides, order 2 on the right only";
-    const std::vector<std::string> mean = Split(lines[1007], ";");
-    ASSERT_EQ(mean.size(), 2u);
-    EXPECT_EQ(Number(mean[1], ","), session->measurementSummary()->meanNm);
-    EXPECT_EQ(Number(Split(lines[1008], ";")[1], ","), *session->measurementSummary()->spreadNm);
 }
 
 TEST(CurvesCsv, ALampGivesItsSumAndEachLine) {
@@ -276,6 +327,16 @@ TEST(PinnedCurves, StayWhileTheBarsMoveAndLeaveThePictureAlone) {
     EXPECT_TRUE(session->curveOverlayDrawings().empty());
 }
 
+// The single-slit curve is a guide drawn with the curve, not a curve of the setting: pinning keeps
+// the N-slit curve alone.
+TEST(PinnedCurves, LeaveTheSingleSlitCurveOut) {
+    auto session = Activated({700, 10, 633, 2}, LightSource::Monochromatic);
+    session->singleSlitToggled(true);
+    ASSERT_EQ(session->drawnCurves().size(), 2u);
+    session->pinToggled();
+    EXPECT_EQ(session->curveOverlayDrawings().size(), 1u);
+}
+
 TEST(SecondWavelength, DrawsItsCurveBesideTheMainOneAndTheStripShowsBoth) {
     auto one = Activated({700, 10, 500, 5}, LightSource::Monochromatic);
     auto two = Activated({700, 10, 500, 5}, LightSource::Monochromatic);
@@ -302,6 +363,24 @@ TEST(SecondWavelength, DrawsItsCurveBesideTheMainOneAndTheStripShowsBoth) {
     EXPECT_TRUE(two->curveOverlayDrawings().empty());
     for (int x = 1; x <= 1000; ++x)
         EXPECT_EQ(brightness(*two, x), brightness(*one, x)) << "the strip of λ alone again, column " << x;
+}
+
+// Where the two lines overlap their light adds, not their compressed components c = (k·I)^0.6:
+// c = (c₁^(1/0.6) + c₂^(1/0.6))^0.6, rounded and held at 255.
+TEST(SecondWavelength, OverlappingLinesAddTheirLight) {
+    ScreenColors first{}, second{};
+    first[7] = {100, 27, 0};
+    second[7] = {100, 64, 50};
+    first[8] = {200, 0, 0};
+    second[8] = {200, 0, 0};
+    const ScreenColors both = BothLines(first, second);
+    // 2^0.6 · 100 = 151,57; 27 and 64 are 3³ and 4³, so (243 + 1024)^0.6 = 1267^0.6 = 72,72;
+    // one line alone keeps its colour.
+    EXPECT_EQ(both[7].R, 152);
+    EXPECT_EQ(both[7].G, 73);
+    EXPECT_EQ(both[7].B, 50);
+    EXPECT_EQ(both[8].R, 255) << "2^0.6 · 200 = 303 is held at 255";
+    EXPECT_EQ(both[0].R, 0);
 }
 
 TEST(Projector, DrawsEveryCurveAgainAtThreePixelsOverThePicture) {

@@ -138,6 +138,11 @@ TEST(MeasurementLog, ReplacesASideKeepsRowsApartAndSummarises) {
     ASSERT_TRUE(log.summary());
     EXPECT_DOUBLE_EQ(log.summary()->meanNm, mean);
     EXPECT_DOUBLE_EQ(*log.summary()->spreadNm, std::sqrt(squares / 2));
+    // A grating that is no whole number of µm: g = 12,34 µm, θ = 3° gives
+    // λ = 12340 nm · sin 3° = 12340 nm · 0,0523360 = 645,826 nm.
+    MeasurementLog fine;
+    fine.record({1, Side::Right, 571, 3.0, red}, 1234);
+    EXPECT_NEAR(fine.rows()[0].wavelengthNm, 645.826, 1e-3);
     log.erase(1);
     ASSERT_EQ(log.rows().size(), 2u);
     EXPECT_EQ(log.rows()[1].gratingPosition, 1400);

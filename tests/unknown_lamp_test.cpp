@@ -1,6 +1,7 @@
 // The unknown lamp without any window: which lamp a seed chooses, how an address or a command
 // line asks for it, and that its name is in no text until it is revealed.
 #include "session/lesson_preset.h"
+#include "session/light_sources.h"
 #include "session/session.h"
 #include "session/unknown_lamp.h"
 #include "tests/plot_fixture.h"
@@ -48,12 +49,17 @@ TEST(UnknownLamp, AddressesAskForItWithAnOptionalSeed) {
         EXPECT_FALSE(p.preset.seed) << r.query;
     }
     EXPECT_EQ(PresetFromQuery("source=unknown&seed=18446744073709551615").preset.seed, 18446744073709551615u);
-    // The link of the setting names the seed, never the lamp.
-    const std::string link = QueryOfSetting({}, LightSource::Lamp3, false, 7);
-    EXPECT_EQ(link.find("mercury"), std::string::npos);
-    const AddressPreset back = PresetFromQuery(link);
-    EXPECT_TRUE(back.preset.unknownLamp);
-    EXPECT_EQ(back.preset.seed, 7u);
+    // The link of the setting names the seed, never the lamp, and keeps all 64 bits of it: a seed
+    // the program draws for itself is as wide as the largest.
+    for (const std::uint64_t seed : {std::uint64_t{7}, ~std::uint64_t{0}, FreshSeed()}) {
+        const std::string link = QueryOfSetting({}, LampSource(LampOfSeed(seed)), false, seed);
+        SCOPED_TRACE(link);
+        EXPECT_EQ(link.find(RoleOf(LampSource(LampOfSeed(seed))).option), std::string::npos);
+        const AddressPreset back = PresetFromQuery(link);
+        EXPECT_TRUE(back.refused.empty());
+        EXPECT_TRUE(back.preset.unknownLamp);
+        EXPECT_EQ(back.preset.seed, seed);
+    }
 }
 
 // Every text a front end shows or speaks, apart from the info page, which lists all lamps.
@@ -115,6 +121,17 @@ TEST(UnknownLamp, SeedSevenIsTheSameLampWhicheverWayAskedAndStaysNameless) {
         EXPECT_EQ(s.revelation()->lines.size(), static_cast<std::size_t>(lines.lineCount(lamp)));
         EXPECT_EQ(s.revelation()->measuredBesideLines.size(), s.measurementRows().size());
     }
+}
+
+// The seed may pick the very lamp already shown: nothing is computed anew, yet its name must go.
+TEST(UnknownLamp, ChosenWhileItsOwnLampIsShownHidesTheName) {
+    Session s{WhitePicture()};
+    s.FormActivate();
+    s.sourceSelected(LampSource(LampOfSeed(7)));
+    ASSERT_TRUE(NamesALamp(ShownTexts(s)));
+    s.unknownLampChosen(7);
+    EXPECT_EQ(s.readouts().Label11, ": ?");
+    EXPECT_FALSE(NamesALamp(ShownTexts(s)));
 }
 
 TEST(UnknownLamp, ChoosingASourceByItsButtonEndsIt) {
