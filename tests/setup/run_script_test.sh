@@ -12,14 +12,27 @@ trap 'rm -rf "$work"' EXIT
 
 mkdir "$work/clone"
 git -C "$root" ls-files -z | (cd "$root" && xargs -0 tar cf -) | tar xf - -C "$work/clone"
-# The export needs no display; should the arguments not reach the program, it would open its
-# window on the offscreen platform and never end: the time limit turns that into a failure.
-QT_QPA_PLATFORM=offscreen timeout 900 bash "$work/clone/scripts/run.sh" --source white --export "$work/run.png" \
-  >"$work/run.log" 2>&1 || {
+# The export needs no display. Should the arguments not reach the program, it would open its
+# window on the offscreen platform and never end: once the program runs, it has a minute.
+QT_QPA_PLATFORM=offscreen setsid bash "$work/clone/scripts/run.sh" --source white --export "$work/run.png" \
+  >"$work/run.log" 2>&1 &
+script=$!
+started=
+for _ in $(seq 1200); do
+  kill -0 "$script" 2>/dev/null || break
+  pgrep -f "^$work/clone/build/.*gitterbeugung" >/dev/null && started=${started:-$SECONDS}
+  if [ -n "$started" ] && ((SECONDS - started > 60)); then
+    kill -- -"$script"
+    echo "FAIL: the program started by scripts/run.sh did not end: it did not get the arguments" >&2
+    exit 1
+  fi
+  sleep 0.5
+done
+if ! wait "$script"; then
   tail -n 30 "$work/run.log"
-  echo "FAIL: scripts/run.sh did not start the program and end (status $?)" >&2
+  echo "FAIL: scripts/run.sh did not build and start the program" >&2
   exit 1
-}
+fi
 "$program" --source white --export "$work/expected.png"
 if ! cmp -s "$work/run.png" "$work/expected.png"; then
   echo "FAIL: the picture of scripts/run.sh --source white differs from the build's own" >&2
