@@ -9,6 +9,7 @@
 #include "session/projector.h"
 #include "session/resolving_power.h"
 #include "session/second_wavelength.h"
+#include "tests/plot_columns.h"
 #include "tests/plot_fixture.h"
 
 #include <gtest/gtest.h>
@@ -21,11 +22,6 @@
 namespace {
 
 constexpr double Pi = 3.14159265358979323846;
-
-// The plot column of the angle whose sine is given, by the plot's mapping x = Round(θ·1351.35) + 500.
-int ColumnOfSine(double sine) {
-    return static_cast<int>(std::lround(std::asin(sine) * 1351.35)) + 500;
-}
 
 std::unique_ptr<Session> Activated(const ScrollPositions& positions, LightSource source,
                                    std::string separator = ",") {
@@ -231,10 +227,8 @@ TEST(CurvesCsv, TheMeasurementTableFollowsTheCurvesInFullPrecision) {
         auto session = Activated(ScrollPositions{}, LightSource::Monochromatic, locale.decimal);
         EXPECT_EQ(Lines(session->dataCsv()).size(), 1002u) << "no block without measurements";
         session->measuringToggled();
-        // The first order on both sides, the second on the right only: x = round(θ · 1351,35) + 500.
-        const auto column = [](int k) {
-            return static_cast<int>(std::lround(std::asin(k * 0.633 / 7) * 1351.35)) + 500;
-        };
+        // The first order on both sides, the second on the right only.
+        const auto column = [](int k) { return PeakColumn(7, 633, k); };
         for (const int x : {column(1), 1000 - column(1), column(2)})
             ASSERT_NE(session->measureAt(x), "");
         const std::vector<MeasurementRow>& rows = session->measurementRows();

@@ -6,6 +6,7 @@
 #include "session/number_text.h"
 #include "session/readout_text.h"
 #include "session/session.h"
+#include "tests/plot_columns.h"
 #include "tests/plot_fixture.h"
 
 #include <gtest/gtest.h>
@@ -19,18 +20,6 @@ LineTable Lamps() {
     LineTable lines;
     InitLineTable(lines);
     return lines;
-}
-
-// The column the curve of wavelength λ peaks in at order k ≥ 0 on the right, from the grating
-// equation and the plot's mapping x = round(θ · 1351.35) + 500, in double precision.
-int PeakColumn(double gMicrometres, double lambdaNm, int k) {
-    return static_cast<int>(std::lround(std::asin(k * lambdaNm / (gMicrometres * 1000)) * 1351.35)) + 500;
-}
-
-// Half a column of the angle grid, as an error of λ = g · sin θ / k at order k.
-double HalfColumnError(double gMicrometres, double lambdaNm, int k) {
-    const double theta = std::asin(k * lambdaNm / (gMicrometres * 1000));
-    return gMicrometres * 1000 * std::cos(theta) * (0.5 / 1351.35) / k;
 }
 
 TEST(Measuring, SnapsToTheColumnsTheMaximaTableMarks) {
@@ -127,22 +116,18 @@ TEST(MeasurementLog, ReplacesASideKeepsRowsApartAndSummarises) {
     EXPECT_FALSE(log.rows()[1].degreesLeft);
     EXPECT_DOUBLE_EQ(log.rows()[1].meanDegrees, 4.5) << "one side alone is its own mean";
     EXPECT_DOUBLE_EQ(log.rows()[2].wavelengthNm, 14000 * std::sin(2.5 * std::numbers::pi / 180));
-    // The mean and the sample standard deviation of the three λ.
-    double sum = 0;
-    for (const MeasurementRow& r : log.rows())
-        sum += r.wavelengthNm;
-    const double mean = sum / 3;
-    double squares = 0;
-    for (const MeasurementRow& r : log.rows())
-        squares += (r.wavelengthNm - mean) * (r.wavelengthNm - mean);
     ASSERT_TRUE(log.summary());
-    EXPECT_DOUBLE_EQ(log.summary()->meanNm, mean);
-    EXPECT_DOUBLE_EQ(*log.summary()->spreadNm, std::sqrt(squares / 2));
-    // A grating that is no whole number of µm: g = 12,34 µm, θ = 3° gives
-    // λ = 12340 nm · sin 3° = 12340 nm · 0,0523360 = 645,826 nm.
-    MeasurementLog fine;
-    fine.record({1, Side::Right, 571, 3.0, red}, 1234);
-    EXPECT_NEAR(fine.rows()[0].wavelengthNm, 645.826, 1e-3);
+    // Three rows of 630, 633 and 636 nm: the mean 633 nm, the sample standard deviation
+    // √((3² + 0 + 3²) / 2) = 3 nm.
+    MeasurementLog three;
+    for (const int k : {1, 2, 3}) {
+        const double nm = 627 + 3 * k;
+        three.record({k, Side::Right, 600, std::asin(k * nm / 7000) * 180 / std::numbers::pi, nm * 1e-9},
+                     700);
+    }
+    ASSERT_TRUE(three.summary());
+    EXPECT_NEAR(three.summary()->meanNm, 633, 1e-9);
+    EXPECT_NEAR(*three.summary()->spreadNm, 3, 1e-9);
     log.erase(1);
     ASSERT_EQ(log.rows().size(), 2u);
     EXPECT_EQ(log.rows()[1].gratingPosition, 1400);

@@ -18,8 +18,13 @@ TEST(UnknownLamp, SeedsAreMixedBySplitMix64) {
     EXPECT_EQ(SplitMix64(0), 0xE220A8397B1DCDAFu);
     EXPECT_EQ(SplitMix64(0x9E3779B97F4A7C15u), 0x6E789E6AA1B965F4u);
     EXPECT_EQ(SplitMix64(2 * 0x9E3779B97F4A7C15u), 0x06C45D188009454Fu);
-    for (std::uint64_t seed : {0u, 7u, 8u, 123456u})
-        EXPECT_EQ(LampOfSeed(seed), static_cast<int>(SplitMix64(seed) % 6) + 1) << seed;
+    // The lamp is the mix modulo 6, plus 1: 0xE220A8397B1DCDAF % 6 = 1, so seed 0 is lamp 2.
+    const struct {
+        std::uint64_t seed;
+        int lamp;
+    } chosen[] = {{0, 2}, {7, 4}, {8, 5}, {123456, 6}, {~std::uint64_t{0}, 3}};
+    for (const auto& c : chosen)
+        EXPECT_EQ(LampOfSeed(c.seed), c.lamp) << c.seed;
     std::set<int> lamps;
     for (std::uint64_t seed = 0; seed < 60; ++seed)
         lamps.insert(LampOfSeed(seed));

@@ -4,6 +4,7 @@
 // exactly as without it.
 #include "session/projector.h"
 #include "session/second_wavelength.h"
+#include "tests/plot_columns.h"
 #include "tests/ui/started_form.h"
 #include "ui/lab_overlay.h"
 #include "ui/panel.h"
@@ -22,10 +23,6 @@ namespace {
 
 QImage Rgb(const QImage& image) {
     return image.convertToFormat(QImage::Format_RGB32);
-}
-
-int ColumnOfSine(double sine) {
-    return static_cast<int>(std::lround(std::asin(sine) * 1351.35)) + 500;
 }
 
 TEST(PinnedCurve, KeyFHoldsTheCurveWhileTheBarsMoveAndReleasesIt) {

@@ -2,6 +2,7 @@
 // "Messprotokoll" with the mouse and the keyboard, the marks over the plot, and the unknown lamp
 // from the command line's options to "Auflösen".
 #include "session/unknown_lamp.h"
+#include "tests/plot_columns.h"
 #include "tests/ui/started_form.h"
 #include "ui/accessible_nodes.h"
 #include "ui/command_line.h"
@@ -26,15 +27,9 @@ QImage Rgb(const QImage& image) {
     return image.convertToFormat(QImage::Format_RGB32);
 }
 
-// The right-hand column of order k ≥ 1 at g = 7 µm, λ = 633 nm, from the grating equation and
-// the plot's mapping x = round(θ · 1351.35) + 500.
+// The right-hand column of order k ≥ 1 at the defaults, g = 7 µm and λ = 633 nm.
 int OrderColumn(int k) {
-    return static_cast<int>(std::lround(std::asin(k * 633.0 / 7000) * 1351.35)) + 500;
-}
-
-// Half a column of the angle grid as an error of λ = g · sin θ / k.
-double HalfColumnError(int k) {
-    return 7000 * std::cos(std::asin(k * 633.0 / 7000)) * (0.5 / 1351.35) / k;
+    return PeakColumn(7, 633, k);
 }
 
 double GermanNumber(const QString& text) {
@@ -68,8 +63,8 @@ TEST(Measuring, ClicksOnTheOrdersOneToThreeGiveTheWavelength) {
         SCOPED_TRACE(testing::Message() << "order " << k);
         EXPECT_EQ(k, row + 1);
         EXPECT_EQ(table->item(row, 1)->text(), table->item(row, 2)->text()) << "a symmetric pair";
-        EXPECT_NEAR(GermanNumber(table->item(row, 5)->text()), 633, HalfColumnError(k) + 0.05);
-        bound = std::max(bound, HalfColumnError(k));
+        EXPECT_NEAR(GermanNumber(table->item(row, 5)->text()), 633, HalfColumnError(7, 633, k) + 0.05);
+        bound = std::max(bound, HalfColumnError(7, 633, k));
     }
     // "Mittelwert λ = 632,4 nm ± 1,3 nm": the mean within the grid's resolution.
     const QString summary = form->measurementWindow()->summary()->text();
