@@ -27,6 +27,9 @@ stage "tests" ctest --test-dir build --output-on-failure -j "$(nproc)" --timeout
 stage "tests under the sanitizers" bash scripts/test-sanitizers.sh
 # The JPEG decoder under libFuzzer for 60 s (clang build of its own in build-fuzz/).
 stage "fuzzing the JPEG decoder" bash scripts/fuzz-decoder.sh 60
+# A lesson's preset from a page's address and from the command line, the two fuzzers side by
+# side for 60 s (clang build of their own in build-fuzz/links/).
+stage "fuzzing the lesson presets" bash scripts/fuzz-links.sh 60
 
 echo "== stage times"
 printf '%s\n' "${times[@]}"

@@ -45,6 +45,14 @@ std::string Decoded(std::string_view text) {
     return out;
 }
 
+// An item as a refusal names it: decoded, but a NUL byte as "%00", since the page's notice is a C
+// string that would end there.
+std::string Shown(std::string item) {
+    for (std::size_t at = item.find('\0'); at != std::string::npos; at = item.find('\0', at + 3))
+        item.replace(at, 1, "%00");
+    return item;
+}
+
 // A single-slit value: nothing for one that is neither yes nor no.
 std::optional<bool> Tick(std::string_view value) {
     for (std::string_view yes : {"", "1", "true", "yes", "ja"})
@@ -80,12 +88,14 @@ bool ApplyItem(LessonPreset& preset, std::string_view key, std::string_view valu
     }
     if (key == "single-slit") {
         const std::optional<bool> tick = Tick(value);
-        preset.singleSlit = tick.value_or(false);
+        if (tick)
+            preset.singleSlit = *tick;
         return tick.has_value();
     }
     if (key == "projector") {
         const std::optional<bool> on = Tick(value);
-        preset.projector = on.value_or(false);
+        if (on)
+            preset.projector = *on;
         return on.has_value();
     }
     if (key == "wavelength2") {
@@ -150,7 +160,7 @@ AddressPreset PresetFromQuery(std::string_view query) {
     if (!query.empty() && query.front() == '?')
         query.remove_prefix(1);
     AddressPreset result;
-    std::string seedItem;
+    std::vector<std::string> seedItems;
     while (!query.empty()) {
         const std::size_t end = std::min(query.find('&'), query.size());
         const std::string item = Decoded(query.substr(0, end));
@@ -161,14 +171,14 @@ AddressPreset PresetFromQuery(std::string_view query) {
         const std::string_view key = std::string_view(item).substr(0, eq);
         const std::string_view value = eq == std::string::npos ? "" : std::string_view(item).substr(eq + 1);
         if (key != "lang" && !ApplyItem(result.preset, key, value))
-            result.refused.push_back(item);
+            result.refused.push_back(Shown(item));
         else if (key == SeedOption)
-            seedItem = item;
+            seedItems.push_back(item);
     }
-    // A seed chooses the unknown lamp and nothing else.
+    // A seed chooses the unknown lamp and nothing else: without it, every seed given is refused.
     if (result.preset.seed && !result.preset.unknownLamp) {
         result.preset.seed.reset();
-        result.refused.push_back(seedItem);
+        result.refused.insert(result.refused.end(), seedItems.begin(), seedItems.end());
     }
     return result;
 }

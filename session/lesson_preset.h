@@ -42,7 +42,8 @@ std::optional<int> PositionFromText(Parameter p, std::string_view text);
 // true/false, yes/no, ja/nein), "wavelength2" (nm) and "projector" (as "single-slit"). "lang"
 // belongs to the page and is passed over.
 // Every item that names nothing known or holds a value not allowed is listed in `refused` as
-// it was written (decoded), and the rest is used.
+// it was written (decoded; a NUL byte as "%00", so that the list can pass as C strings), and the
+// rest is used.
 struct AddressPreset {
     LessonPreset preset;
     std::vector<std::string> refused;

@@ -59,6 +59,12 @@ TEST(AddressPreset, ItemsUsedOrRefusedAsWritten) {
         // A later value that cannot be used leaves the earlier one.
         {"source=mercury&source=sun", {{}, LightSource::Lamp3}, {"source=sun"}},
         {"slit-width=0%2E5+", {}, {"slit-width=0.5 "}},
+        // A NUL byte is named as written: the page's notice is a C string, which would end there.
+        {"slits=5%00&colour=red", {}, {"slits=5%00", "colour=red"}},
+        // A tick that cannot be used leaves the earlier one, like any other value.
+        {"single-slit=1&projector&single-slit=vielleicht&projector=nie",
+         {{}, std::nullopt, true, std::nullopt, true},
+         {"single-slit=vielleicht", "projector=nie"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.query);
@@ -66,6 +72,7 @@ TEST(AddressPreset, ItemsUsedOrRefusedAsWritten) {
         EXPECT_EQ(got.preset.positions, c.expected.positions);
         EXPECT_EQ(got.preset.source, c.expected.source);
         EXPECT_EQ(got.preset.singleSlit, c.expected.singleSlit);
+        EXPECT_EQ(got.preset.projector, c.expected.projector);
         EXPECT_EQ(got.refused, c.refused);
     }
 }

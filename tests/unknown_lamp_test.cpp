@@ -41,16 +41,17 @@ TEST(UnknownLamp, AddressesAskForItWithAnOptionalSeed) {
     EXPECT_FALSE(PresetFromQuery("source=unknown").preset.seed);
     const struct {
         const char* query;
-        const char* refused;
+        std::vector<std::string> refused;
     } refusals[] = {
-        {"source=mercury&seed=7", "seed=7"}, // a seed chooses the unknown lamp only
-        {"source=unknown&seed=-1", "seed=-1"},
-        {"source=unknown&seed=7x", "seed=7x"},
-        {"source=unknown&seed=18446744073709551616", "seed=18446744073709551616"}, // 2⁶⁴
+        {"source=mercury&seed=7", {"seed=7"}},   // a seed chooses the unknown lamp only
+        {"seed=7&seed=8", {"seed=7", "seed=8"}}, // each seed given, not just the last
+        {"source=unknown&seed=-1", {"seed=-1"}},
+        {"source=unknown&seed=7x", {"seed=7x"}},
+        {"source=unknown&seed=18446744073709551616", {"seed=18446744073709551616"}}, // 2⁶⁴
     };
     for (const auto& r : refusals) {
         const AddressPreset p = PresetFromQuery(r.query);
-        EXPECT_EQ(p.refused, std::vector<std::string>{r.refused}) << r.query;
+        EXPECT_EQ(p.refused, r.refused) << r.query;
         EXPECT_FALSE(p.preset.seed) << r.query;
     }
     EXPECT_EQ(PresetFromQuery("source=unknown&seed=18446744073709551615").preset.seed, 18446744073709551615u);

@@ -2,6 +2,7 @@
 
 #include "session/light_sources.h"
 #include "session/unknown_lamp.h"
+#include "ui/one_line.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -14,7 +15,7 @@
 namespace {
 
 void PrintError(const QString& line) {
-    std::fprintf(stderr, "gitterbeugung: %s\n", qPrintable(line));
+    std::fprintf(stderr, "gitterbeugung: %s\n", qPrintable(OneLine(line)));
 }
 
 CommandLine Failure(const QString& line) {

@@ -1,5 +1,7 @@
 #include "ui/language.h"
 
+#include "ui/one_line.h"
+
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
@@ -79,6 +81,6 @@ bool SetUpLanguage(int argc, char** argv, const QLocale& system) {
     const QString error =
         QCoreApplication::translate("Language", "%1: --lang erwartet „de“ oder „en“, nicht „%2“")
             .arg(QCoreApplication::applicationName(), choice.invalidValue);
-    std::fprintf(stderr, "%s\n", error.toUtf8().constData());
+    std::fprintf(stderr, "%s\n", OneLine(error).toUtf8().constData());
     return false;
 }

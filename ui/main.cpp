@@ -1,5 +1,6 @@
 #include "ui/command_line.h"
 #include "ui/language.h"
+#include "ui/one_line.h"
 #include "ui/picture_file.h"
 #include "ui/tform1.h"
 
@@ -11,10 +12,10 @@
 
 namespace {
 int CannotWrite(const char* option, const QString& file, const QString& reason) {
-    std::fprintf(
-        stderr, "gitterbeugung: %s: %s\n", option,
-        qPrintable(QCoreApplication::translate("CommandLine", "„%1“ kann nicht geschrieben werden: %2")
-                       .arg(file, reason)));
+    std::fprintf(stderr, "gitterbeugung: %s: %s\n", option,
+                 qPrintable(OneLine(
+                     QCoreApplication::translate("CommandLine", "„%1“ kann nicht geschrieben werden: %2")
+                         .arg(file, reason))));
     return 2;
 }
 

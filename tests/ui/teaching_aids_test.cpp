@@ -177,6 +177,11 @@ TEST(CommandLine, RefusedValuesEndWithStatusTwoAndOneLine) {
           QStringLiteral("7,5")},
          "--seed"},
         {{QStringLiteral("--export"), folder.filePath(QStringLiteral("no/such/folder.png"))}, "--export"},
+        // A line break or a terminal's escape in what the user gave stays out of the one line.
+        {{QStringLiteral("--slits"), QStringLiteral("5\n6")}, "--slits"},
+        {{QStringLiteral("--lang"), QStringLiteral("de\nen")}, "--lang"},
+        {{QStringLiteral("--source"), QStringLiteral("\x1b[2Jwhite")}, "--source"},
+        {{QStringLiteral("--export"), folder.filePath(QStringLiteral("no/such\nfolder.png"))}, "--export"},
     };
     for (const auto& c : cases) {
         QProcess program;
@@ -189,6 +194,7 @@ TEST(CommandLine, RefusedValuesEndWithStatusTwoAndOneLine) {
         SCOPED_TRACE(error.toStdString());
         EXPECT_EQ(program.exitCode(), 2);
         EXPECT_EQ(error.count(QLatin1Char('\n')), 1);
+        EXPECT_FALSE(error.contains(QLatin1Char('\x1b')));
         EXPECT_TRUE(error.contains(QLatin1String(c.named)));
         EXPECT_FALSE(QFileInfo::exists(file));
     }

@@ -1,0 +1,270 @@
+#include "tests/fuzz/preset_contract.h"
+
+#include "plot/plot_bitmap.h"
+#include "session/light_sources.h"
+#include "session/session.h"
+#include "session/unknown_lamp.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstddef>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+namespace {
+
+// Bytes as a message shows them: printable ASCII as it is, everything else as \xHH; past 200
+// bytes only how many more there are.
+std::string Visible(std::string_view text) {
+    static constexpr char Hex[] = "0123456789ABCDEF";
+    constexpr std::size_t Limit = 200;
+    std::string out;
+    for (const char c : text.substr(0, Limit)) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x20 && byte < 0x7F && c != '\\') {
+            out += c;
+        } else {
+            out += "\\x";
+            out += Hex[byte >> 4];
+            out += Hex[byte & 0xF];
+        }
+    }
+    if (text.size() > Limit)
+        out += "… (" + std::to_string(text.size()) + " bytes)";
+    return out;
+}
+
+std::string Text(std::optional<int> value) {
+    return value ? std::to_string(*value) : "-";
+}
+
+std::string Describe(const LessonPreset& p) {
+    std::string text = "{";
+    for (const ParameterRole& role : Parameters)
+        text += std::string(role.option) + "=" + Text(p.positions[static_cast<std::size_t>(role.parameter)]) +
+                " ";
+    text += "source=" + (p.source ? std::to_string(static_cast<int>(*p.source)) : std::string("-"));
+    text += " unknown=" + std::to_string(p.unknownLamp);
+    text += " seed=" + (p.seed ? std::to_string(*p.seed) : std::string("-"));
+    text += " single-slit=" + std::to_string(p.singleSlit);
+    text += " wavelength2=" + Text(p.secondWavelength);
+    text += " projector=" + std::to_string(p.projector) + "}";
+    return text;
+}
+
+bool Same(const LessonPreset& a, const LessonPreset& b) {
+    return a.positions == b.positions && a.source == b.source && a.singleSlit == b.singleSlit &&
+           a.secondWavelength == b.secondWavelength && a.projector == b.projector &&
+           a.unknownLamp == b.unknownLamp && a.seed == b.seed;
+}
+
+bool KnownSource(LightSource source) {
+    const auto sources = LightSources();
+    return std::any_of(sources.begin(), sources.end(),
+                       [&](const SourceRole& r) { return r.source == source; });
+}
+
+bool InRange(Parameter p, int position) {
+    const ScrollScale& scale = ScaleOf(p);
+    return position >= scale.minimum && position <= scale.maximum;
+}
+
+// The form encoding of a page's address, written here once more as the oracle: "+" is a space,
+// "%" with two hexadecimal digits the byte they write, anything else (a stray "%") itself.
+std::string FormDecoded(std::string_view raw) {
+    std::string out;
+    std::size_t i = 0;
+    while (i < raw.size()) {
+        const auto hex = [&](std::size_t at) {
+            return at < raw.size() && std::isxdigit(static_cast<unsigned char>(raw[at]));
+        };
+        if (raw[i] == '%' && hex(i + 1) && hex(i + 2)) {
+            out += static_cast<char>(std::stoi(std::string(raw.substr(i + 1, 2)), nullptr, 16));
+            i += 3;
+        } else {
+            out += raw[i] == '+' ? ' ' : raw[i];
+            ++i;
+        }
+    }
+    return out;
+}
+
+// A refused item as the notice names it: decoded, a NUL byte as "%00".
+std::string Shown(std::string_view decoded) {
+    std::string out;
+    for (const char c : decoded)
+        out += c == '\0' ? std::string("%00") : std::string(1, c);
+    return out;
+}
+
+struct Item {
+    std::string_view raw;
+    std::string shown;
+};
+
+// The items of a query as written, split at every "&" after one leading "?"; empty ones named
+// nothing and are left out.
+std::vector<Item> Items(std::string_view query) {
+    if (!query.empty() && query.front() == '?')
+        query.remove_prefix(1);
+    std::vector<Item> items;
+    std::size_t start = 0;
+    while (start <= query.size()) {
+        std::size_t end = query.find('&', start);
+        if (end == std::string_view::npos)
+            end = query.size();
+        if (end > start)
+            items.push_back(
+                {query.substr(start, end - start), Shown(FormDecoded(query.substr(start, end - start)))});
+        start = end + 1;
+    }
+    return items;
+}
+
+const PlotPicture& Background() {
+    static const PlotPicture picture(PlotWidth, PlotHeight, {255, 255, 255});
+    return picture;
+}
+
+} // namespace
+
+std::string PresetViolation(const LessonPreset& preset) {
+    for (const ParameterRole& role : Parameters)
+        if (const auto& position = preset.positions[static_cast<std::size_t>(role.parameter)];
+            position && !InRange(role.parameter, *position))
+            return std::string(role.option) + " at position " + std::to_string(*position) +
+                   ", outside its bar";
+    if (preset.source && !KnownSource(*preset.source))
+        return "source " + std::to_string(static_cast<int>(*preset.source)) + " is none of LightSources()";
+    if (preset.source && preset.unknownLamp)
+        return "both a source and the unknown lamp";
+    if (preset.secondWavelength && !InRange(Parameter::Wavelength, *preset.secondWavelength))
+        return "wavelength2 " + std::to_string(*preset.secondWavelength) + " outside the wavelength bar";
+    if (preset.seed && !preset.unknownLamp)
+        return "a seed without the unknown lamp";
+    return {};
+}
+
+std::string SessionViolation(const LessonPreset& preset) {
+    Session session{Background()};
+    session.computeWhiteElsewhere(true);
+    session.FormActivate();
+    session.applyPreset(preset);
+    const std::string in = " after applying " + Describe(preset);
+
+    const ScrollPositions start{};
+    for (const ParameterRole& role : Parameters) {
+        const int position = session.position(role.parameter);
+        if (!InRange(role.parameter, position))
+            return std::string(role.option) + " bar at " + std::to_string(position) + ", outside its range" +
+                   in;
+        const int expected = preset.positions[static_cast<std::size_t>(role.parameter)].value_or(
+            PositionOf(start, role.parameter));
+        if (position != expected)
+            return std::string(role.option) + " bar at " + std::to_string(position) + ", not " +
+                   std::to_string(expected) + in;
+    }
+    const LightSource source = session.selectedSource();
+    if (!KnownSource(source))
+        return "source " + std::to_string(static_cast<int>(source)) + " is none of LightSources()" + in;
+    const std::optional<UnknownLamp>& lamp = session.unknownLamp();
+    if (preset.unknownLamp) {
+        if (!lamp || lamp->revealed || !session.lampNameHidden())
+            return "no hidden unknown lamp" + in;
+        if (preset.seed && lamp->seed != *preset.seed)
+            return "unknown lamp of seed " + std::to_string(lamp->seed) + in;
+        if (lamp->lamp != LampOfSeed(lamp->seed) || source != LampSource(lamp->lamp))
+            return "the unknown lamp is not the one its seed chooses" + in;
+    } else {
+        if (lamp)
+            return "an unknown lamp nobody asked for" + in;
+        if (source != preset.source.value_or(LightSource::Monochromatic))
+            return "source " + std::to_string(static_cast<int>(source)) + in;
+    }
+    if (session.singleSlitTicked() != preset.singleSlit)
+        return "the single-slit box " + std::string(session.singleSlitTicked() ? "ticked" : "not ticked") +
+               in;
+    if (const std::optional<int> second = session.secondWavelengthNm();
+        second && !InRange(Parameter::Wavelength, *second))
+        return "wavelength2 " + std::to_string(*second) + " outside the wavelength bar" + in;
+    if (session.secondWavelengthNm() != preset.secondWavelength)
+        return "wavelength2 " + Text(session.secondWavelengthNm()) + in;
+    if (session.projectorShown() != preset.projector)
+        return "projector " + std::to_string(session.projectorShown()) + in;
+    if (session.whitePatternPending() && source != LightSource::White)
+        return "a white-light strip pending for another source" + in;
+
+    // The link the page hands out for this setting reads back to it.
+    const std::optional<std::uint64_t> seed = lamp ? std::optional<std::uint64_t>(lamp->seed) : std::nullopt;
+    const std::string link =
+        QueryOfSetting(session.positions(), session.selectedSource(), session.singleSlitTicked(), seed);
+    const AddressPreset back = PresetFromQuery(link);
+    if (!back.refused.empty())
+        return "the setting's own link " + Visible(link) + " refused " + Visible(back.refused.front()) + in;
+    for (const ParameterRole& role : Parameters)
+        if (back.preset.positions[static_cast<std::size_t>(role.parameter)] !=
+            session.position(role.parameter))
+            return "the setting's own link " + Visible(link) + " gives another " + role.option + in;
+    if (back.preset.unknownLamp != lamp.has_value() || back.preset.seed != seed ||
+        (!lamp && back.preset.source != source) || back.preset.singleSlit != session.singleSlitTicked())
+        return "the setting's own link " + Visible(link) + " gives " + Describe(back.preset) + in;
+    return {};
+}
+
+std::string SessionViolationOnce(const LessonPreset& preset) {
+    // A fuzzer's run meets a few ten thousand distinct presets; past the bound it starts afresh.
+    static std::unordered_set<std::string> applied;
+    if (applied.size() > 100'000)
+        applied.clear();
+    if (!applied.insert(Describe(preset)).second)
+        return {};
+    return SessionViolation(preset);
+}
+
+std::string AddressViolation(std::string_view query, bool oncePerPreset) {
+    const AddressPreset got = PresetFromQuery(query);
+    const std::string of = " of " + Visible(query);
+    if (std::string wrong = PresetViolation(got.preset); !wrong.empty())
+        return wrong + of;
+
+    const std::vector<Item> items = Items(query);
+    // The items not yet matched with a refusal, by what a refusal would show.
+    std::unordered_map<std::string_view, std::vector<std::size_t>> unmatched;
+    for (std::size_t i = items.size(); i-- > 0;)
+        unmatched[items[i].shown].push_back(i);
+    std::vector<bool> refused(items.size(), false);
+    for (const std::string& text : got.refused) {
+        if (text.find('\0') != std::string::npos)
+            return "a refused item " + Visible(text) + " holds a NUL byte, which ends the page's notice" + of;
+        const auto same = unmatched.find(text);
+        if (same == unmatched.end() || same->second.empty())
+            return "refused " + Visible(text) + ", which is no item of the query (decoded)" + of;
+        const Item& item = items[same->second.back()];
+        refused[same->second.back()] = true;
+        same->second.pop_back();
+        // A refusal names an item that cannot be used: alone it is refused too.
+        const AddressPreset alone = PresetFromQuery("?" + std::string(item.raw));
+        if (alone.refused != std::vector<std::string>{text})
+            return "refused " + Visible(text) + ", which alone is " +
+                   (alone.refused.empty() ? std::string("used")
+                                          : "refused as " + Visible(alone.refused.front())) +
+                   of;
+    }
+    // Everything not refused was used: those items alone give the same preset, and refuse nothing.
+    std::string used = "?";
+    for (std::size_t i = 0; i < items.size(); ++i)
+        if (!refused[i])
+            used += std::string(items[i].raw) + "&";
+    const AddressPreset usedAlone = PresetFromQuery(used);
+    if (!usedAlone.refused.empty())
+        return "the items not refused, " + Visible(used) + ", refuse " + Visible(usedAlone.refused.front()) +
+               of;
+    if (!Same(usedAlone.preset, got.preset))
+        return "the items not refused give " + Describe(usedAlone.preset) + ", the whole query " +
+               Describe(got.preset) + of;
+
+    const std::string applied =
+        oncePerPreset ? SessionViolationOnce(got.preset) : SessionViolation(got.preset);
+    return applied.empty() ? applied : applied + of;
+}
