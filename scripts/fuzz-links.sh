@@ -32,10 +32,10 @@ rss_limit_mb=2048
 # A query or argument list of a few kilobytes already holds hundreds of items; longer inputs only
 # repeat them (the corpus test reads a megabyte-long query once).
 max_len=4096
-flags=("-fsanitize=address,undefined" -fno-sanitize-recover=all -fno-omit-frame-pointer -O1 -g)
+flags=("-fsanitize=address,undefined" -fno-sanitize-recover=all -fno-omit-frame-pointer -O1 -g1)
 
 cmake -S . -B "$libs" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER="$CXX" \
-    -DGITTER_SANITIZED_BUILD=ON -DBUILD_TESTING=OFF -DCMAKE_CXX_FLAGS=-fsanitize=fuzzer-no-link >/dev/null
+    -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DGITTER_SANITIZED_BUILD=ON -DBUILD_TESTING=OFF -DCMAKE_CXX_FLAGS=-fsanitize=fuzzer-no-link >/dev/null
 nice -n 10 cmake --build "$libs" --target session -j "$(nproc)"
 core=("$libs/session/libsession.a" "$libs/plot/libplot.a" "$libs/pattern/libpattern.a" "$libs/model/libmodel.a")
 
