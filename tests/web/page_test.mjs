@@ -296,6 +296,30 @@ describe('the page', {skip: chromiumOnly}, () => {
         await page.close();
     });
 
+    it('gives a bar the keyboard focus with a click on its thumb, arrow or track, as the window does', async () => {
+        // Each bar from its minimum with the focus elsewhere, a click on the part (the arrow and the
+        // track step the bar as well), then End and Left: the bar's maximum less one step, as
+        // tests/ui/keyboard_test.cpp has it in the window.
+        const page = await open();
+        const seen = {}, expected = {};
+        for (const bar of ['ScrollBar1', 'ScrollBar2', 'ScrollBar3', 'ScrollBar4'])
+            for (const [part, click] of [['thumb', () => clickOn(page, `#${bar} .thumb`)],
+                                         ['arrow', () => step(page, `arrow ${bar} more`)],
+                                         ['track', () => step(page, `track ${bar} more`)]]) {
+                await step(page, `key ${bar} Home`);
+                await page.evaluate(() => document.activeElement.blur());
+                await click();
+                await page.keyboard.press('End');
+                await page.keyboard.press('ArrowLeft');
+                const [now, maximum] = await page.$eval(`#${bar}`, n => [n.getAttribute('aria-valuenow'),
+                                                                         n.getAttribute('aria-valuemax')]);
+                seen[`${bar} ${part}`] = Number(now);
+                expected[`${bar} ${part}`] = Number(maximum) - 1;
+            }
+        assert.deepEqual(seen, expected);
+        await page.close();
+    });
+
     it('shows the info page and comes back with the full redraw', async () => {
         const page = await open();
         const before = await shown(page);
@@ -1231,7 +1255,8 @@ describe('input given while the strip is computed', {skip: chromiumOnly}, () => 
     // start: what starts the computation; held: what is given while it runs; focus: where the
     // focus ends.
     const cases = [
-        {name: 'white light, then N\'s arrow', scene: 'white-then-arrow', focus: 'RadioButton2',
+        // The arrow's press takes the focus to the bar, as a click on the window's bar does.
+        {name: 'white light, then N\'s arrow', scene: 'white-then-arrow', focus: 'ScrollBar4',
          start: page => clickOn(page, '#RadioButton2 input'),
          held: page => clickOn(page, '#ScrollBar4 .more')},
         // The press takes the focus to the radio button it lands on, as a live one does.
@@ -1281,9 +1306,10 @@ describe('input given while the strip is computed', {skip: chromiumOnly}, () => 
          start: page => clickOn(page, '#Button1'),
          held: page => page.keyboard.press('End')},
         // The click lands where "Spektrum berechnen" shows once the arrow has been handled,
-        // hidden while it is given, and computes again; the last arrow waits for that strip.
+        // hidden while it is given, and computes again; the last arrow waits for that strip and
+        // takes the focus from the strip to the bar.
         {name: 'N\'s arrow, "Spektrum berechnen" where it comes back, and the arrow again', scene: 'white-twice-queued',
-         focus: 'PaintBox2', computations: 2,
+         focus: 'ScrollBar4', computations: 2,
          before: ['click RadioButton2', 'key ScrollBar4 ArrowRight'],
          start: async page => {
              page.button1 = await box(page, '#Button1');
