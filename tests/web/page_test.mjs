@@ -1139,29 +1139,37 @@ describe('the white-light strip', {skip: chromiumOnly}, () => {
                await page.close();
            });
 
-    it('has its workers started once the page is ready, before a strip is asked for, and uses them', async () => {
-        const page = await browser.newPage();
-        await page.evaluateOnNewDocument(() => {
-            Object.defineProperty(navigator, 'language', {get: () => 'de-DE'});
-            const Started = window.Worker;
-            window.workersStarted = 0;
-            window.Worker = class extends Started {
-                constructor(...args) {
-                    super(...args);
-                    ++window.workersStarted;
-                }
-            };
+    // As many workers as the device reports cores, at most two: on a one-core device one worker
+    // computes every sample of the strip.
+    for (const cores of [null, 1])
+        it(`has its workers started once the page is ready, before a strip is asked for, and uses them${
+               cores ? ', on a device of one core' : ''}`, async () => {
+            const page = await browser.newPage();
+            await page.evaluateOnNewDocument(cores => {
+                Object.defineProperty(navigator, 'language', {get: () => 'de-DE'});
+                if (cores)
+                    Object.defineProperty(navigator, 'hardwareConcurrency', {get: () => cores});
+                const Started = window.Worker;
+                window.workersStarted = 0;
+                window.Worker = class extends Started {
+                    constructor(...args) {
+                        super(...args);
+                        ++window.workersStarted;
+                    }
+                };
+            }, cores);
+            await page.setViewport({width: 1200, height: 1020});
+            await page.goto(home.url);
+            await page.waitForFunction(() => document.body.dataset.ready === 'true', {timeout: 30000});
+            const expected = await page.evaluate(() => Math.min(2, navigator.hardwareConcurrency || 1));
+            if (cores)
+                assert.equal(expected, 1);
+            await page.waitForFunction(n => window.workersStarted === n, {timeout: 10000}, expected);
+            await step(page, 'click RadioButton2');
+            assert.equal(await page.evaluate(() => window.workersStarted), expected, 'no further worker for the strip');
+            assert.deepEqual(differences(await shown(page), reference('white-strip').bytes), {plot: 0, strip: 0});
+            await page.close();
         });
-        await page.setViewport({width: 1200, height: 1020});
-        await page.goto(home.url);
-        await page.waitForFunction(() => document.body.dataset.ready === 'true', {timeout: 30000});
-        const expected = await page.evaluate(() => Math.min(2, navigator.hardwareConcurrency || 1));
-        await page.waitForFunction(n => window.workersStarted === n, {timeout: 10000}, expected);
-        await step(page, 'click RadioButton2');
-        assert.equal(await page.evaluate(() => window.workersStarted), expected, 'no further worker for the strip');
-        assert.deepEqual(differences(await shown(page), reference('white-strip').bytes), {plot: 0, strip: 0});
-        await page.close();
-    });
 
     it('is computed on the page\'s own thread where no worker can start, the same strip', async () => {
         const page = await browser.newPage();
@@ -1321,6 +1329,52 @@ describe('input given while the strip is computed', {skip: chromiumOnly}, () => 
              await page.mouse.click(page.button1.x + page.button1.width / 2, page.button1.y + page.button1.height / 2);
              await clickOn(page, '#ScrollBar4 .more');
          }},
+        // The arrow held from before the computation: its repeat falling due meanwhile (when the
+        // test says, in place of its first 300 ms) steps after the input held before it, here
+        // none, and the release after that; N = 3 + 2, as three keys give it.
+        {name: 'N\'s arrow held from before the computation, its repeat falling due meanwhile', scene: 'white-then-n-held',
+         focus: 'RadioButton2',
+         before: ['key ScrollBar4 ArrowRight'],
+         start: async page => {
+             await page.evaluate(() => {
+                 const wait = window.setTimeout;
+                 window.setTimeout = (callback, delay, ...rest) => {
+                     if (delay !== 300)
+                         return wait(callback, delay, ...rest);
+                     window.repeatDue = callback;
+                     return wait(() => {}, 1e9);
+                 };
+             });
+             const arrow = await box(page, '#ScrollBar4 .more');
+             await page.mouse.move(arrow.x + arrow.width / 2, arrow.y + arrow.height / 2);
+             await page.mouse.down();
+             await page.focus('#RadioButton1 input');
+             await page.keyboard.press('ArrowDown');
+         },
+         held: async page => {
+             await page.evaluate(() => window.repeatDue());
+             await page.mouse.up();
+         }},
+        // Enter on a button, replayed as the window's button takes it: a press where "Spektrum
+        // berechnen" shows once the arrow has been handled, slid off it before the release, gives
+        // the button the focus and no click; Enter clicks it and computes again.
+        {name: 'N\'s arrow, a press slid off "Spektrum berechnen" where it comes back, and Enter on it',
+         scene: 'white-computed-again', focus: 'PaintBox2', computations: 2,
+         start: page => clickOn(page, '#RadioButton2 input'),
+         held: async page => {
+             const button = await page.$eval('#Button1', node => {
+                 node.hidden = false;
+                 const {x, y, width, height} = node.getBoundingClientRect();
+                 node.hidden = true;
+                 return {x: x + width / 2, y: y + height / 2, below: y + height + 30};
+             });
+             await clickOn(page, '#ScrollBar4 .more');
+             await page.mouse.move(button.x, button.y);
+             await page.mouse.down();
+             await page.mouse.move(button.x, button.below);
+             await page.mouse.up();
+             await page.keyboard.press('Enter');
+         }},
     ];
     it('moves the focus at once on Tab, and only once', async () => {
         const page = await open();
@@ -1367,9 +1421,11 @@ describe('input given while the strip is computed', {skip: chromiumOnly}, () => 
                 assert.ok((await shown(page)).strip.equals(stripBefore), 'the strip stays while computing');
                 await page.evaluate(() => window.releaseComputation());
                 for (let i = 1; i < (c.computations ?? 1); ++i) {
-                    // The replay started another computation and holds what follows it again.
+                    // The replay started another computation and holds what follows it again
+                    // (or, where it did not, ends, and the pictures tell).
                     if (worker)
-                        await page.waitForFunction(n => window.computationsHeld === n, {}, i + 1);
+                        await page.waitForFunction(n => window.computationsHeld === n || !document.body.dataset.computing,
+                                                   {}, i + 1);
                     await page.evaluate(() => window.releaseComputation());
                 }
                 await page.waitForFunction(() => !document.body.dataset.computing);
