@@ -117,6 +117,14 @@ export function buildScrollBar(scale) {
         };
         again(300);
     };
+    // A press on any part gives the bar the keyboard focus first, as a click on the window's bar
+    // does, so that the keys step on from there; the press's prevented default would not give it.
+    // Given as a mouse or a finger gives it: without the outline that marks the keyboard's focus,
+    // and without scrolling the page, so that a tap on a tablet shows nothing but the bar's step.
+    const takeFocus = () => {
+        if (document.activeElement !== node)
+            node.focus({preventScroll: true, focusVisible: false});
+    };
     /**
      * @param {HTMLElement} target
      * @param {(e: PointerEvent) => void} action
@@ -126,6 +134,7 @@ export function buildScrollBar(scale) {
             if (e.button !== 0)
                 return;
             e.preventDefault();
+            takeFocus();
             capturePointer(target, e);
             action(e);
         });

@@ -1,8 +1,10 @@
 // The window used by keyboard alone: Tab walks the controls in the window's tab order, and every
-// control does with its keys what it does with the mouse. Every key goes to the widget that
-// holds the focus, as a keyboard would send it.
+// control does with its keys what it does with the mouse; a click on a bar hands it the keys.
+// Every key goes to the widget that holds the focus, as a keyboard would send it.
 #include "session/readout_text.h"
+#include "session/scroll_bar_geometry.h"
 #include "tests/ui/started_form.h"
+#include "tests/ui/user_input.h"
 #include "ui/panel.h"
 #include "ui/plot_area.h"
 #include "ui/strip_area.h"
@@ -16,7 +18,9 @@
 #include <QScrollBar>
 #include <QTest>
 #include <cmath>
+#include <functional>
 #include <gtest/gtest.h>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -173,6 +177,45 @@ TEST(Keyboard, ScrollBarKeysRunTheScrollHandlers) {
         EXPECT_EQ(blankAfterChange, std::vector<bool>{true}) << "the change clears the strip";
         EXPECT_FALSE(form->PaintBox2->blank()) << "the end of the scroll paints it again";
     }
+}
+
+// A click on a bar's thumb, arrow or track gives it the focus, so that the keys step on from
+// there: each bar from its minimum with the focus nowhere, a press and release on the part (the
+// arrow and the track step the bar as well), then End and Left give the maximum less one step.
+// The parts lie where the page draws them too (session/scroll_bar_geometry.*); the page has the
+// same table (tests/web/page_test.mjs).
+TEST(Keyboard, AClickOnABarsThumbArrowOrTrackGivesItTheFocus) {
+    auto form = StartedForm();
+    const auto centre = [](const LayoutRect& r) { return QPoint(r.x + r.width / 2, r.y + r.height / 2); };
+    std::map<std::string, int> seen, expected;
+    for (Parameter p : AllParameters) {
+        ScrollBar* bar = form->bar(p);
+        const ScrollBarGeometry geometry = WindowBarGeometry(p);
+        const std::pair<const char*, std::function<QPoint()>> parts[] = {
+            {"thumb", [&] { return centre(geometry.thumb(bar->value())); }},
+            {"arrow", [&] { return centre(geometry.moreArrow()); }},
+            // Into the track between the thumb and the end it pages to.
+            {"track", [&] {
+                 const LayoutRect thumb = geometry.thumb(bar->value()), track = geometry.groove();
+                 return QPoint((thumb.x + thumb.width + track.x + track.width) / 2, track.y + track.height / 2);
+             }},
+        };
+        for (const auto& [part, at] : parts) {
+            bar->setFocus(Qt::TabFocusReason);
+            Press(Qt::Key_Home);
+            QApplication::focusWidget()->clearFocus();
+            ASSERT_EQ(QApplication::focusWidget(), nullptr);
+            const QPoint point = at();
+            PressLeft(bar, point);
+            ReleaseLeft(bar, point);
+            Press(Qt::Key_End);
+            Press(Qt::Key_Left);
+            const std::string name = std::string(RoleOf(p).bar) + " " + part;
+            seen[name] = bar->value();
+            expected[name] = bar->maximum() - 1;
+        }
+    }
+    EXPECT_EQ(seen, expected);
 }
 
 // The arrow keys move the selection through the sources by their place on the panel, as a

@@ -296,6 +296,30 @@ describe('the page', {skip: chromiumOnly}, () => {
         await page.close();
     });
 
+    it('gives a bar the keyboard focus with a click on its thumb, arrow or track, as the window does', async () => {
+        // Each bar from its minimum with the focus elsewhere, a click on the part (the arrow and the
+        // track step the bar as well), then End and Left: the bar's maximum less one step, as
+        // tests/ui/keyboard_test.cpp has it in the window.
+        const page = await open();
+        const seen = {}, expected = {};
+        for (const bar of ['ScrollBar1', 'ScrollBar2', 'ScrollBar3', 'ScrollBar4'])
+            for (const [part, click] of [['thumb', () => clickOn(page, `#${bar} .thumb`)],
+                                         ['arrow', () => step(page, `arrow ${bar} more`)],
+                                         ['track', () => step(page, `track ${bar} more`)]]) {
+                await step(page, `key ${bar} Home`);
+                await page.evaluate(() => document.activeElement.blur());
+                await click();
+                await page.keyboard.press('End');
+                await page.keyboard.press('ArrowLeft');
+                const [now, maximum] = await page.$eval(`#${bar}`, n => [n.getAttribute('aria-valuenow'),
+                                                                         n.getAttribute('aria-valuemax')]);
+                seen[`${bar} ${part}`] = Number(now);
+                expected[`${bar} ${part}`] = Number(maximum) - 1;
+            }
+        assert.deepEqual(seen, expected);
+        await page.close();
+    });
+
     it('shows the info page and comes back with the full redraw', async () => {
         const page = await open();
         const before = await shown(page);
@@ -1115,29 +1139,37 @@ describe('the white-light strip', {skip: chromiumOnly}, () => {
                await page.close();
            });
 
-    it('has its workers started once the page is ready, before a strip is asked for, and uses them', async () => {
-        const page = await browser.newPage();
-        await page.evaluateOnNewDocument(() => {
-            Object.defineProperty(navigator, 'language', {get: () => 'de-DE'});
-            const Started = window.Worker;
-            window.workersStarted = 0;
-            window.Worker = class extends Started {
-                constructor(...args) {
-                    super(...args);
-                    ++window.workersStarted;
-                }
-            };
+    // As many workers as the device reports cores, at most two: on a one-core device one worker
+    // computes every sample of the strip.
+    for (const cores of [null, 1])
+        it(`has its workers started once the page is ready, before a strip is asked for, and uses them${
+               cores ? ', on a device of one core' : ''}`, async () => {
+            const page = await browser.newPage();
+            await page.evaluateOnNewDocument(cores => {
+                Object.defineProperty(navigator, 'language', {get: () => 'de-DE'});
+                if (cores)
+                    Object.defineProperty(navigator, 'hardwareConcurrency', {get: () => cores});
+                const Started = window.Worker;
+                window.workersStarted = 0;
+                window.Worker = class extends Started {
+                    constructor(...args) {
+                        super(...args);
+                        ++window.workersStarted;
+                    }
+                };
+            }, cores);
+            await page.setViewport({width: 1200, height: 1020});
+            await page.goto(home.url);
+            await page.waitForFunction(() => document.body.dataset.ready === 'true', {timeout: 30000});
+            const expected = await page.evaluate(() => Math.min(2, navigator.hardwareConcurrency || 1));
+            if (cores)
+                assert.equal(expected, 1);
+            await page.waitForFunction(n => window.workersStarted === n, {timeout: 10000}, expected);
+            await step(page, 'click RadioButton2');
+            assert.equal(await page.evaluate(() => window.workersStarted), expected, 'no further worker for the strip');
+            assert.deepEqual(differences(await shown(page), reference('white-strip').bytes), {plot: 0, strip: 0});
+            await page.close();
         });
-        await page.setViewport({width: 1200, height: 1020});
-        await page.goto(home.url);
-        await page.waitForFunction(() => document.body.dataset.ready === 'true', {timeout: 30000});
-        const expected = await page.evaluate(() => Math.min(2, navigator.hardwareConcurrency || 1));
-        await page.waitForFunction(n => window.workersStarted === n, {timeout: 10000}, expected);
-        await step(page, 'click RadioButton2');
-        assert.equal(await page.evaluate(() => window.workersStarted), expected, 'no further worker for the strip');
-        assert.deepEqual(differences(await shown(page), reference('white-strip').bytes), {plot: 0, strip: 0});
-        await page.close();
-    });
 
     it('is computed on the page\'s own thread where no worker can start, the same strip', async () => {
         const page = await browser.newPage();
@@ -1231,7 +1263,8 @@ describe('input given while the strip is computed', {skip: chromiumOnly}, () => 
     // start: what starts the computation; held: what is given while it runs; focus: where the
     // focus ends.
     const cases = [
-        {name: 'white light, then N\'s arrow', scene: 'white-then-arrow', focus: 'RadioButton2',
+        // The arrow's press takes the focus to the bar, as a click on the window's bar does.
+        {name: 'white light, then N\'s arrow', scene: 'white-then-arrow', focus: 'ScrollBar4',
          start: page => clickOn(page, '#RadioButton2 input'),
          held: page => clickOn(page, '#ScrollBar4 .more')},
         // The press takes the focus to the radio button it lands on, as a live one does.
@@ -1281,9 +1314,10 @@ describe('input given while the strip is computed', {skip: chromiumOnly}, () => 
          start: page => clickOn(page, '#Button1'),
          held: page => page.keyboard.press('End')},
         // The click lands where "Spektrum berechnen" shows once the arrow has been handled,
-        // hidden while it is given, and computes again; the last arrow waits for that strip.
+        // hidden while it is given, and computes again; the last arrow waits for that strip and
+        // takes the focus from the strip to the bar.
         {name: 'N\'s arrow, "Spektrum berechnen" where it comes back, and the arrow again', scene: 'white-twice-queued',
-         focus: 'PaintBox2', computations: 2,
+         focus: 'ScrollBar4', computations: 2,
          before: ['click RadioButton2', 'key ScrollBar4 ArrowRight'],
          start: async page => {
              page.button1 = await box(page, '#Button1');
@@ -1294,6 +1328,52 @@ describe('input given while the strip is computed', {skip: chromiumOnly}, () => 
              await clickOn(page, '#ScrollBar4 .more');
              await page.mouse.click(page.button1.x + page.button1.width / 2, page.button1.y + page.button1.height / 2);
              await clickOn(page, '#ScrollBar4 .more');
+         }},
+        // The arrow held from before the computation: its repeat falling due meanwhile (when the
+        // test says, in place of its first 300 ms) steps after the input held before it, here
+        // none, and the release after that; N = 3 + 2, as three keys give it.
+        {name: 'N\'s arrow held from before the computation, its repeat falling due meanwhile', scene: 'white-then-n-held',
+         focus: 'RadioButton2',
+         before: ['key ScrollBar4 ArrowRight'],
+         start: async page => {
+             await page.evaluate(() => {
+                 const wait = window.setTimeout;
+                 window.setTimeout = (callback, delay, ...rest) => {
+                     if (delay !== 300)
+                         return wait(callback, delay, ...rest);
+                     window.repeatDue = callback;
+                     return wait(() => {}, 1e9);
+                 };
+             });
+             const arrow = await box(page, '#ScrollBar4 .more');
+             await page.mouse.move(arrow.x + arrow.width / 2, arrow.y + arrow.height / 2);
+             await page.mouse.down();
+             await page.focus('#RadioButton1 input');
+             await page.keyboard.press('ArrowDown');
+         },
+         held: async page => {
+             await page.evaluate(() => window.repeatDue());
+             await page.mouse.up();
+         }},
+        // Enter on a button, replayed as the window's button takes it: a press where "Spektrum
+        // berechnen" shows once the arrow has been handled, slid off it before the release, gives
+        // the button the focus and no click; Enter clicks it and computes again.
+        {name: 'N\'s arrow, a press slid off "Spektrum berechnen" where it comes back, and Enter on it',
+         scene: 'white-computed-again', focus: 'PaintBox2', computations: 2,
+         start: page => clickOn(page, '#RadioButton2 input'),
+         held: async page => {
+             const button = await page.$eval('#Button1', node => {
+                 node.hidden = false;
+                 const {x, y, width, height} = node.getBoundingClientRect();
+                 node.hidden = true;
+                 return {x: x + width / 2, y: y + height / 2, below: y + height + 30};
+             });
+             await clickOn(page, '#ScrollBar4 .more');
+             await page.mouse.move(button.x, button.y);
+             await page.mouse.down();
+             await page.mouse.move(button.x, button.below);
+             await page.mouse.up();
+             await page.keyboard.press('Enter');
          }},
     ];
     it('moves the focus at once on Tab, and only once', async () => {
@@ -1341,9 +1421,11 @@ describe('input given while the strip is computed', {skip: chromiumOnly}, () => 
                 assert.ok((await shown(page)).strip.equals(stripBefore), 'the strip stays while computing');
                 await page.evaluate(() => window.releaseComputation());
                 for (let i = 1; i < (c.computations ?? 1); ++i) {
-                    // The replay started another computation and holds what follows it again.
+                    // The replay started another computation and holds what follows it again
+                    // (or, where it did not, ends, and the pictures tell).
                     if (worker)
-                        await page.waitForFunction(n => window.computationsHeld === n, {}, i + 1);
+                        await page.waitForFunction(n => window.computationsHeld === n || !document.body.dataset.computing,
+                                                   {}, i + 1);
                     await page.evaluate(() => window.releaseComputation());
                 }
                 await page.waitForFunction(() => !document.body.dataset.computing);

@@ -258,6 +258,40 @@ describe('a finger does what the mouse does', () => {
         await page.close();
     });
 
+    // A tablet with a keyboard: a finger on a bar's thumb, arrow or track hands the bar the keys,
+    // as a click does (tests/web/page_test.mjs), and shows nothing for it: no focus outline, which
+    // marks the keyboard's focus, no scrolling, no menu; a finger on the thumb leaves the screen
+    // as it was.
+    it('gives a bar the keys under a finger, and shows nothing more for it', async () => {
+        const page = await open(Screens[3]);
+        const seen = {}, expected = {};
+        for (const part of ['thumb', 'more', 'track']) {
+            await page.focus('#ScrollBar4');
+            await page.keyboard.press('Home');
+            await page.evaluate(() => document.activeElement.blur());
+            const bar = await inWindow(page, '#ScrollBar4');
+            const box = await inWindow(page, `#ScrollBar4 .${part}`);
+            const thumb = await inWindow(page, '#ScrollBar4 .thumb');
+            // The track between the thumb and its end.
+            const x = part === 'track' ? (thumb.x + thumb.width + box.x + box.width) / 2 : box.x + box.width / 2;
+            const before = await page.screenshot();
+            await gesture(page, 'finger', await reachable(page, [[x, bar.y + bar.height / 2]]));
+            const shown = await page.evaluate(() => ({
+                focus: document.activeElement.id, outline: document.activeElement.matches(':focus-visible'),
+                scrolled: [scrollX, scrollY, visualViewport.offsetLeft, visualViewport.offsetTop],
+                menu: document.querySelector('.menu') !== null}));
+            assert.deepEqual(shown, {focus: 'ScrollBar4', outline: false, scrolled: [0, 0, 0, 0], menu: false}, part);
+            if (part === 'thumb')
+                assert.ok((await page.screenshot()).equals(before), 'the screen as before the finger');
+            await page.keyboard.press('End');
+            await page.keyboard.press('ArrowLeft');
+            seen[part] = (await barPositions(page))[3];
+            expected[part] = 99;
+        }
+        assert.deepEqual(seen, expected, 'End and Left after the finger');
+        await page.close();
+    });
+
     it('reads the plot and the strip under the finger, at 1:1 and scaled', async () => {
         for (const screen of [Screens[0], Screens[1], Screens[3]]) {
             const page = await open(screen);
