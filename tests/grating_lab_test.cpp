@@ -163,12 +163,14 @@ std::vector<std::string> Lines(std::string csv) {
     return lines;
 }
 
+// German and English regional settings: the decimal separator and the list separator between cells.
+constexpr struct {
+    const char* decimal;
+    const char* list;
+} RegionalSettings[] = {{",", ";"}, {".", ","}};
+
 TEST(CurvesCsv, TheDefaultsGiveAThousandRowsOfThePlotsOwnSamples) {
-    const struct {
-        const char* decimal;
-        const char* list;
-    } locales[] = {{",", ";"}, {".", ","}};
-    for (const auto& locale : locales) {
+    for (const auto& locale : RegionalSettings) {
         SCOPED_TRACE(locale.decimal);
         auto session = Activated(ScrollPositions{}, LightSource::Monochromatic, locale.decimal);
         const std::vector<std::string> lines = Lines(session->dataCsv());
@@ -218,11 +220,7 @@ TEST(CurvesCsv, TheTracedSamplesAreWhereTheCurveIsDrawn) {
 // so a spreadsheet recomputes λ = g · sin θ / k from the file to the last bit.
 TEST(CurvesCsv, TheMeasurementTableFollowsTheCurvesInFullPrecision) {
     // The block takes the regional separators as the curves do, or a spreadsheet splits one of them wrongly.
-    const struct {
-        const char* decimal;
-        const char* list;
-    } locales[] = {{",", ";"}, {".", ","}};
-    for (const auto& locale : locales) {
+    for (const auto& locale : RegionalSettings) {
         SCOPED_TRACE(locale.decimal);
         auto session = Activated(ScrollPositions{}, LightSource::Monochromatic, locale.decimal);
         EXPECT_EQ(Lines(session->dataCsv()).size(), 1002u) << "no block without measurements";
