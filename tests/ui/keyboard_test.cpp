@@ -195,9 +195,11 @@ TEST(Keyboard, AClickOnABarsThumbArrowOrTrackGivesItTheFocus) {
             {"thumb", [&] { return centre(geometry.thumb(bar->value())); }},
             {"arrow", [&] { return centre(geometry.moreArrow()); }},
             // Into the track between the thumb and the end it pages to.
-            {"track", [&] {
+            {"track",
+             [&] {
                  const LayoutRect thumb = geometry.thumb(bar->value()), track = geometry.groove();
-                 return QPoint((thumb.x + thumb.width + track.x + track.width) / 2, track.y + track.height / 2);
+                 return QPoint((thumb.x + thumb.width + track.x + track.width) / 2,
+                               track.y + track.height / 2);
              }},
         };
         for (const auto& [part, at] : parts) {
