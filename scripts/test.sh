@@ -25,11 +25,17 @@ stage "build" bash scripts/build.sh
 stage "tests" ctest --test-dir build --output-on-failure -j "$(nproc)" --timeout 900
 # The C++ once more under ASan, LSan and UBSan (build-asan/); see the script for what it runs.
 stage "tests under the sanitizers" bash scripts/test-sanitizers.sh
-# The JPEG decoder under libFuzzer for 60 s (clang build of its own in build-fuzz/).
-stage "fuzzing the JPEG decoder" bash scripts/fuzz-decoder.sh 60
-# A lesson's preset from a page's address and from the command line, the two fuzzers side by
-# side for 60 s (clang build of their own in build-fuzz/links/).
-stage "fuzzing the lesson presets" bash scripts/fuzz-links.sh 60
+# The fuzzers, each for 60 s, side by side: the JPEG decoder (clang build of its own in
+# build-fuzz/), and a lesson's preset from a page's address and from the command line (two
+# fuzzers, clang build of their own in build-fuzz/links/).
+fuzzing() {
+  local decoder=0 presets=0
+  bash scripts/fuzz-decoder.sh 60 &
+  bash scripts/fuzz-links.sh 60 || presets=$?
+  wait $! || decoder=$?
+  ((decoder == 0 && presets == 0))
+}
+stage "fuzzing the JPEG decoder and the lesson presets" fuzzing
 
 echo "== stage times"
 printf '%s\n' "${times[@]}"
