@@ -15,7 +15,7 @@
 namespace {
 
 void PrintError(const QString& line) {
-    std::fprintf(stderr, "gitterbeugung: %s\n", qPrintable(OneLine(line)));
+    PrintErrorLine("gitterbeugung: " + line);
 }
 
 CommandLine Failure(const QString& line) {

@@ -5,7 +5,6 @@
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
-#include <cstdio>
 
 namespace {
 const QString Option = QStringLiteral("--lang");
@@ -81,6 +80,6 @@ bool SetUpLanguage(int argc, char** argv, const QLocale& system) {
     const QString error =
         QCoreApplication::translate("Language", "%1: --lang erwartet „de“ oder „en“, nicht „%2“")
             .arg(QCoreApplication::applicationName(), choice.invalidValue);
-    std::fprintf(stderr, "%s\n", OneLine(error).toUtf8().constData());
+    PrintErrorLine(error);
     return false;
 }

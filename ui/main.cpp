@@ -8,14 +8,12 @@
 #include <QIcon>
 #include <QStyle>
 #include <QStyleFactory>
-#include <cstdio>
 
 namespace {
 int CannotWrite(const char* option, const QString& file, const QString& reason) {
-    std::fprintf(stderr, "gitterbeugung: %s: %s\n", option,
-                 qPrintable(OneLine(
-                     QCoreApplication::translate("CommandLine", "„%1“ kann nicht geschrieben werden: %2")
-                         .arg(file, reason))));
+    PrintErrorLine(QStringLiteral("gitterbeugung: %1: ").arg(QLatin1String(option)) +
+                   QCoreApplication::translate("CommandLine", "„%1“ kann nicht geschrieben werden: %2")
+                       .arg(file, reason));
     return 2;
 }
 
