@@ -5,6 +5,7 @@
 #include "model/wavelength_color.h"
 #include "plot/plot_bitmap.h"
 #include "session/number_text.h"
+#include "session/projector.h"
 
 #include <algorithm>
 #include <cmath>
@@ -56,10 +57,11 @@ std::vector<OrderMark> OrderMarksFor(const ScrollPositions& positions, LightSour
     return OrderMarks(s.GratingConstant, lines.at(lamp, strongest).Wavelength);
 }
 
-std::vector<OrderMarkDrawing> OrderMarkDrawings(const std::vector<OrderMark>& marks) {
-    constexpr int LabelRowHeight = 12;
+std::vector<OrderMarkDrawing> OrderMarkDrawings(const std::vector<OrderMark>& marks, bool projector) {
+    const auto grown = [projector](int length) { return projector ? ProjectorLength(length) : length; };
+    const int LabelRowHeight = grown(12);
     constexpr int FirstLabelTop = 1;
-    constexpr int LabelWidth = 30;
+    const int LabelWidth = grown(30);
     std::map<int, int> rowOf; // wavelength → label row, shortest first
     for (const OrderMark& m : marks)
         rowOf.emplace(m.wavelengthNm, 0);

@@ -36,7 +36,8 @@ std::vector<OrderMark> OrderMarksFor(const ScrollPositions& positions, LightSour
 // text centred in the label box, from its top, in the 8 pt sans face. Labels stand in a row
 // at the top of the plot, one row per wavelength (white light has two), the lines below them.
 // Several wavelengths take their own colours, as the white-light curves draw their ends; the
-// marks of one wavelength stay dark grey beside the black curve.
+// marks of one wavelength stay dark grey beside the black curve. In the projector's picture the
+// labels' rows and boxes grow by its scale, as their text does.
 struct OrderMarkDrawing {
     int column;
     int lineTop, lineBottom;
@@ -44,4 +45,4 @@ struct OrderMarkDrawing {
     std::string label;
     Rgb8 colour;
 };
-std::vector<OrderMarkDrawing> OrderMarkDrawings(const std::vector<OrderMark>& marks);
+std::vector<OrderMarkDrawing> OrderMarkDrawings(const std::vector<OrderMark>& marks, bool projector = false);

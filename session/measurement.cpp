@@ -150,8 +150,6 @@ MeasurementTable MeasurementTableTexts(const MeasurementLog& log, std::string_vi
 std::vector<MeasurementMarkDrawing> MeasurementMarkDrawings(const MeasurementLog& log,
                                                             const ScrollPositions& positions,
                                                             LightSource source, const LineTable& lines) {
-    // Below the rows of the order marks' labels, so both can be shown at once.
-    constexpr int LineTop = 36;
     constexpr int TriangleWidth = 9;
     constexpr int TriangleHeight = 8;
     constexpr Rgb8 Colour{0, 128, 0};
@@ -165,7 +163,8 @@ std::vector<MeasurementMarkDrawing> MeasurementMarkDrawings(const MeasurementLog
             continue;
         for (const std::optional<int>& column : {r.columnLeft, r.columnRight})
             if (column)
-                marks.push_back({*column, LineTop, ZeroIntensityRow, TriangleWidth, TriangleHeight, Colour});
+                marks.push_back(
+                    {*column, MeasurementLineTop, ZeroIntensityRow, TriangleWidth, TriangleHeight, Colour});
     }
     return marks;
 }

@@ -90,6 +90,7 @@ MeasurementTable MeasurementTableTexts(const MeasurementLog& log, std::string_vi
 // How both views mark the measured maxima on their layer over the plot, in plot pixels: a solid
 // line at x + ½ from lineTop to lineBottom, and a filled triangle pointing down onto it whose
 // top edge spans triangleWidth pixels from lineTop - triangleHeight.
+inline constexpr int MeasurementLineTop = 36; // below the rows of the order marks' labels
 struct MeasurementMarkDrawing {
     int column;
     int lineTop, lineBottom;

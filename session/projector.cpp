@@ -1,7 +1,9 @@
 #include "session/projector.h"
 
+#include <algorithm>
+
 namespace {
-enum class Anchor { TopLeft, TopRight, BottomRight, TopCentre };
+enum class Anchor { TopLeft, TopRight, BottomRight, BottomRightBesideCaption, TopCentre };
 
 struct ProjectorRole {
     const char* name;
@@ -10,7 +12,7 @@ struct ProjectorRole {
 
 constexpr ProjectorRole Grown[] = {
     {"Panel4", Anchor::TopRight}, {"Edit1", Anchor::TopLeft}, {"Edit2", Anchor::TopLeft},
-    {"Edit3", Anchor::TopLeft},   {"Edit4", Anchor::TopLeft}, {"Edit5", Anchor::BottomRight},
+    {"Edit3", Anchor::TopLeft},   {"Edit4", Anchor::TopLeft}, {"Edit5", Anchor::BottomRightBesideCaption},
     {"Edit6", Anchor::TopCentre},
 };
 // Whose children move with it.
@@ -49,8 +51,11 @@ std::optional<LayoutRect> ProjectorGeometry(std::string_view name, std::string_v
             r.x = shown.x + shown.width - r.width;
             break;
         case Anchor::BottomRight:
+        case Anchor::BottomRightBesideCaption:
             r.x = shown.x + shown.width - r.width;
             r.y = shown.y + shown.height - r.height;
+            if (role.anchor == Anchor::BottomRightBesideCaption)
+                r.x = std::max(r.x, LayoutOf("PaintBox1").geometry.x + AxisCaptionBox.right + 1);
             break;
         case Anchor::TopCentre: {
             // Centred on the same pixel column, rounding as whole pixels do: the middle of an
@@ -66,5 +71,9 @@ std::optional<LayoutRect> ProjectorGeometry(std::string_view name, std::string_v
 }
 
 int ProjectorFontPixels(int pixels) {
+    return Grow(pixels);
+}
+
+int ProjectorLength(int pixels) {
     return Grow(pixels);
 }

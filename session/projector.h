@@ -1,5 +1,6 @@
 #pragma once
 
+#include "session/drawing.h"
 #include "session/reference_curve.h"
 #include "session/window_layout.h"
 
@@ -20,7 +21,8 @@ std::vector<CurvePolyline> ProjectorCurveDrawings(const CurveTrace& drawn);
 
 // The readouts and the summary box grow by the projector's scale. Each keeps the corner that
 // holds it in place over the plot or beside its bar: the summary box its top right (it stays
-// inside the plot's right edge), the angle readout its bottom right, the intensity readout its
+// inside the plot's right edge), the angle readout its bottom right (moved right, up to the
+// plot's edge, where it would cover the axis caption), the intensity readout its
 // top centre (over the pointer's column), the parameter readouts their top left (beside the
 // bars); the texts inside the summary box move with it, their offsets grown by the same scale.
 // `name` and `parent` name the control, `shown` is its normal rectangle (width and height 0:
@@ -28,5 +30,11 @@ std::vector<CurvePolyline> ProjectorCurveDrawings(const CurveTrace& drawn);
 // The window and the page both place their controls by it.
 std::optional<LayoutRect> ProjectorGeometry(std::string_view name, std::string_view parent, LayoutRect shown);
 
-// A font of `pixels` in the projector's picture.
+// A font of `pixels` in the projector's picture, and any other length: grown by the scale and
+// rounded to the nearest whole pixel (13 px → 19.5 → 20 px), the one rule both views use.
 int ProjectorFontPixels(int pixels);
+int ProjectorLength(int pixels);
+
+// "Winkel (Grad)" in the background picture, plot pixels (right and bottom exclusive; the
+// English caption is shorter). The grown angle readout keeps clear of it.
+inline constexpr DrawingBox AxisCaptionBox{868, 377, 943, 395};

@@ -118,6 +118,7 @@ void Session::Image1MouseMove(int x, int y) {
     Show(Changing::Edit6, true);
     angleReadout_ = AngleReadoutText(x, separator_);
     intensityReadout_ = IntensityReadoutText(y, separator_);
+    pointerColumn_ = x;
 }
 
 void Session::PaintBox2MouseMove(int x) {
@@ -128,6 +129,7 @@ void Session::PaintBox2MouseMove(int x) {
 void Session::FormMouseMove() {
     Show(Changing::Edit5, false);
     Show(Changing::Edit6, false);
+    pointerColumn_.reset();
 }
 
 std::string Session::readingKey(ReadingArea area, ReadingKey key, bool wide) {
@@ -482,15 +484,23 @@ void Session::pinToggled() {
         pinned_ = drawnCurves_;
 }
 
-std::vector<CurvePolyline> Session::curveOverlayDrawings() const {
-    std::vector<CurvePolyline> drawings = ReferenceCurveDrawings(pinned_);
+Overlay Session::overlay() const {
+    OverlayInput in;
+    if (ordersShown_)
+        in.orders = orderMarks();
+    if (measuring_)
+        in.measured = MeasurementMarkDrawings(measurements_, positions_, source_, Lines);
+    in.curves = ReferenceCurveDrawings(pinned_);
     if (projector_)
         for (CurvePolyline& c : ProjectorCurveDrawings(drawnCurves_))
-            drawings.push_back(std::move(c));
+            in.curves.push_back(std::move(c));
     if (secondLine_)
-        drawings.push_back(
+        in.curves.push_back(
             PolylineOf(secondLine_->curve, SecondWavelengthColour, projector_ ? ProjectorCurveWidth : 1));
-    return drawings;
+    if (resolvingShown() && pointerColumn_)
+        in.resolving = resolvingPowerText(*pointerColumn_);
+    in.projector = projector_;
+    return OverlayOf(in);
 }
 
 // λ₂ belongs to monochromatic light; the other sources draw their own lines.
@@ -538,10 +548,6 @@ std::string Session::measureAt(int x) {
     measurements_.record(*maximum, positions_.gratingConstant);
     readingColumn_ = maximum->column;
     return SnappedText(*maximum, positions_.gratingConstant, separator_, translate);
-}
-
-std::vector<MeasurementMarkDrawing> Session::measurementMarkDrawings() const {
-    return MeasurementMarkDrawings(measurements_, positions_, source_, Lines);
 }
 
 void Session::unknownLampChosen(std::uint64_t seed) {

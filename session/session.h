@@ -16,6 +16,7 @@
 #include "session/lesson_preset.h"
 #include "session/light_sources.h"
 #include "session/measurement.h"
+#include "session/overlay.h"
 #include "session/parameters.h"
 #include "session/reference_curve.h"
 #include "session/resolving_power.h"
@@ -174,9 +175,13 @@ class Session {
     Rgb8 swatchColor() const { return swatch_; }
     AccessibleDescriptions accessibleDescriptions() const;
     bool ordersShown() const { return ordersShown_; }
-    // The order marks for the controls as they are now, and how both views draw them.
+    // The order marks for the controls as they are now.
     std::vector<OrderMark> orderMarks() const;
-    std::vector<OrderMarkDrawing> orderMarkDrawings() const { return OrderMarkDrawings(orderMarks()); }
+    // Everything both views draw over the plot and the strip, bottom to top: the projector's
+    // axis numbers, the order marks, the measured maxima, the pinned, projector's and λ₂'s
+    // curves, the resolving power at the pointer (the last column Image1MouseMove or a plot
+    // reading key went to, until FormMouseMove) and the projector's strip border.
+    Overlay overlay() const;
     // The info page as lines of text, for a screen reader.
     std::vector<std::string> infoPageLines() const;
     const std::string& decimalSeparator() const { return separator_; }
@@ -196,7 +201,6 @@ class Session {
     }
     void measurementDeleted(int row) { measurements_.erase(row); }
     void measurementsCleared() { measurements_.clear(); }
-    std::vector<MeasurementMarkDrawing> measurementMarkDrawings() const;
     // "Unbekannte Lampe": the lamp of the seed is selected as its button would select it, and
     // its name hidden from every text until unknownLampRevealed ("Auflösen"). Selecting a source
     // by its button ends it.
@@ -221,9 +225,6 @@ class Session {
     std::optional<int> secondWavelengthNm() const { return secondWavelength_; }
     // The λ₂ curve as drawn last (monochromatic light with λ₂ only).
     const std::optional<SecondLine>& secondLine() const { return secondLine_; }
-    // What both views draw on the layer over the plot, bottom to top: the pinned curves (grey),
-    // in the projector's picture every curve again at 3 px, the λ₂ curve in its colour.
-    std::vector<CurvePolyline> curveOverlayDrawings() const;
     // The resolving power at the order under plot column x and the Rayleigh verdict for the
     // pair there (see ResolvingPowerAt), and its text; nothing, or "", where there is no pair.
     std::optional<ResolvingPower> resolvingPowerAt(int column) const;
@@ -298,6 +299,7 @@ class Session {
     bool whiteElsewhere_ = false;
     bool whitePending_ = false;
     int readingColumn_ = CenterReadingColumn;
+    std::optional<int> pointerColumn_; // the plot column under the pointer, for the resolving power
 
     PlotPicture presented_;
     ScreenColors painted_{};

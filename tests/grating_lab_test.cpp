@@ -9,6 +9,7 @@
 #include "session/projector.h"
 #include "session/resolving_power.h"
 #include "session/second_wavelength.h"
+#include "tests/overlay_drawings.h"
 #include "tests/plot_columns.h"
 #include "tests/plot_fixture.h"
 
@@ -307,7 +308,7 @@ TEST(PinnedCurves, StayWhileTheBarsMoveAndLeaveThePictureAlone) {
     session->positionChanged(Parameter::SlitCount, 10);
     session->scrollEnded(Parameter::SlitCount);
     EXPECT_NE(session->drawnCurves().front().row, twoSlits.row) << "the curve moved on";
-    const std::vector<CurvePolyline> drawings = session->curveOverlayDrawings();
+    const std::vector<Drawing> drawings = LinesOf(session->overlay().plot, LineStyle::Smooth);
     ASSERT_EQ(drawings.size(), 1u);
     EXPECT_EQ(drawings[0].colour, ReferenceGrey);
     EXPECT_EQ(drawings[0].width, 1);
@@ -316,7 +317,7 @@ TEST(PinnedCurves, StayWhileTheBarsMoveAndLeaveThePictureAlone) {
         EXPECT_EQ(drawings[0].points[j].y, twoSlits.row[j] + 0.5) << j;
     session->pinToggled();
     EXPECT_FALSE(session->curvesPinned());
-    EXPECT_TRUE(session->curveOverlayDrawings().empty());
+    EXPECT_TRUE(LinesOf(session->overlay().plot, LineStyle::Smooth).empty());
 }
 
 // The single-slit curve is a guide drawn with the curve, not a curve of the setting: pinning keeps
@@ -326,7 +327,7 @@ TEST(PinnedCurves, LeaveTheSingleSlitCurveOut) {
     session->singleSlitToggled(true);
     ASSERT_EQ(session->drawnCurves().size(), 2u);
     session->pinToggled();
-    EXPECT_EQ(session->curveOverlayDrawings().size(), 1u);
+    EXPECT_EQ(LinesOf(session->overlay().plot, LineStyle::Smooth).size(), 1u);
 }
 
 TEST(SecondWavelength, DrawsItsCurveBesideTheMainOneAndTheStripShowsBoth) {
@@ -338,7 +339,7 @@ TEST(SecondWavelength, DrawsItsCurveBesideTheMainOneAndTheStripShowsBoth) {
     // λ₂ alone, as the main curve would draw it.
     auto alone = Activated({700, 10, 650, 5}, LightSource::Monochromatic);
     EXPECT_EQ(two->secondLine()->curve.row, alone->drawnCurves().front().row);
-    const std::vector<CurvePolyline> drawings = two->curveOverlayDrawings();
+    const std::vector<Drawing> drawings = LinesOf(two->overlay().plot, LineStyle::Smooth);
     ASSERT_EQ(drawings.size(), 1u);
     EXPECT_EQ(drawings[0].colour, SecondWavelengthColour);
     // The first-order maxima of both lines are bright in the strip; each alone has only its own.
@@ -352,7 +353,7 @@ TEST(SecondWavelength, DrawsItsCurveBesideTheMainOneAndTheStripShowsBoth) {
     EXPECT_LT(brightness(*one, red), brightness(*two, red) / 4);
     EXPECT_LT(brightness(*alone, green), brightness(*two, green) / 4);
     two->secondWavelengthChanged(std::nullopt);
-    EXPECT_TRUE(two->curveOverlayDrawings().empty());
+    EXPECT_TRUE(LinesOf(two->overlay().plot, LineStyle::Smooth).empty());
     for (int x = 1; x <= 1000; ++x)
         EXPECT_EQ(brightness(*two, x), brightness(*one, x)) << "the strip of λ alone again, column " << x;
 }
@@ -381,8 +382,8 @@ TEST(Projector, DrawsEveryCurveAgainAtThreePixelsOverThePicture) {
     projected->projectorToggled();
     projected->Button5Click();
     EXPECT_TRUE(projected->picture() == normal->picture());
-    EXPECT_TRUE(normal->curveOverlayDrawings().empty());
-    const std::vector<CurvePolyline> drawings = projected->curveOverlayDrawings();
+    EXPECT_TRUE(LinesOf(normal->overlay().plot, LineStyle::Smooth).empty());
+    const std::vector<Drawing> drawings = LinesOf(projected->overlay().plot, LineStyle::Smooth);
     ASSERT_EQ(drawings.size(), 2u);
     EXPECT_EQ(drawings[0].width, 3);
     EXPECT_EQ(drawings[0].colour, (Rgb8{173, 0, 0})) << "740 nm as the white-light curves draw it";
@@ -402,7 +403,9 @@ TEST(Projector, ReadoutsAndTheSummaryBoxGrowAboutTheCornerThatHoldsThem) {
     };
     const Case cases[] = {
         {"Panel4", "Panel1", {904, 6, 89, 117}, {859, 6, 134, 176}},
-        {"Edit5", "Panel1", {952, 384, 33, 19}, {935, 374, 50, 29}},
+        // The angle readout grows about its bottom right but keeps right of the axis caption,
+        // which ends in column 942.
+        {"Edit5", "Panel1", {952, 384, 33, 19}, {944, 374, 50, 29}},
         {"Edit6", "Panel1", {484, 2, 33, 16}, {476, 2, 50, 24}},
         {"Edit6", "Panel1", {484, 2, 34, 16}, {475, 2, 51, 24}},
         {"Edit1", "Panel3", {272, 26, 41, 22}, {272, 26, 62, 33}},

@@ -6,6 +6,7 @@
 #include "session/number_text.h"
 #include "session/readout_text.h"
 #include "session/session.h"
+#include "tests/overlay_drawings.h"
 #include "tests/plot_columns.h"
 #include "tests/plot_fixture.h"
 
@@ -166,17 +167,18 @@ TEST(Measuring, MarksTheMaximaOfTheSettingShownOnly) {
     const int first = PeakColumn(7, 633, 1);
     session.measureAt(first);
     session.measureAt(1000 - first);
+    const auto marks = [&] { return LinesOf(session.overlay().plot, LineStyle::Crisp); };
     std::vector<int> columns;
-    for (const MeasurementMarkDrawing& d : session.measurementMarkDrawings())
-        columns.push_back(d.column);
+    for (const Drawing& d : marks())
+        columns.push_back(ColumnOf(d));
     EXPECT_EQ(columns, (std::vector<int>{1000 - first, first})) << "left, then right";
     session.positionChanged(Parameter::GratingConstant, 800);
-    EXPECT_TRUE(session.measurementMarkDrawings().empty()) << "another grating: the marks would lie";
+    EXPECT_TRUE(marks().empty()) << "another grating: the marks would lie";
     EXPECT_EQ(session.measurementRows().size(), 1u) << "the table keeps them";
     session.positionChanged(Parameter::GratingConstant, 700);
-    EXPECT_EQ(session.measurementMarkDrawings().size(), 2u);
+    EXPECT_EQ(marks().size(), 2u);
     session.positionChanged(Parameter::Wavelength, 500);
-    EXPECT_TRUE(session.measurementMarkDrawings().empty()) << "that curve is no longer drawn";
+    EXPECT_TRUE(marks().empty()) << "that curve is no longer drawn";
 }
 
 } // namespace

@@ -140,7 +140,7 @@ TEST(StripPicture, PaintedColumnsOverThePanel) {
 // wavelengths, violet above red, and its lines start below both rows.
 TEST(OrderMarks, DrawnInRowsPerWavelength) {
     Session session{WhitePicture()};
-    const std::vector<OrderMarkDrawing> mono = session.orderMarkDrawings();
+    const std::vector<OrderMarkDrawing> mono = OrderMarkDrawings(session.orderMarks());
     ASSERT_FALSE(mono.empty());
     const std::vector<OrderMark> marks = session.orderMarks();
     for (std::size_t i = 0; i < mono.size(); ++i) {
@@ -151,7 +151,7 @@ TEST(OrderMarks, DrawnInRowsPerWavelength) {
         EXPECT_EQ(mono[i].lineBottom, ZeroIntensityRow);
     }
     session.setControls({}, LightSource::White, false);
-    const std::vector<OrderMarkDrawing> white = session.orderMarkDrawings();
+    const std::vector<OrderMarkDrawing> white = OrderMarkDrawings(session.orderMarks());
     std::set<int> labelRows;
     for (const OrderMarkDrawing& m : white) {
         labelRows.insert(m.labelTop);

@@ -110,8 +110,6 @@ std::string TForm1::decimalSeparator() const {
 void TForm1::showSession() {
     showVisibility();
     showControls();
-    if (session_.ordersShown())
-        showOrderMarks();
     if (session_.measuring() || !measurementWindow_->isHidden())
         showMeasurements();
     showLab();
@@ -416,7 +414,8 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
         if (watched == Image1) {
             session_.Image1MouseMove(p.x(), p.y());
             setReadout(Edit6, QString::fromStdString(session_.intensityReadout()));
-            labPointerAt(p.x());
+            if (session_.resolvingShown())
+                showOverlay();
         } else {
             session_.PaintBox2MouseMove(p.x());
         }
@@ -480,7 +479,8 @@ bool TForm1::readingKeyPressed(QWidget* area, const QKeyEvent* key) {
                                                    found->second, key->modifiers() & Qt::ShiftModifier));
     if (area != PaintBox2) {
         setReadout(Edit6, QString::fromStdString(session_.intensityReadout()));
-        labPointerAt(session_.readingColumn());
+        if (session_.resolvingShown())
+            showOverlay();
         // The resolving power, where it is shown, is read with the position.
         if (session_.resolvingShown())
             if (const std::string r = session_.resolvingPowerText(session_.readingColumn()); !r.empty())
@@ -517,6 +517,7 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
 // Reached only over the window's own background: the panels take the moves over them.
 void TForm1::mouseMoveEvent(QMouseEvent*) {
     session_.FormMouseMove();
-    labPointerAt(std::nullopt);
+    if (session_.resolvingShown())
+        showOverlay();
     showVisibility();
 }

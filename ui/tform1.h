@@ -27,10 +27,7 @@ class Panel;
 class Notice;
 class InfoText;
 class PlotArea;
-class OrderOverlay;
-class LabOverlay;
-class StripFrame;
-class MeasurementOverlay;
+class DrawingOverlay;
 class MeasurementWindow;
 class Shape;
 class StripArea;
@@ -142,12 +139,10 @@ class TForm1 : public QWidget, private SessionObserver {
     // "Ordnungen anzeigen" (key O, the plot's menu): the order marks over the plot, on or off.
     void toggleOrders();
     bool ordersShown() const { return session_.ordersShown(); }
-    const OrderOverlay* orderOverlay() const { return orderOverlay_; }
     // "Messen" (key M, the plot's menu): a click, tap or Enter on the plot records the nearest
     // principal maximum; the marks show over the plot and the table in "Messprotokoll".
     void toggleMeasuring();
     bool measuring() const { return session_.measuring(); }
-    const MeasurementOverlay* measurementOverlay() const { return measurementOverlay_; }
     MeasurementWindow* measurementWindow() const { return measurementWindow_; }
     // "Unbekannte Lampe" (the plot's menu): a lamp chosen by a fresh seed, its name hidden;
     // "Auflösen" names it.
@@ -171,7 +166,9 @@ class TForm1 : public QWidget, private SessionObserver {
     void saveData();
     // The CSV as "Daten speichern (CSV)" and --csv write it, UTF-8.
     QByteArray dataCsv() const;
-    const LabOverlay* labOverlay() const { return labOverlay_; }
+    // The layers over the plot and the strip with what the session draws there (Session::overlay).
+    const DrawingOverlay* plotOverlay() const { return plotOverlay_; }
+    const DrawingOverlay* stripOverlay() const { return stripOverlay_; }
     // The file name chosen in the CSV's save dialog (empty if the user cancels).
     std::function<QString(const QString& proposed)> AskCsvFileName;
 
@@ -219,11 +216,11 @@ class TForm1 : public QWidget, private SessionObserver {
     bool readingKeyPressed(QWidget* area, const QKeyEvent* key);
     void readingFocusChanged(QWidget* area, bool focused);
     void buildTeachingAids();
-    void showOrderMarks();
+    // Both layers as the session draws them, after every event that may change them.
+    void showOverlay();
     void buildLab();
-    // The layer of comparing tools after every event; the pointer's column (or none).
+    // The overlay and the projector's look after every event.
     void showLab();
-    void labPointerAt(std::optional<int> column);
     void showProjector();
     void announceSwitch(const QString& name, bool on);
     void buildMeasuring();
@@ -260,15 +257,12 @@ class TForm1 : public QWidget, private SessionObserver {
     int progressRepaintInterval_ = 16;
     QElapsedTimer progressPainted_; // since the last repaint of the bar
     bool infoPictureRead_ = false;
-    OrderOverlay* orderOverlay_ = nullptr;             // the order marks over the plot area
-    MeasurementOverlay* measurementOverlay_ = nullptr; // the measured maxima over the plot area
-    MeasurementWindow* measurementWindow_ = nullptr;   // "Messprotokoll"
-    QString saveFolder_;                               // where the save dialog opens
+    DrawingOverlay* plotOverlay_ = nullptr;          // marks, comparing curves, resolving power over the plot
+    DrawingOverlay* stripOverlay_ = nullptr;         // the projector's border over the strip
+    MeasurementWindow* measurementWindow_ = nullptr; // "Messprotokoll"
+    QString saveFolder_;                             // where the save dialog opens
     LessonPreset startPreset_;
-    LabOverlay* labOverlay_ = nullptr; // pinned curves, λ₂, projector curves, resolving power
-    StripFrame* stripFrame_ = nullptr; // the projector's strip border
-    std::optional<int> labPointer_;    // the plot column under the pointer or reading position
-    bool projectorLook_ = false;       // the readouts are shown in the projector's size
+    bool projectorLook_ = false;                          // the readouts are shown in the projector's size
     QHash<QWidget*, std::pair<QFont, QRect>> normalLook_; // fonts and places outside the projector
     bool offerAnnounced_ = false;                   // "Spektrum berechnen" announced since the last strip
     QHash<QWidget*, Qt::FocusPolicy> coveredFocus_; // focus policies of the covered controls

@@ -5,7 +5,6 @@
 #include "session/csv_export.h"
 #include "session/projector.h"
 #include "ui/accessible_nodes.h"
-#include "ui/lab_overlay.h"
 #include "ui/panel.h"
 #include "ui/picture_file.h"
 #include "ui/plot_area.h"
@@ -22,10 +21,6 @@
 #include <QStandardPaths>
 
 void TForm1::buildLab() {
-    // Over the order marks, under the pointer's layer and the summary box.
-    labOverlay_ = new LabOverlay(PaintBox1->parentWidget(), PaintBox1->geometry());
-    labOverlay_->stackUnder(Image1);
-    stripFrame_ = new StripFrame(PaintBox2->parentWidget(), PaintBox2->geometry(), ProjectorStripBorder);
     const auto key = [this](QKeySequence k, void (TForm1::*slot)()) {
         connect(new QShortcut(k, this), &QShortcut::activated, this, slot);
     };
@@ -78,27 +73,12 @@ void TForm1::toggleResolving() {
     announceSwitch(tr("Auflösungsvermögen"), session_.resolvingShown());
 }
 
-void TForm1::labPointerAt(std::optional<int> column) {
-    labPointer_ = column;
-    if (session_.resolvingShown())
-        showLab();
-}
-
 void TForm1::showLab() {
-    if (!labOverlay_)
-        return;
-    QString resolving;
-    if (session_.resolvingShown() && labPointer_)
-        resolving = QString::fromStdString(session_.resolvingPowerText(*labPointer_));
-    const int font =
-        session_.projectorShown() ? static_cast<int>(Pt10Pixels * ProjectorFontScale) : Pt10Pixels;
-    labOverlay_->setContent(session_.curveOverlayDrawings(), resolving, font);
+    showOverlay();
     if (projectorLook_ != session_.projectorShown()) {
         projectorLook_ = session_.projectorShown();
         showProjector();
     }
-    if (stripFrame_->isVisible() != session_.projectorShown())
-        stripFrame_->setVisible(session_.projectorShown());
 }
 
 // The readouts and the summary box grow as ProjectorGeometry places them; off again, every one

@@ -1,9 +1,7 @@
 // The grating lab in the window: measuring the principal maxima into "Messprotokoll", and the
 // unknown lamp. None of it changes the window until it is asked for.
 #include "ui/accessible_nodes.h"
-#include "ui/measurement_overlay.h"
 #include "ui/measurement_window.h"
-#include "ui/order_overlay.h"
 #include "ui/plot_area.h"
 #include "ui/tform1.h"
 
@@ -12,10 +10,6 @@
 #include <QSignalBlocker>
 
 void TForm1::buildMeasuring() {
-    // Over the order marks: both may be shown, the marks of a measurement are drawn below the
-    // order labels.
-    measurementOverlay_ = new MeasurementOverlay(PaintBox1->parentWidget(), PaintBox1->geometry());
-    measurementOverlay_->stackUnder(Image1);
     measurementWindow_ = new MeasurementWindow(this);
     measurementWindow_->rowDeleted = [this](int row) {
         session_.measurementDeleted(row);
@@ -83,9 +77,7 @@ void TForm1::uncheckSources() {
 }
 
 void TForm1::showMeasurements() {
-    if (session_.measuring())
-        measurementOverlay_->setMarks(session_.measurementMarkDrawings());
-    measurementOverlay_->setVisible(session_.measuring());
+    showOverlay();
     if (!measurementWindow_->isHidden()) {
         measurementWindow_->showTable(session_.measurementTable(), session_.lampNameHidden(),
                                       session_.revelation());

@@ -1,9 +1,10 @@
 // What the window offers beyond the classic controls: the order marks over the plot, saving
 // the picture, the keyboard shortcuts, and a lesson's start setting from the command line.
 // None of it changes the window until it is asked for.
-#include "ui/order_overlay.h"
+#include "ui/drawing_painter.h"
 #include "ui/picture_file.h"
 #include "ui/plot_area.h"
+#include "ui/strip_area.h"
 #include "ui/tform1.h"
 
 #include <QCheckBox>
@@ -17,8 +18,10 @@
 
 void TForm1::buildTeachingAids() {
     // Over the picture of the plot area, under the pointer's layer and the summary box.
-    orderOverlay_ = new OrderOverlay(PaintBox1->parentWidget(), PaintBox1->geometry());
-    orderOverlay_->stackUnder(Image1);
+    plotOverlay_ = new DrawingOverlay(PaintBox1->parentWidget(), PaintBox1->geometry());
+    plotOverlay_->setAccessibleName(tr("Markierungen und Vergleichskurven"));
+    plotOverlay_->stackUnder(Image1);
+    stripOverlay_ = new DrawingOverlay(PaintBox2->parentWidget(), PaintBox2->geometry());
 
     Image1->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(Image1, &QWidget::customContextMenuRequested, this, [this](QPoint at) {
@@ -66,17 +69,16 @@ void TForm1::buildTeachingAids() {
 
 void TForm1::toggleOrders() {
     session_.ordersToggled();
-    showOrderMarks();
+    showOverlay();
 }
 
-// The marks follow the setting: called after every event while they are shown.
-void TForm1::showOrderMarks() {
-    if (!session_.ordersShown()) {
-        orderOverlay_->hide();
+// The marks and curves follow the setting: called after every event.
+void TForm1::showOverlay() {
+    if (!plotOverlay_)
         return;
-    }
-    orderOverlay_->setMarks(session_.orderMarkDrawings());
-    orderOverlay_->show();
+    Overlay overlay = session_.overlay();
+    plotOverlay_->setDrawings(std::move(overlay.plot));
+    stripOverlay_->setDrawings(std::move(overlay.strip));
 }
 
 void TForm1::savePicture() {

@@ -4,9 +4,10 @@
 // exactly as without it.
 #include "session/projector.h"
 #include "session/second_wavelength.h"
+#include "tests/overlay_drawings.h"
 #include "tests/plot_columns.h"
 #include "tests/ui/started_form.h"
-#include "ui/lab_overlay.h"
+#include "ui/drawing_painter.h"
 #include "ui/panel.h"
 #include "ui/plot_area.h"
 #include "ui/scroll_bar.h"
@@ -30,19 +31,19 @@ TEST(PinnedCurve, KeyFHoldsTheCurveWhileTheBarsMoveAndReleasesIt) {
     const QImage plain = Rgb(form->exportPicture());
     const QImage picture = Rgb(form->PaintBox1->picture());
     QTest::keyClick(form.get(), Qt::Key_F);
-    ASSERT_TRUE(form->labOverlay()->isVisible());
+    ASSERT_TRUE(form->plotOverlay()->isVisible());
     EXPECT_EQ(Rgb(form->PaintBox1->picture()), picture) << "the reference never enters the plot picture";
     // The reference lies on the curve it was taken from: only anti-aliasing may differ.
     const QImage pinned = Rgb(form->exportPicture());
     EXPECT_EQ(pinned.copy(0, 400, 1000, 120), plain.copy(0, 400, 1000, 120)) << "the strip is untouched";
     form->ScrollBar4->setValue(10);
     const QImage moved = Rgb(form->exportPicture());
-    ASSERT_EQ(form->labOverlay()->curves().size(), 1u);
-    const std::vector<CurvePolyline> reference = form->labOverlay()->curves();
+    const std::vector<Drawing> reference = LinesOf(form->plotOverlay()->drawings(), LineStyle::Smooth);
+    ASSERT_EQ(reference.size(), 1u);
     // Grey pixels of the two-slit curve stand where the ten-slit picture is white.
     const QImage tenSlits = Rgb(form->PaintBox1->picture());
     int onWhite = 0, grey = 0;
-    for (const CurvePolyline::Point& p : reference[0].points) {
+    for (const DrawingPoint& p : reference[0].points) {
         const int x = static_cast<int>(p.x), y = static_cast<int>(p.y);
         if (y < 20 || y > 360 || tenSlits.pixel(x, y) != qRgb(255, 255, 255))
             continue;
@@ -53,7 +54,7 @@ TEST(PinnedCurve, KeyFHoldsTheCurveWhileTheBarsMoveAndReleasesIt) {
     ASSERT_GT(onWhite, 20);
     EXPECT_GE(grey, onWhite * 9 / 10) << grey << " of " << onWhite << " samples drawn grey";
     QTest::keyClick(form.get(), Qt::Key_F);
-    EXPECT_FALSE(form->labOverlay()->isVisible());
+    EXPECT_FALSE(form->plotOverlay()->isVisible());
     auto fresh = StartedForm();
     fresh->ScrollBar4->setValue(10);
     EXPECT_EQ(Rgb(form->exportPicture()), Rgb(fresh->exportPicture())) << "released, nothing is left";
@@ -65,22 +66,25 @@ TEST(ResolvingPower, TheMercuryYellowPairAtHundredSlitsUnderThePointer) {
     form->ScrollBar4->setValue(100);
     const double mean = (576.96 + 579.07) / 2 * 1e-9, g = 7e-6;
     MoveMouse(form->Image1, QPoint(ColumnOfSine(2 * mean / g), 200));
-    EXPECT_FALSE(form->labOverlay()->isVisible()) << "not asked for";
+    EXPECT_FALSE(form->plotOverlay()->isVisible()) << "not asked for";
     const QImage plain = Rgb(form->exportPicture());
     QTest::keyClick(form.get(), Qt::Key_R);
     MoveMouse(form->Image1, QPoint(ColumnOfSine(2 * mean / g), 200));
-    EXPECT_TRUE(form->labOverlay()->isVisible());
+    EXPECT_TRUE(form->plotOverlay()->isVisible());
     // Its box stands beside the plot's right edge below the summary box, which it leaves alone.
     const QImage shown = Rgb(form->exportPicture());
     const QRect summary = form->Panel4->geometry().translated(0, -10); // the plot starts 10 px down the panel
     EXPECT_EQ(shown.copy(summary), plain.copy(summary));
     EXPECT_NE(shown.copy(600, 125, 400, 30), plain.copy(600, 125, 400, 30));
     EXPECT_EQ(shown.copy(0, 0, 1000, 120), plain.copy(0, 0, 1000, 120)) << "only the box changed";
-    EXPECT_TRUE(form->labOverlay()->resolvingText().endsWith(QStringLiteral("– nicht getrennt")))
-        << form->labOverlay()->resolvingText().toStdString();
+    EXPECT_TRUE(QString::fromStdString(BoxedText(form->plotOverlay()->drawings()))
+                    .endsWith(QStringLiteral("– nicht getrennt")))
+        << QString::fromStdString(BoxedText(form->plotOverlay()->drawings())).toStdString();
     MoveMouse(form->Image1, QPoint(1000 - ColumnOfSine(3 * mean / g), 200));
-    EXPECT_TRUE(form->labOverlay()->resolvingText().startsWith(QStringLiteral("3. Ordnung: R = k·N = 300")));
-    EXPECT_TRUE(form->labOverlay()->resolvingText().endsWith(QStringLiteral("– getrennt")));
+    EXPECT_TRUE(QString::fromStdString(BoxedText(form->plotOverlay()->drawings()))
+                    .startsWith(QStringLiteral("3. Ordnung: R = k·N = 300")));
+    EXPECT_TRUE(QString::fromStdString(BoxedText(form->plotOverlay()->drawings()))
+                    .endsWith(QStringLiteral("– getrennt")));
 }
 
 TEST(SecondWavelength, KeyWDrawsItsCurveAndStripAndTakesThemAway) {
@@ -89,8 +93,9 @@ TEST(SecondWavelength, KeyWDrawsItsCurveAndStripAndTakesThemAway) {
     const QImage plain = Rgb(form->exportPicture());
     QTest::keyClick(form.get(), Qt::Key_W);
     ASSERT_EQ(form->session().secondWavelengthNm(), 502);
-    ASSERT_EQ(form->labOverlay()->curves().size(), 1u);
-    EXPECT_EQ(form->labOverlay()->curves()[0].colour, SecondWavelengthColour);
+    const std::vector<Drawing> curves = LinesOf(form->plotOverlay()->drawings(), LineStyle::Smooth);
+    ASSERT_EQ(curves.size(), 1u);
+    EXPECT_EQ(curves[0].colour, SecondWavelengthColour);
     QTest::keyClick(form.get(), Qt::Key_Plus);
     EXPECT_EQ(form->session().secondWavelengthNm(), 503);
     EXPECT_NE(Rgb(form->exportPicture()), plain);
@@ -107,8 +112,9 @@ TEST(Projector, LargerReadoutsAndThickCurvesOnlyWhileOn) {
     form->toggleProjector();
     EXPECT_GT(form->Panel4->width(), summary);
     EXPECT_EQ(form->Label8->font().pixelSize(), std::lround(label * ProjectorFontScale));
-    ASSERT_FALSE(form->labOverlay()->curves().empty());
-    EXPECT_EQ(form->labOverlay()->curves()[0].width, ProjectorCurveWidth);
+    const std::vector<Drawing> curves = LinesOf(form->plotOverlay()->drawings(), LineStyle::Smooth);
+    ASSERT_FALSE(curves.empty());
+    EXPECT_EQ(curves[0].width, ProjectorCurveWidth);
     const QImage projected = Rgb(form->exportPicture());
     EXPECT_NE(projected.copy(0, 0, 1000, 410), plain.copy(0, 0, 1000, 410));
     EXPECT_NE(projected.copy(0, 410, 1000, 110), plain.copy(0, 410, 1000, 110)) << "the strip's border";

@@ -2,11 +2,12 @@
 // "Messprotokoll" with the mouse and the keyboard, the marks over the plot, and the unknown lamp
 // from the command line's options to "Auflösen".
 #include "session/unknown_lamp.h"
+#include "tests/overlay_drawings.h"
 #include "tests/plot_columns.h"
 #include "tests/ui/started_form.h"
 #include "ui/accessible_nodes.h"
 #include "ui/command_line.h"
-#include "ui/measurement_overlay.h"
+#include "ui/drawing_painter.h"
 #include "ui/measurement_window.h"
 #include "ui/plot_area.h"
 
@@ -74,8 +75,8 @@ TEST(Measuring, ClicksOnTheOrdersOneToThreeGiveTheWavelength) {
 
     // The marks: on the layer over the plot, in the export while measuring is on, never in the picture.
     std::set<int> marked;
-    for (const MeasurementMarkDrawing& m : form->measurementOverlay()->marks())
-        marked.insert(m.column);
+    for (const Drawing& m : LinesOf(form->plotOverlay()->drawings(), LineStyle::Crisp))
+        marked.insert(ColumnOf(m));
     std::set<int> expected;
     for (int k = 1; k <= 3; ++k)
         expected.insert({OrderColumn(k), 1000 - OrderColumn(k)});
@@ -93,7 +94,7 @@ TEST(Measuring, ClicksOnTheOrdersOneToThreeGiveTheWavelength) {
                 ASSERT_TRUE(near) << x << ", " << y;
             }
     QTest::keyClick(form.get(), Qt::Key_M);
-    EXPECT_FALSE(form->measurementOverlay()->isVisible());
+    EXPECT_FALSE(form->plotOverlay()->isVisible());
     EXPECT_EQ(Rgb(form->exportPicture()), plain) << "measuring off: the export as before";
 }
 

@@ -1,8 +1,9 @@
 // The teaching aids of the window: the order marks over the plot, saving the picture, the
 // shortcuts, and a lesson's start setting, from the window and from the command line.
+#include "tests/overlay_drawings.h"
 #include "tests/test_pictures.h"
 #include "tests/ui/started_form.h"
-#include "ui/order_overlay.h"
+#include "ui/drawing_painter.h"
 #include "ui/plot_area.h"
 #include "ui/strip_area.h"
 
@@ -28,7 +29,8 @@ TEST(OrderMarks, KeyOShowsThemOverThePictureAndTheExport) {
     const QImage picture = Rgb(form->PaintBox1->picture());
     QTest::keyClick(form.get(), Qt::Key_O);
     ASSERT_TRUE(form->ordersShown());
-    ASSERT_TRUE(form->orderOverlay()->isVisible());
+    ASSERT_TRUE(form->plotOverlay()->isVisible());
+    const auto marks = [&] { return LinesOf(form->plotOverlay()->drawings(), LineStyle::Dashed); };
     const QImage marked = Rgb(form->exportPicture());
     EXPECT_EQ(Rgb(form->PaintBox1->picture()), picture) << "the marks never enter the plot picture";
     // The marks change the export in their own columns (and the labels around them) only.
@@ -38,22 +40,22 @@ TEST(OrderMarks, KeyOShowsThemOverThePictureAndTheExport) {
             if (marked.pixel(x, y) != plain.pixel(x, y))
                 changed.insert(x);
     ASSERT_FALSE(changed.empty());
-    for (const OrderMarkDrawing& m : form->orderOverlay()->marks())
-        EXPECT_TRUE(changed.count(m.column)) << "order " << m.label << " at column " << m.column;
+    for (const Drawing& m : marks())
+        EXPECT_TRUE(changed.count(ColumnOf(m))) << "column " << ColumnOf(m);
     for (int x : changed) {
         bool nearMark = false;
-        for (const OrderMarkDrawing& m : form->orderOverlay()->marks())
-            nearMark = nearMark || std::abs(x - m.column) <= 15;
+        for (const Drawing& m : marks())
+            nearMark = nearMark || std::abs(x - ColumnOf(m)) <= 15;
         EXPECT_TRUE(nearMark) << "column " << x;
     }
     EXPECT_EQ(marked.copy(0, 400, 1000, 120), plain.copy(0, 400, 1000, 120)) << "the strip is untouched";
     // They follow the setting, and go with the second O.
     form->ScrollBar4->setValue(5);
-    EXPECT_EQ(form->orderOverlay()->marks().size(), form->session().orderMarks().size());
+    EXPECT_EQ(marks().size(), form->session().orderMarks().size());
     form->ScrollBar1->setValue(300);
-    EXPECT_EQ(form->orderOverlay()->marks().front().column, form->session().orderMarks().front().column);
+    EXPECT_EQ(ColumnOf(marks().front()), form->session().orderMarks().front().column);
     QTest::keyClick(form.get(), Qt::Key_O);
-    EXPECT_FALSE(form->orderOverlay()->isVisible());
+    EXPECT_FALSE(form->plotOverlay()->isVisible());
 }
 
 struct Saving : testing::Test {
