@@ -398,7 +398,7 @@ EMSCRIPTEN_KEEPALIVE int gb_orders_toggled() {
 EMSCRIPTEN_KEEPALIVE const char* gb_order_marks() {
     JsonArray marks;
     if (page.session->ordersShown())
-        for (const OrderMarkDrawing& m : page.session->orderMarkDrawings()) {
+        for (const OrderMarkDrawing& m : OrderMarkDrawings(page.session->orderMarks())) {
             JsonObject o;
             o.field("column", m.column);
             o.field("lineTop", m.lineTop);
@@ -454,18 +454,25 @@ EMSCRIPTEN_KEEPALIVE const char* gb_measurements() {
     JsonArray cells;
     for (const std::vector<std::string>& row : table.cells)
         cells.add(strings(row));
+    // The measured maxima: each a crisp line from the session's overlay with its triangle.
     JsonArray marks;
-    if (s.measuring())
-        for (const MeasurementMarkDrawing& m : s.measurementMarkDrawings()) {
-            JsonObject o;
-            o.field("column", m.column);
-            o.field("lineTop", m.lineTop);
-            o.field("lineBottom", m.lineBottom);
-            o.field("triangleWidth", m.triangleWidth);
-            o.field("triangleHeight", m.triangleHeight);
-            o.field("colour", CssColour(m.colour.r, m.colour.g, m.colour.b));
-            marks.add(o);
-        }
+    const std::vector<Drawing> drawn = s.overlay().plot;
+    for (std::size_t i = 0; i + 1 < drawn.size(); ++i) {
+        const Drawing& line = drawn[i];
+        const Drawing& triangle = drawn[i + 1];
+        if (line.kind != DrawingKind::Polyline || line.style != LineStyle::Crisp ||
+            triangle.kind != DrawingKind::Triangle)
+            continue;
+        const int top = static_cast<int>(line.points.front().y);
+        JsonObject o;
+        o.field("column", static_cast<int>(line.points.front().x));
+        o.field("lineTop", top);
+        o.field("lineBottom", static_cast<int>(line.points.back().y));
+        o.field("triangleWidth", static_cast<int>(triangle.points[1].x - triangle.points[0].x) + 1);
+        o.field("triangleHeight", top - static_cast<int>(triangle.points[0].y));
+        o.field("colour", CssColour(line.colour.r, line.colour.g, line.colour.b));
+        marks.add(o);
+    }
     JsonObject o;
     o.field("measuring", s.measuring());
     o.raw("headings", strings(table.headings));
@@ -531,9 +538,11 @@ EMSCRIPTEN_KEEPALIVE const char* gb_projector_layout() {
 // The curves over the plot, bottom to top: [{colour, width, points: [x0, y0, x1, y1, …]}].
 EMSCRIPTEN_KEEPALIVE const char* gb_overlay_curves() {
     JsonArray curves;
-    for (const CurvePolyline& c : page.session->curveOverlayDrawings()) {
+    for (const Drawing& c : page.session->overlay().plot) {
+        if (c.kind != DrawingKind::Polyline || c.style != LineStyle::Smooth)
+            continue;
         std::string points;
-        for (const CurvePolyline::Point& p : c.points)
+        for (const DrawingPoint& p : c.points)
             points +=
                 (points.empty() ? "" : ",") + FullPrecisionText(p.x, ".") + "," + FullPrecisionText(p.y, ".");
         JsonObject o;
