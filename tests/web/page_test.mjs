@@ -815,13 +815,16 @@ describe('what the page offers beyond the window\'s classic controls', {skip: ch
         // Every text 1,5 times as large, to the whole pixel.
         for (const id of ['Label8', 'Label14', 'Edit1', 'Edit5', 'Edit6'])
             assert.equal(large[id].font, Math.round(normal[id].font * 1.5), id);
-        // The summary box grows about its top right corner and stays over the plot, the angle
-        // readout about its bottom right, the intensity readout about its middle.
+        // The summary box grows about its top right corner and stays over the plot, the intensity
+        // readout about its middle.
         assert.ok(Math.abs(large.Panel4.width / normal.Panel4.width - 1.5) < 0.02, 'the summary box');
         assert.equal(large.Panel4.right, normal.Panel4.right);
         assert.equal(large.Panel4.top, normal.Panel4.top);
-        assert.equal(large.Edit5.right, normal.Edit5.right);
+        // The angle readout keeps its bottom and moves right, up to the plot's edge, clear of the
+        // axis caption that ends 942 px into the plot.
         assert.equal(large.Edit5.bottom, normal.Edit5.bottom);
+        assert.ok(large.Edit5.left >= plot.x + 943 && large.Edit5.right <= plot.x + plot.width,
+                  `${large.Edit5.left} ${large.Edit5.right}`);
         assert.ok(Math.abs((large.Edit6.left + large.Edit6.right) - (normal.Edit6.left + normal.Edit6.right)) <= 1);
         assert.equal(large.Edit1.left, normal.Edit1.left);
         assert.ok(large.Label14.left - large.Panel4.left > normal.Label14.left - normal.Panel4.left, 'the µ moves with it');
