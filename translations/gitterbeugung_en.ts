@@ -542,13 +542,6 @@
     </message>
 </context>
 <context>
-    <name>LabOverlay</name>
-    <message>
-        <source>Vergleichskurven</source>
-        <translation>Comparison curves</translation>
-    </message>
-</context>
-<context>
     <name>LampName</name>
     <message>
         <source>Wasserstoff</source>
@@ -626,13 +619,6 @@
     </message>
 </context>
 <context>
-    <name>MeasurementOverlay</name>
-    <message>
-        <source>Gemessene Maxima</source>
-        <translation>Measured maxima</translation>
-    </message>
-</context>
-<context>
     <name>MeasurementWindow</name>
     <message>
         <source>Messprotokoll</source>
@@ -665,13 +651,6 @@
     <message>
         <source>zweite Wellenlänge λ₂</source>
         <translation>Second wavelength λ₂</translation>
-    </message>
-</context>
-<context>
-    <name>OrderOverlay</name>
-    <message>
-        <source>Beugungsordnungen</source>
-        <translation>Diffraction orders</translation>
     </message>
 </context>
 <context>
@@ -946,6 +925,10 @@
     <message>
         <source>Unbekannte Lampe gewählt</source>
         <translation>Unknown lamp chosen</translation>
+    </message>
+    <message>
+        <source>Markierungen und Vergleichskurven</source>
+        <translation>Marks and comparison curves</translation>
     </message>
 </context>
 <context>
