@@ -3,6 +3,7 @@
 // for white light, on request. The straightforward extended-precision strips are measured
 // beside the program's, so the speed-up reads as a ratio from one run.
 #include "bench/bench_scene.h"
+#include "bench/strip_sines.h"
 #include "model/line_table.h"
 #include "model/scroll_parameters.h"
 #include "pattern/lamp_pattern.h"
@@ -107,6 +108,33 @@ void WhitePattern(benchmark::State& bench) {
         SessionInternals{f.session}.ComputeWhitePattern();
 }
 BENCHMARK(WhitePattern)->Apply(SceneArgs);
+
+// What a strip worker of the page computes, share 0 of 1 or 2, without a session.
+void WhiteStripShareOf(benchmark::State& bench) {
+    const ScrollPositions p = BenchScene(static_cast<int>(bench.range(0)), bench.range(1) != 0);
+    const int shares = static_cast<int>(bench.range(2));
+    for (auto _ : bench)
+        benchmark::DoNotOptimize(WhiteStripShare(p, {0, shares}, [](int) {}));
+}
+BENCHMARK(WhiteStripShareOf)
+    ->ArgNames({"N", "heaviest", "shares"})
+    ->ArgsProduct({{2}, {0}, {1, 2}})
+    ->Args({100, 0, 1})
+    ->Args({100, 0, 2})
+    ->Args({100, 1, 1})
+    ->Args({100, 1, 2})
+    ->Unit(benchmark::kMillisecond);
+
+// The sines of the strip's double sums (strip_sines.h): the code's own against the library's.
+void StripSineCost(benchmark::State& bench) {
+    const ScrollPositions p = BenchScene(static_cast<int>(bench.range(0)), bench.range(1) != 0);
+    for (auto _ : bench)
+        benchmark::DoNotOptimize(StripSines(p, bench.range(2) != 0));
+}
+BENCHMARK(StripSineCost)
+    ->ArgNames({"N", "heaviest", "library"})
+    ->ArgsProduct({{2}, {0}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
 
 void WhitePatternReference(benchmark::State& bench) {
     Fixture f(bench, LightSource::White);

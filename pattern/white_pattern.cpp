@@ -24,3 +24,12 @@ void ComputeWhitePattern(SimulationState& s, ScreenColors& colors, const std::fu
     s.PeakIntensity = 1;
     ComputeSpectrumStrip(s, WhiteSpectrumLines(), WhiteStripRule(s.SlitCount), colors, progress, share);
 }
+
+ScreenColors WhiteStripShare(const ScrollPositions& positions, StripShare share,
+                             const std::function<void(int)>& progress) {
+    SimulationState s;
+    SetParametersFromScrollBars(s, positions);
+    ScreenColors colors{};
+    ComputeWhitePattern(s, colors, progress, share);
+    return colors;
+}

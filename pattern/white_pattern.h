@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/screen_colors.h"
+#include "model/scroll_parameters.h"
 #include "model/simulation_state.h"
 #include "pattern/spectrum_strip.h"
 
@@ -17,3 +18,9 @@ inline constexpr int WhiteLastNanometre = 740;
 // ComputeSpectrumStrip).
 void ComputeWhitePattern(SimulationState& s, ScreenColors& colors, const std::function<void(int)>& progress,
                          StripShare share = {});
+
+// The same strip from the bar positions alone, as the session computes it after reading them,
+// for an instance that holds no session (the page's strip workers): the share's columns of the
+// colours, every other column black.
+ScreenColors WhiteStripShare(const ScrollPositions& positions, StripShare share,
+                             const std::function<void(int)>& progress);

@@ -33,5 +33,6 @@ if [ ! -f build-web/CMakeCache.txt ]; then
   emcmake cmake -S . -B build-web -G Ninja -DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O3 -DNDEBUG" \
     -DCMAKE_TRY_COMPILE_TARGET_TYPE=STATIC_LIBRARY
 fi
-cmake --build build-web -j 2 --target web_site
+# The site by default; "web_bench" adds the browser benchmark's module (bench/web_bench.mjs).
+cmake --build build-web -j 2 --target "${@:-web_site}"
 echo "Seite gebaut: $root/build-web/site/"

@@ -255,14 +255,6 @@ void Session::Button1Click() {
     ShowPattern();
 }
 
-// The worker's side: the colours alone, from the bars as they stand.
-const ScreenColors& Session::computeWhitePattern(StripShare share) {
-    ReadParameters(true);
-    ::ComputeWhitePattern(
-        State, Colors, [this](int position) { observer_->progressAdvanced(position); }, share);
-    return Colors;
-}
-
 // The rest of the waiting handler: the steps after the computation, with its colours.
 void Session::whitePatternComputed(const ScreenColors& computed) {
     if (!whitePending_)

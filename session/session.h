@@ -132,11 +132,11 @@ class Session {
     // positions, for a front end that must keep painting meanwhile. Once set, every handler that
     // computes it (a source click, "Spektrum berechnen", "Zurück") stops where the computation
     // starts: the strip cleared, the progress bar shown, the rest of the handler waiting for
-    // whitePatternComputed with the colours computeWhitePattern gave there. Split between
-    // sessions, each computes a share and MergeStripShares makes the whole of their colours.
+    // whitePatternComputed with the colours WhiteStripShare (white_pattern.h) gave there for
+    // the bar positions: split between workers, each computes a share and MergeStripShares
+    // makes the whole of their colours.
     void computeWhiteElsewhere(bool elsewhere) { whiteElsewhere_ = elsewhere; }
     bool whitePatternPending() const { return whitePending_; }
-    const ScreenColors& computeWhitePattern(StripShare share = {});
     void whitePatternComputed(const ScreenColors& computed);
     void Button2Click(); // "neu zeichnen": what "Zurück" does
     void Button4Click(); // "Info"

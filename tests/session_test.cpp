@@ -1,12 +1,14 @@
 // The handler rules as the session runs them, without any window: what becomes visible, what
 // the strip shows, and what a front end is asked to do at once, event by event.
 #include "model/wavelength_color.h"
+#include "pattern/white_pattern.h"
 #include "session/session_internals.h"
 #include "tests/plot_fixture.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -75,15 +77,17 @@ TEST_F(Started, WhiteLightDragWaitsForSpektrumBerechnen) {
     EXPECT_EQ(session.stripState(), StripState::Pattern);
 }
 
-// The white-light strip computed by a second session at the same positions, as the page's worker
-// does, on every path that computes it: each handler stops at the computation with the strip
-// cleared and the progress bar shown, and the colours handed in finish it as the session that
-// computes its own: the same strip, plot, readouts and visibility.
+// The white-light strip computed without a session from the bar positions, in the two shares
+// of the page's workers, on every path that computes it: each handler stops at the computation
+// with the strip cleared and the progress bar shown, and the merged colours handed in finish it
+// as the session that computes its own: the same strip, plot, readouts and visibility.
 ScreenColors ComputedElsewhere(const Session& at) {
-    Session worker{WhitePicture()};
-    for (Parameter p : AllParameters)
-        worker.positionChanged(p, at.position(p));
-    return worker.computeWhitePattern();
+    std::array<ScreenColors, 2> shares;
+    for (int k = 0; k < 2; ++k)
+        shares[k] = WhiteStripShare(at.positions(), {k, 2}, [](int) {});
+    ScreenColors whole;
+    MergeStripShares({&shares[0], &shares[1]}, whole);
+    return whole;
 }
 
 TEST(WhiteStripElsewhere, EveryPathWaitsForTheColoursAndEndsAsTheSessionAlone) {

@@ -1,7 +1,9 @@
-// The measured computations of the native benchmark (bench/core_bench.cpp), run in the page's
-// module so that the browser's figures stand beside the desktop's: each scene on a fresh
-// session over a white picture, timed one run at a time.
+// The measured computations of the native benchmark (bench/core_bench.cpp), compiled as the
+// page's module is, in a module of its own (site/bench/), so that the browser's figures stand
+// beside the desktop's: each scene on a fresh session over a white picture, timed one run at a
+// time.
 #include "bench/bench_scene.h"
+#include "bench/strip_sines.h"
 #include "session/session.h"
 #include "session/session_internals.h"
 
@@ -11,6 +13,9 @@
 
 namespace {
 constexpr int Helium = 2;
+
+// Where the measured results go, so that none is left out of the build.
+volatile double sink = 0;
 
 struct Silent : SessionObserver {
     void progressAdvanced(int) override {}
@@ -48,6 +53,34 @@ EMSCRIPTEN_KEEPALIVE const double* gb_bench(int kind, int slitCount, int heavies
         default:
             SessionInternals{session}.DrawLampCurves(Helium);
         }
+        t = emscripten_get_now() - start;
+    }
+    return times.data();
+}
+
+// The white-light strip without a session, as a strip worker computes it (WhiteStripShare):
+// share 0 of `shares`. Returns the milliseconds of each of the runs.
+EMSCRIPTEN_KEEPALIVE const double* gb_bench_strip_share(int slitCount, int heaviest, int shares, int runs) {
+    static std::vector<double> times;
+    const ScrollPositions p = BenchScene(slitCount, heaviest != 0);
+    times.assign(runs, 0.0);
+    for (double& t : times) {
+        const double start = emscripten_get_now();
+        sink = sink + WhiteStripShare(p, {0, shares}, [](int) {})[0].R;
+        t = emscripten_get_now() - start;
+    }
+    return times.data();
+}
+
+// The sines of a strip's double sums for the scene (strip_sines.h): 0 the code's own, 1 the C
+// library's. Returns the milliseconds of each of the runs.
+EMSCRIPTEN_KEEPALIVE const double* gb_bench_sines(int library, int slitCount, int heaviest, int runs) {
+    static std::vector<double> times;
+    const ScrollPositions p = BenchScene(slitCount, heaviest != 0);
+    times.assign(runs, 0.0);
+    for (double& t : times) {
+        const double start = emscripten_get_now();
+        sink = sink + StripSines(p, library != 0);
         t = emscripten_get_now() - start;
     }
     return times.data();

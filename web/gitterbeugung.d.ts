@@ -10,6 +10,4 @@ interface GitterModule {
 declare function GitterModule(settings: {
     onAbort?: () => void;
     printErr?: (text: string) => void;
-    // In a strip worker: each sample angle of its share of the white-light strip, 1…(the share's samples).
-    onStripProgress?: (position: number) => void;
 }): Promise<GitterModule>;

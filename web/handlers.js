@@ -32,9 +32,9 @@ export function finishWhiteStrip(form) {
         refresh(form);
         try {
             const shares = stripWorkerCount(call('gb_max_strip_workers'));
-            const colours = await stripSharesInWorkers(
+            const answers = await stripSharesInWorkers(
                 sessionState().positions, shares, done => { progressDone(form).style.width = (done / 10) + '%'; });
-            colours.forEach((share, k) => writeBytes(call('gb_white_colours_buffer', k), share));
+            answers.forEach(({colours}, k) => writeBytes(call('gb_white_colours_buffer', k), colours));
             call('gb_white_colours_computed', shares);
         } catch {
             dropStripWorkers();

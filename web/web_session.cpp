@@ -1,6 +1,7 @@
 // The page's side of the session: one Session in the module, driven by the page's events
 // through a small C interface, and what the page shows handed back as JSON texts and as
 // pictures in the module's memory (R, G, B, 255 a pixel, ready for canvas ImageData).
+#include "pattern/white_pattern.h"
 #include "session/accessible_text.h"
 #include "session/lesson_preset.h"
 #include "session/number_text.h"
@@ -45,13 +46,8 @@ PlotPicture LoadBackground(const char* path) {
     return picture;
 }
 
-// The progress of the white-light strip, which runs to its end before the page can paint again.
-// In the strip's worker the page is told of each step as it happens (Module.onStripProgress).
-EM_JS(void, ReportStripProgress, (int position), {
-    if (Module.onStripProgress)
-        Module.onStripProgress(position);
-});
-
+// The progress of the white-light strip, which runs to its end before the page can paint again
+// (the workers' module reports theirs to the page, white_strip.cpp).
 class Progress : public SessionObserver {
   public:
     // Shown empty, as the window paints it from its first sample angle on.
@@ -59,10 +55,7 @@ class Progress : public SessionObserver {
         if (shown)
             position_ = 0;
     }
-    void progressAdvanced(int position) override {
-        position_ = position;
-        ReportStripProgress(position);
-    }
+    void progressAdvanced(int position) override { position_ = position; }
     int position_ = 0;
 };
 
@@ -293,14 +286,6 @@ EMSCRIPTEN_KEEPALIVE void gb_activate() {
 EMSCRIPTEN_KEEPALIVE void gb_position_changed(int parameter, int position) {
     page.session->positionChanged(ParameterOf(parameter), position);
 }
-// A bar's position without its handler, for a session that only computes the strip (the
-// strip's workers): moving its bars there would draw the curve for nothing, once per bar.
-EMSCRIPTEN_KEEPALIVE void gb_set_position(int parameter, int position) {
-    Session& s = *page.session;
-    ScrollPositions positions = s.positions();
-    PositionOf(positions, ParameterOf(parameter)) = position;
-    s.setControls(positions, s.selectedSource(), s.singleSlitTicked());
-}
 EMSCRIPTEN_KEEPALIVE void gb_scroll_ended(int parameter) {
     page.session->scrollEnded(ParameterOf(parameter));
 }
@@ -336,9 +321,9 @@ EMSCRIPTEN_KEEPALIVE void gb_form_move() {
 
 // The white-light strip on the workers' threads (strip_worker.js): the page's session leaves
 // every handler that computes it waiting (gb_white_pending) until gb_white_colours_computed
-// hands in what the workers' sessions, at the same bar positions, computed with
-// gb_compute_white_colours, each its share of the samples: R, G, B as 32-bit integers per
-// column, ScreenColorCount columns, written by the page into gb_white_colours_buffer(share).
+// hands in what the workers' module (white_strip.cpp) computed for the same bar positions, each
+// worker its share of the samples: R, G, B as 32-bit integers per column, ScreenColorCount
+// columns, written by the page into gb_white_colours_buffer(share).
 EMSCRIPTEN_KEEPALIVE void gb_compute_white_elsewhere(int elsewhere) {
     page.session->computeWhiteElsewhere(elsewhere != 0);
 }
@@ -347,12 +332,6 @@ EMSCRIPTEN_KEEPALIVE int gb_white_pending() {
 }
 EMSCRIPTEN_KEEPALIVE int gb_max_strip_workers() {
     return MaxStripWorkers;
-}
-EMSCRIPTEN_KEEPALIVE const TScreenColor* gb_compute_white_colours(int share, int shares) {
-    return page.session->computeWhitePattern({share, shares}).data();
-}
-EMSCRIPTEN_KEEPALIVE int gb_white_colours_bytes() {
-    return sizeof(ScreenColors);
 }
 EMSCRIPTEN_KEEPALIVE TScreenColor* gb_white_colours_buffer(int share) {
     return page.workerColours.at(share).data();
@@ -367,10 +346,10 @@ EMSCRIPTEN_KEEPALIVE void gb_white_colours_computed(int shares) {
     // The computation ran to its last sample angle, if elsewhere.
     page.progress.position_ = 1000;
 }
-// Without a worker the waiting strip is computed here, on the page's thread.
+// Without a worker the waiting strip is computed here, on the page's thread, as a worker would.
 EMSCRIPTEN_KEEPALIVE void gb_compute_white_here() {
     Session& s = *page.session;
-    s.whitePatternComputed(s.computeWhitePattern());
+    s.whitePatternComputed(WhiteStripShare(s.positions(), {}, [](int) {}));
 }
 
 // The plot picture, PlotWidth × PlotHeight, R, G, B, 255.
