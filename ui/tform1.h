@@ -1,7 +1,7 @@
 #pragma once
 
-#include "session/lesson_preset.h"
 #include "session/session.h"
+#include "session/setting.h"
 #include "ui/progress_bar.h"
 #include "ui/scroll_bar.h"
 
@@ -155,7 +155,7 @@ class TForm1 : public QWidget, private SessionObserver {
     void revealLamp();
     // The setting to start from: after the first activation the window sets the bars in their
     // order, then selects the source, then ticks the box, as a user would.
-    void setStartPreset(const LessonPreset& preset) { startPreset_ = preset; }
+    void setStartSetting(const Setting& preset) { startSetting_ = preset; }
 
     // --- comparing and taking the data away (ui/tform1_lab.cpp) ---
     // "Kurve festhalten" (key F): the drawn curves pinned as a grey reference, or released.
@@ -264,7 +264,7 @@ class TForm1 : public QWidget, private SessionObserver {
     MeasurementOverlay* measurementOverlay_ = nullptr; // the measured maxima over the plot area
     MeasurementWindow* measurementWindow_ = nullptr;   // "Messprotokoll"
     QString saveFolder_;                               // where the save dialog opens
-    LessonPreset startPreset_;
+    Setting startSetting_;
     LabOverlay* labOverlay_ = nullptr; // pinned curves, λ₂, projector curves, resolving power
     StripFrame* stripFrame_ = nullptr; // the projector's strip border
     std::optional<int> labPointer_;    // the plot column under the pointer or reading position

@@ -3,7 +3,7 @@
 // as the key O shows them, and the export written as "Bild speichern" writes it.
 //
 //   marked_exports <out.png> <query>
-#include "session/lesson_preset.h"
+#include "session/setting.h"
 #include "tests/ui/window_application.h"
 #include "ui/picture_file.h"
 #include "ui/tform1.h"
@@ -20,7 +20,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     UseWindowStyle();
     TForm1 form;
-    form.setStartPreset(PresetFromQuery(argv[2]).preset);
+    form.setStartSetting(SettingFromQuery(argv[2]).setting);
     form.show();
     form.FormActivate();
     form.toggleOrders();
