@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Fuzzes a lesson's preset where it comes from outside: a page's address (PresetFromQuery, which a
+# Fuzzes a lesson's setting where it comes from outside: a page's address (SettingFromQuery, which a
 # link, a QR code or a stranger's page reaches) and the program's command line (SetUpLanguage and
 # ReadCommandLine), each with libFuzzer for a bounded time, the two side by side.
 #

@@ -110,8 +110,7 @@ std::string ParameterPhrase(const SimulationState& s, std::string_view separator
 
 std::string SettingPhrase(const ShownSetting& setting, std::string_view separator,
                           const TextTranslator& translate) {
-    SimulationState s;
-    SetParametersFromScrollBars(s, setting.positions);
+    const SimulationState s = StateOfPositions(setting.positions);
     return SourcePhrase(setting, s, separator, translate) + ", " + ParameterPhrase(s, separator);
 }
 } // namespace
@@ -154,8 +153,7 @@ SummaryNames SummaryAccessibleNames(const SimulationState& s, LightSource source
 
 ScrollBarValues ScrollBarValueTexts(const ScrollPositions& positions, std::string_view separator,
                                     const TextTranslator& translate) {
-    SimulationState s;
-    SetParametersFromScrollBars(s, positions);
+    const SimulationState s = StateOfPositions(positions);
     return {GratingEditText(s.GratingConstant, separator) + " µm",
             SlitWidthEditText(s.SlitWidth, separator) + " µm",
             WavelengthEditText(s.Wavelength, separator) + " nm", SlitCountLabelText(s.SlitCount, translate)};

@@ -49,8 +49,7 @@ std::string Words(const TextTranslator& translate, const char* german) {
 // The cells of the first line: what was drawn, with the parameters in the readouts' units.
 std::vector<std::string> SettingCells(const ShownSetting& setting, std::string_view separator,
                                       const TextTranslator& translate) {
-    SimulationState s;
-    SetParametersFromScrollBars(s, setting.positions);
+    const SimulationState s = StateOfPositions(setting.positions);
     std::vector<std::string> cells{Words(translate, QT_TRANSLATE_NOOP("CsvExport", "Gitterbeugung"))};
     if (setting.source == LightSource::Monochromatic)
         cells.push_back(

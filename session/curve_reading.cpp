@@ -33,8 +33,7 @@ std::vector<Curve> CurvesOf(const ScrollPositions& positions, LightSource source
 }
 
 SimulationState StateFor(const ScrollPositions& positions, const Curve& curve) {
-    SimulationState s;
-    SetParametersFromScrollBars(s, positions);
+    SimulationState s = StateOfPositions(positions);
     s.Wavelength = curve.wavelength;
     s.PeakIntensity = curve.peak;
     return s;

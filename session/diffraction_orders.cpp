@@ -39,8 +39,7 @@ std::vector<OrderMark> OrderMarks(Extended gratingConstant, Extended wavelength)
 
 std::vector<OrderMark> OrderMarksFor(const ScrollPositions& positions, LightSource source,
                                      const LineTable& lines) {
-    SimulationState s;
-    SetParametersFromScrollBars(s, positions);
+    const SimulationState s = StateOfPositions(positions);
     if (source == LightSource::Monochromatic)
         return OrderMarks(s.GratingConstant, s.Wavelength);
     if (source == LightSource::White) {

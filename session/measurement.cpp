@@ -43,8 +43,7 @@ void Recompute(MeasurementRow& row) {
 
 std::optional<SnappedMaximum> SnapToMaximum(const ScrollPositions& positions, LightSource source,
                                             const LineTable& lines, int x) {
-    SimulationState s;
-    SetParametersFromScrollBars(s, positions);
+    const SimulationState s = StateOfPositions(positions);
     std::optional<OrderMark> nearest;
     Extended wavelengthOfNearest = 0;
     for (const Extended wavelength : DrawnCurveWavelengths(positions, source, lines))

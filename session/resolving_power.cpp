@@ -49,8 +49,7 @@ LinePair Ordered(Extended a, Extended b) {
 std::optional<ResolvingPower> ResolvingPowerAt(const ScrollPositions& positions, LightSource source,
                                                const LineTable& lines,
                                                std::optional<Extended> secondWavelength, int column) {
-    SimulationState s;
-    SetParametersFromScrollBars(s, positions);
+    const SimulationState s = StateOfPositions(positions);
     const Extended g = s.GratingConstant;
     const Extended sine = SineUnder(column);
     if (source == LightSource::Monochromatic) {

@@ -9,10 +9,7 @@
 #include <cmath>
 
 SecondLine SecondLineFor(const ScrollPositions& positions, int nanometres) {
-    ScrollPositions second = positions;
-    second.wavelength = nanometres;
-    SimulationState s;
-    SetParametersFromScrollBars(s, second);
+    SimulationState s = StateOfPositions(positions, nanometres);
     MaximaTable maxima{};
     // Only the sweep's samples are wanted; its picture is a blank one of the plot's size.
     PlotBitmap scratch{PlotPicture(PlotWidth, PlotHeight, {255, 255, 255})};

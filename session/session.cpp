@@ -95,22 +95,42 @@ void Session::singleSlitToggled(bool ticked) {
     CheckBox1Click();
 }
 
-void Session::applyPreset(const LessonPreset& preset) {
+void Session::applySetting(const Setting& setting) {
     for (Parameter p : AllParameters)
-        if (const auto& position = preset.positions[static_cast<std::size_t>(p)]) {
+        if (const auto& position = setting.positions[static_cast<std::size_t>(p)]) {
             positionChanged(p, *position);
             scrollEnded(p);
         }
-    if (preset.source)
-        sourceSelected(*preset.source);
-    if (preset.unknownLamp)
-        unknownLampChosen(preset.seed ? *preset.seed : FreshSeed());
-    if (preset.singleSlit && !singleSlit_)
+    if (setting.source)
+        sourceSelected(*setting.source);
+    if (setting.unknownLamp)
+        unknownLampChosen(setting.seed ? *setting.seed : FreshSeed());
+    if (setting.singleSlit && !singleSlit_)
         singleSlitToggled(true);
-    if (preset.secondWavelength)
-        secondWavelengthChanged(preset.secondWavelength);
-    if (preset.projector)
+    if (setting.secondWavelength)
+        secondWavelengthChanged(setting.secondWavelength);
+    if (setting.orders)
+        ordersShown_ = true;
+    if (setting.projector)
         projector_ = true;
+}
+
+Setting Session::setting() const {
+    Setting s;
+    for (Parameter p : AllParameters)
+        s.positions[static_cast<std::size_t>(p)] = position(p);
+    // The unknown lamp is handed on by its seed, never by the lamp it chose.
+    if (unknownLamp_) {
+        s.unknownLamp = true;
+        s.seed = unknownLamp_->seed;
+    } else {
+        s.source = source_;
+    }
+    s.singleSlit = singleSlit_;
+    s.secondWavelength = secondWavelength_;
+    s.orders = ordersShown_;
+    s.projector = projector_;
+    return s;
 }
 
 void Session::Image1MouseMove(int x, int y) {

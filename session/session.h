@@ -13,7 +13,6 @@
 #include "session/changing_controls.h"
 #include "session/curve_reading.h"
 #include "session/diffraction_orders.h"
-#include "session/lesson_preset.h"
 #include "session/light_sources.h"
 #include "session/measurement.h"
 #include "session/overlay.h"
@@ -21,6 +20,7 @@
 #include "session/reference_curve.h"
 #include "session/resolving_power.h"
 #include "session/second_wavelength.h"
+#include "session/setting.h"
 #include "session/strip_picture.h"
 #include "session/unknown_lamp.h"
 
@@ -156,8 +156,11 @@ class Session {
     // lie over the picture and never enter it.
     void ordersToggled() { ordersShown_ = !ordersShown_; }
     // A lesson's setting applied as a user would: each given bar set and released, in the order
-    // of the bars; then the source; then the tick, which a lamp hides but keeps.
-    void applyPreset(const LessonPreset& preset);
+    // of the bars; then the source; then the tick, which a lamp hides but keeps; then λ₂, the
+    // order marks and the projector. What the setting does not give stays as it is.
+    void applySetting(const Setting& setting);
+    // What the session holds now as a setting, every field given: what a copied link hands out.
+    Setting setting() const;
 
     // --- what a front end shows ---
     // The plot picture last presented (at first the bare background).

@@ -4,11 +4,11 @@
 #include "model/grid_samples.h"
 #include "model/line_table.h"
 #include "session/csv_export.h"
-#include "session/lesson_preset.h"
 #include "session/number_text.h"
 #include "session/projector.h"
 #include "session/resolving_power.h"
 #include "session/second_wavelength.h"
+#include "session/setting.h"
 #include "tests/overlay_drawings.h"
 #include "tests/plot_columns.h"
 #include "tests/plot_fixture.h"
@@ -428,16 +428,16 @@ TEST(Projector, ReadoutsAndTheSummaryBoxGrowAboutTheCornerThatHoldsThem) {
 }
 
 TEST(LabPreset, TheAddressAndTheCommandLineGiveTheSecondWavelengthAndTheProjector) {
-    const AddressPreset given = PresetFromQuery("?wavelength2=579&projector=1&slits=100");
+    const AddressSetting given = SettingFromQuery("?wavelength2=579&projector=1&slits=100");
     EXPECT_TRUE(given.refused.empty());
-    EXPECT_EQ(given.preset.secondWavelength, 579);
-    EXPECT_TRUE(given.preset.projector);
-    const AddressPreset refused = PresetFromQuery("wavelength2=800&projector=vielleicht");
+    EXPECT_EQ(given.setting.secondWavelength, 579);
+    EXPECT_TRUE(given.setting.projector);
+    const AddressSetting refused = SettingFromQuery("wavelength2=800&projector=vielleicht");
     EXPECT_EQ(refused.refused, (std::vector<std::string>{"wavelength2=800", "projector=vielleicht"}));
-    EXPECT_FALSE(refused.preset.secondWavelength);
-    EXPECT_FALSE(refused.preset.projector);
+    EXPECT_FALSE(refused.setting.secondWavelength);
+    EXPECT_FALSE(refused.setting.projector);
     auto session = Activated({700, 10, 577, 2}, LightSource::Monochromatic);
-    session->applyPreset(given.preset);
+    session->applySetting(given.setting);
     EXPECT_EQ(session->secondWavelengthNm(), 579);
     EXPECT_TRUE(session->projectorShown());
     EXPECT_EQ(session->position(Parameter::SlitCount), 100);

@@ -7,6 +7,7 @@
 #include "session/unknown_lamp.h"
 #include "tests/fuzz/command_line_contract.h"
 #include "tests/fuzz/preset_contract.h"
+#include "ui/command_line.h"
 
 #include <gtest/gtest.h>
 
@@ -46,7 +47,7 @@ TEST(LinkCorpus, SeedsKeepTheContractAndAreUsedWhole) {
         const std::string query = Contents(file);
         EXPECT_EQ(AddressViolation(query), "");
         // The README's examples are valid: nothing refused.
-        EXPECT_EQ(PresetFromQuery(query).refused, std::vector<std::string>{});
+        EXPECT_EQ(SettingFromQuery(query).refused, std::vector<std::string>{});
     }
 }
 
@@ -80,6 +81,67 @@ TEST(LinkContract, AMegabyteLongQuery) {
     while (query.size() < (1 << 20))
         query += "slits=5&colour=red&seed=1&single-slit&%00=x&&wavelength2=579&lang=en&source=mercury&";
     EXPECT_EQ(AddressViolation(query), "");
+}
+
+// The command line and the address take the same values for each option of a setting, and refuse
+// the same: a value the one refuses the other refuses too, and one they take gives the same
+// setting. A seed goes with the unknown lamp; a flag stands bare on the command line.
+TEST(SettingOptions, CommandLineAndAddressAgree) {
+    const char* values[] = {"",
+                            "0",
+                            "1",
+                            "5",
+                            "5,5",
+                            "5.50",
+                            "12.34",
+                            "633",
+                            "637.0",
+                            "740",
+                            "741",
+                            "390",
+                            "389",
+                            "0.1",
+                            "0,2",
+                            "20",
+                            "20.01",
+                            "100",
+                            "101",
+                            "-1",
+                            "1e2",
+                            "white",
+                            "mono",
+                            "unknown",
+                            "sun",
+                            "18446744073709551615",
+                            "18446744073709551616",
+                            "ja",
+                            "vielleicht"};
+    for (const SettingOption& option : SettingOptions()) {
+        const bool flag = option.kind == OptionKind::Flag;
+        const bool seed = option.kind == OptionKind::Seed;
+        for (const char* value : values) {
+            if (flag && *value != '\0')
+                continue;
+            SCOPED_TRACE(std::string(option.name) + " " + value);
+            QStringList arguments{QStringLiteral("gitterbeugung")};
+            std::string query;
+            if (seed) {
+                arguments << QStringLiteral("--source=unknown");
+                query = "source=unknown&";
+            }
+            const QString name = QStringLiteral("--") + QString::fromUtf8(option.name);
+            arguments << (flag ? name : name + QLatin1Char('=') + QString::fromUtf8(value));
+            query += std::string(option.name) + (flag ? "" : "=" + std::string(value));
+            const CommandLine line = ReadCommandLine(arguments);
+            const AddressSetting address = SettingFromQuery(query);
+            EXPECT_EQ(line.start.has_value(), address.refused.empty()) << query;
+            if (line.start)
+                EXPECT_TRUE(line.start->setting == address.setting) << query;
+        }
+    }
+    // A seed without the unknown lamp: both refuse it.
+    EXPECT_FALSE(ReadCommandLine({QStringLiteral("gitterbeugung"), QStringLiteral("--seed=7")}).start);
+    EXPECT_EQ(SettingFromQuery("seed=7").refused, std::vector<std::string>{"seed=7"});
 }
 
 // --- the dictionaries ---
@@ -138,12 +200,12 @@ void AddOtherValues(Dictionary& d) {
 }
 
 std::string LinkDictionary() {
-    Dictionary d("# Written by tests/link_corpus_test.cpp from the Parameters and LightSources() tables;\n"
-                 "# a test compares it with them. Names, values, then the address's own syntax.\n");
-    for (const ParameterRole& role : Parameters)
-        d.add(std::string(role.option) + "=");
-    for (const char* key : {"wavelength2=", "source=", "seed=", "single-slit", "projector", "lang="})
-        d.add(key);
+    Dictionary d(
+        "# Written by tests/link_corpus_test.cpp from the SettingOptions() and LightSources() tables;\n"
+        "# a test compares it with them. Names, values, then the address's own syntax.\n");
+    for (const SettingOption& option : SettingOptions())
+        d.add(std::string(option.name) + (option.kind == OptionKind::Flag ? "" : "="));
+    d.add("lang=");
     AddTableValues(d);
     AddOtherValues(d);
     for (const char* syntax :
@@ -153,14 +215,14 @@ std::string LinkDictionary() {
 }
 
 std::string CommandLineDictionary() {
-    Dictionary d("# Written by tests/link_corpus_test.cpp from the Parameters and LightSources() tables;\n"
-                 "# a test compares it with them. Options (each with the NUL that ends an argument),\n"
-                 "# values, then the parser's own syntax.\n");
-    for (const ParameterRole& role : Parameters)
-        d.add("--" + std::string(role.option) + '\0');
+    Dictionary d(
+        "# Written by tests/link_corpus_test.cpp from the SettingOptions() and LightSources() tables;\n"
+        "# a test compares it with them. Options (each with the NUL that ends an argument),\n"
+        "# values, then the parser's own syntax.\n");
+    for (const SettingOption& option : SettingOptions())
+        d.add("--" + std::string(option.name) + '\0');
     for (const char* option :
-         {"--wavelength2", "--source", "--seed", "--single-slit", "--projector", "--lang", "--export",
-          "--csv", "--help", "--help-all", "--version", "-h", "-?", "-v"})
+         {"--lang", "--export", "--csv", "--help", "--help-all", "--version", "-h", "-?", "-v"})
         d.add(option + std::string(1, '\0'));
     AddTableValues(d);
     AddOtherValues(d);

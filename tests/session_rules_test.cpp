@@ -38,10 +38,10 @@ TEST(RoleTables, NameControlsOfTheLayoutAndDistinctOptions) {
         EXPECT_NO_FATAL_FAILURE(LayoutOf(c.name));
 }
 
-TEST(AddressPreset, ItemsUsedOrRefusedAsWritten) {
+TEST(AddressSetting, ItemsUsedOrRefusedAsWritten) {
     const struct {
         const char* query;
-        LessonPreset expected;
+        Setting expected;
         std::vector<std::string> refused;
     } cases[] = {
         {"", {}, {}},
@@ -65,45 +65,108 @@ TEST(AddressPreset, ItemsUsedOrRefusedAsWritten) {
         {"single-slit=1&projector&single-slit=vielleicht&projector=nie",
          {{}, std::nullopt, true, std::nullopt, true},
          {"single-slit=vielleicht", "projector=nie"}},
+        {"orders=ja&wavelength2=579.0&orders=vielleicht&wavelength2=800",
+         {.secondWavelength = 579, .orders = true},
+         {"orders=vielleicht", "wavelength2=800"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.query);
-        const AddressPreset got = PresetFromQuery(c.query);
-        EXPECT_EQ(got.preset.positions, c.expected.positions);
-        EXPECT_EQ(got.preset.source, c.expected.source);
-        EXPECT_EQ(got.preset.singleSlit, c.expected.singleSlit);
-        EXPECT_EQ(got.preset.projector, c.expected.projector);
+        const AddressSetting got = SettingFromQuery(c.query);
+        EXPECT_EQ(got.setting, c.expected) << QueryOfSetting(got.setting);
         EXPECT_EQ(got.refused, c.refused);
     }
 }
 
-// A link handed out brings back the setting it was made from.
-TEST(AddressPreset, TheQueryOfASettingGivesItBack) {
-    const ScrollPositions positions{1234, 17, 588, 99};
-    for (const SourceRole& source : LightSources())
-        for (bool tick : {false, true}) {
-            const std::string query = QueryOfSetting(positions, source.source, tick);
-            SCOPED_TRACE(query);
-            const AddressPreset back = PresetFromQuery(query);
-            EXPECT_TRUE(back.refused.empty());
-            for (Parameter p : AllParameters)
-                EXPECT_EQ(back.preset.positions[static_cast<std::size_t>(p)], PositionOf(positions, p));
-            EXPECT_EQ(back.preset.source, source.source);
-            EXPECT_EQ(back.preset.singleSlit, tick);
-        }
-    EXPECT_EQ(QueryOfSetting({}, LightSource::Monochromatic, false),
+// A link handed out brings back the setting it was made from: each field at a value other than
+// the start's alone, and all of them together (with a source, and with the unknown lamp).
+TEST(AddressSetting, EveryFieldTravelsInTheLink) {
+    using Change = void (*)(Setting&);
+    const std::pair<const char*, Change> fields[] = {
+        {"bars",
+         [](Setting& s) {
+             s.positions = {1234, 17, 588, 99};
+         }},
+        {"one bar", [](Setting& s) { s.positions[static_cast<std::size_t>(Parameter::SlitWidth)] = 200; }},
+        {"source", [](Setting& s) { s.source = LightSource::Lamp3; }},
+        {"single-slit", [](Setting& s) { s.singleSlit = true; }},
+        {"wavelength2", [](Setting& s) { s.secondWavelength = 637; }},
+        {"projector", [](Setting& s) { s.projector = true; }},
+        {"orders", [](Setting& s) { s.orders = true; }},
+    };
+    const auto unknownLamp = [](Setting& s) {
+        s.source.reset();
+        s.unknownLamp = true;
+        s.seed = 18446744073709551615u;
+    };
+    std::vector<std::pair<std::string, Setting>> settings;
+    Setting all;
+    for (const auto& [name, change] : fields) {
+        Setting alone;
+        change(alone);
+        settings.emplace_back(name, alone);
+        change(all);
+    }
+    Setting unknown;
+    unknownLamp(unknown);
+    settings.emplace_back("unknown lamp", unknown);
+    settings.emplace_back("all", all);
+    unknownLamp(all);
+    settings.emplace_back("all with the unknown lamp", all);
+    for (const auto& [name, setting] : settings) {
+        const std::string query = QueryOfSetting(setting);
+        SCOPED_TRACE(name + ": " + query);
+        const AddressSetting back = SettingFromQuery(query);
+        EXPECT_EQ(back.refused, std::vector<std::string>{});
+        EXPECT_TRUE(back.setting == setting);
+    }
+    // Every option of the table is written where its field is given.
+    const std::string allQuery =
+        QueryOfSetting(settings[settings.size() - 2].second) + "&" + QueryOfSetting(all);
+    for (const SettingOption& option : SettingOptions())
+        EXPECT_NE(("&" + allQuery).find("&" + std::string(option.name) + "="), std::string::npos)
+            << option.name;
+    // The form links have had: the bars, then the source; the unknown lamp by its seed.
+    Setting start;
+    start.positions = {700, 10, 633, 2};
+    start.source = LightSource::Monochromatic;
+    EXPECT_EQ(QueryOfSetting(start),
               "grating-constant=7.00&slit-width=1.0&wavelength=633&slits=2&source=mono");
+    EXPECT_EQ(QueryOfSetting(unknown), "source=unknown&seed=18446744073709551615");
+}
+
+// "Link kopieren": a session's setting, every field, written as a link and applied to a new
+// session, gives the same setting and the same picture.
+TEST(AddressSetting, ASessionsLinkOpensTheSameSetting) {
+    Session teacher{WhitePicture()}, student{WhitePicture()};
+    teacher.FormActivate();
+    teacher.positionChanged(Parameter::SlitCount, 7);
+    teacher.singleSlitToggled(true);
+    teacher.secondWavelengthChanged(637);
+    teacher.ordersToggled();
+    teacher.projectorToggled();
+    const std::string link = QueryOfSetting(teacher.setting());
+    SCOPED_TRACE(link);
+    const AddressSetting given = SettingFromQuery(link);
+    EXPECT_EQ(given.refused, std::vector<std::string>{});
+    student.FormActivate();
+    student.applySetting(given.setting);
+    EXPECT_TRUE(student.setting() == teacher.setting());
+    EXPECT_EQ(student.secondWavelengthNm(), 637);
+    EXPECT_TRUE(student.ordersShown());
+    EXPECT_TRUE(student.projectorShown());
+    EXPECT_EQ(student.picture(), teacher.picture());
+    EXPECT_TRUE(student.overlay() == teacher.overlay());
 }
 
 // A preset is what a user does: the same strokes by hand end in the same pictures and steps.
-TEST(AddressPreset, AppliedAsAUserWould) {
+TEST(AddressSetting, AppliedAsAUserWould) {
     Session byPreset{WhitePicture()}, byHand{WhitePicture()};
     RecordingObserver presetSeen{byPreset}, handSeen{byHand};
     byPreset.setObserver(&presetSeen);
     byHand.setObserver(&handSeen);
     byPreset.FormActivate();
     byHand.FormActivate();
-    byPreset.applyPreset(PresetFromQuery("source=white&slits=5&single-slit=1&wavelength=450").preset);
+    byPreset.applySetting(SettingFromQuery("source=white&slits=5&single-slit=1&wavelength=450").setting);
     byHand.positionChanged(Parameter::Wavelength, 450);
     byHand.scrollEnded(Parameter::Wavelength);
     byHand.positionChanged(Parameter::SlitCount, 5);

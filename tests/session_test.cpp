@@ -121,11 +121,11 @@ TEST(WhiteStripElsewhere, EveryPathWaitsForTheColoursAndEndsAsTheSessionAlone) {
          [](Session& s) { s.Button5Click(); }},
         {"a preset with the single slit", [](Session&) {},
          [](Session& s) {
-             LessonPreset preset;
+             Setting preset;
              preset.positions[static_cast<std::size_t>(Parameter::SlitCount)] = 3;
              preset.source = LightSource::White;
              preset.singleSlit = true;
-             s.applyPreset(preset);
+             s.applySetting(preset);
          }},
     };
     for (const auto& c : cases) {

@@ -2,8 +2,8 @@
 // values a preset takes.
 #include "model/sampling_grid.h"
 #include "session/curve_reading.h"
-#include "session/lesson_preset.h"
 #include "session/session_internals.h"
+#include "session/setting.h"
 #include "tests/plot_fixture.h"
 
 #include <gtest/gtest.h>
@@ -194,7 +194,7 @@ TEST(OrderMarks, ShownOnlyWhenToggled) {
     EXPECT_FALSE(session.ordersShown());
 }
 
-TEST(LessonPreset, ValuesBecomePositionsExactlyOrNotAtAll) {
+TEST(LessonSetting, ValuesBecomePositionsExactlyOrNotAtAll) {
     const struct {
         Parameter p;
         const char* text;
@@ -225,7 +225,7 @@ TEST(LessonPreset, ValuesBecomePositionsExactlyOrNotAtAll) {
         EXPECT_EQ(PositionFromText(c.p, c.text), c.position) << c.why << ": " << c.text;
 }
 
-TEST(LessonPreset, SourceNamesAndRanges) {
+TEST(LessonSetting, SourceNamesAndRanges) {
     for (int i = 0; i < 8; ++i) {
         const auto source = static_cast<LightSource>(i);
         EXPECT_EQ(SourceFromOption(RoleOf(source).option), source);

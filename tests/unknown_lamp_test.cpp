@@ -1,8 +1,8 @@
 // The unknown lamp without any window: which lamp a seed chooses, how an address or a command
 // line asks for it, and that its name is in no text until it is revealed.
-#include "session/lesson_preset.h"
 #include "session/light_sources.h"
 #include "session/session.h"
+#include "session/setting.h"
 #include "session/unknown_lamp.h"
 #include "tests/plot_fixture.h"
 
@@ -32,13 +32,13 @@ TEST(UnknownLamp, SeedsAreMixedBySplitMix64) {
 }
 
 TEST(UnknownLamp, AddressesAskForItWithAnOptionalSeed) {
-    const AddressPreset seeded = PresetFromQuery("?slits=5&source=unknown&seed=7");
+    const AddressSetting seeded = SettingFromQuery("?slits=5&source=unknown&seed=7");
     EXPECT_TRUE(seeded.refused.empty());
-    EXPECT_TRUE(seeded.preset.unknownLamp);
-    EXPECT_FALSE(seeded.preset.source);
-    EXPECT_EQ(seeded.preset.seed, 7u);
-    EXPECT_TRUE(PresetFromQuery("source=unknown").preset.unknownLamp);
-    EXPECT_FALSE(PresetFromQuery("source=unknown").preset.seed);
+    EXPECT_TRUE(seeded.setting.unknownLamp);
+    EXPECT_FALSE(seeded.setting.source);
+    EXPECT_EQ(seeded.setting.seed, 7u);
+    EXPECT_TRUE(SettingFromQuery("source=unknown").setting.unknownLamp);
+    EXPECT_FALSE(SettingFromQuery("source=unknown").setting.seed);
     const struct {
         const char* query;
         std::vector<std::string> refused;
@@ -50,21 +50,25 @@ TEST(UnknownLamp, AddressesAskForItWithAnOptionalSeed) {
         {"source=unknown&seed=18446744073709551616", {"seed=18446744073709551616"}}, // 2⁶⁴
     };
     for (const auto& r : refusals) {
-        const AddressPreset p = PresetFromQuery(r.query);
+        const AddressSetting p = SettingFromQuery(r.query);
         EXPECT_EQ(p.refused, r.refused) << r.query;
-        EXPECT_FALSE(p.preset.seed) << r.query;
+        EXPECT_FALSE(p.setting.seed) << r.query;
     }
-    EXPECT_EQ(PresetFromQuery("source=unknown&seed=18446744073709551615").preset.seed, 18446744073709551615u);
+    EXPECT_EQ(SettingFromQuery("source=unknown&seed=18446744073709551615").setting.seed,
+              18446744073709551615u);
     // The link of the setting names the seed, never the lamp, and keeps all 64 bits of it: a seed
     // the program draws for itself is as wide as the largest.
     for (const std::uint64_t seed : {std::uint64_t{7}, ~std::uint64_t{0}, FreshSeed()}) {
-        const std::string link = QueryOfSetting({}, LampSource(LampOfSeed(seed)), false, seed);
+        Session s{WhitePicture()};
+        s.FormActivate();
+        s.unknownLampChosen(seed);
+        const std::string link = QueryOfSetting(s.setting());
         SCOPED_TRACE(link);
         EXPECT_EQ(link.find(RoleOf(LampSource(LampOfSeed(seed))).option), std::string::npos);
-        const AddressPreset back = PresetFromQuery(link);
+        const AddressSetting back = SettingFromQuery(link);
         EXPECT_TRUE(back.refused.empty());
-        EXPECT_TRUE(back.preset.unknownLamp);
-        EXPECT_EQ(back.preset.seed, seed);
+        EXPECT_TRUE(back.setting.unknownLamp);
+        EXPECT_EQ(back.setting.seed, seed);
     }
 }
 
@@ -97,7 +101,7 @@ TEST(UnknownLamp, SeedSevenIsTheSameLampWhicheverWayAskedAndStaysNameless) {
         Session s{WhitePicture()};
         s.FormActivate();
         if (fromAddress)
-            s.applyPreset(PresetFromQuery("source=unknown&seed=7").preset);
+            s.applySetting(SettingFromQuery("source=unknown&seed=7").setting);
         else
             s.unknownLampChosen(7);
         EXPECT_EQ(s.selectedSource(), LampSource(lamp));

@@ -421,6 +421,10 @@
         <source>--seed: „%1“ ist nicht erlaubt; erlaubt: ganze Zahlen von 0 bis %2.</source>
         <translation>--seed: “%1” is not allowed; allowed: whole numbers from 0 to %2.</translation>
     </message>
+    <message>
+        <source>Ordnungen anzeigen: die Hauptmaxima im Diagramm markieren.</source>
+        <translation>Show orders: mark the principal maxima in the diagram.</translation>
+    </message>
 </context>
 <context>
     <name>CsvExport</name>

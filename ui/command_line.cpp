@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <limits>
+#include <optional>
+#include <span>
 #include <vector>
 
 namespace {
@@ -35,6 +37,47 @@ QString RangeText(Parameter p) {
         .arg(QString::fromStdString(range.minimum), QString::fromStdString(range.maximum), unit);
 }
 
+// The allowed values an option's help and refusal name, for the kinds that name them.
+QString AllowedText(const SettingOption& option, const QString& sourceNames) {
+    return option.kind == OptionKind::Source ? sourceNames : RangeText(option.parameter);
+}
+
+QCommandLineOption OptionOf(const SettingOption& option, const QString& sourceNames) {
+    QString help = QCoreApplication::translate("CommandLine", option.help);
+    if (option.kind == OptionKind::Position || option.kind == OptionKind::Source)
+        help = help.arg(AllowedText(option, sourceNames));
+    if (option.kind == OptionKind::Flag)
+        return {QString::fromUtf8(option.name), help};
+    return {QString::fromUtf8(option.name), help,
+            QCoreApplication::translate("CommandLine", option.valueName)};
+}
+
+// A setting's option given on the command line, read through its row as an address's item is;
+// the refusal's text when it cannot be used.
+std::optional<QString> ReadOption(Setting& setting, const SettingOption& option, const QString& value,
+                                  const QString& sourceNames) {
+    // A seed chooses the unknown lamp and nothing else (the source is read before it).
+    if (option.kind == OptionKind::Seed && !setting.unknownLamp)
+        return QCoreApplication::translate("CommandLine", "--seed gilt nur mit --source unknown.");
+    if (option.read(setting, value.toStdString()))
+        return std::nullopt;
+    switch (option.kind) {
+    case OptionKind::Source:
+        return QCoreApplication::translate("CommandLine",
+                                           "--source: „%1“ ist keine Lichtquelle; erlaubt: %2.")
+            .arg(value, sourceNames);
+    case OptionKind::Seed:
+        return QCoreApplication::translate(
+                   "CommandLine", "--seed: „%1“ ist nicht erlaubt; erlaubt: ganze Zahlen von 0 bis %2.")
+            .arg(value, QString::number(std::numeric_limits<std::uint64_t>::max()));
+    case OptionKind::Position:
+    case OptionKind::Flag:
+        break;
+    }
+    return QCoreApplication::translate("CommandLine", "--%1: „%2“ ist nicht erlaubt; erlaubt: %3.")
+        .arg(QString::fromUtf8(option.name), value, AllowedText(option, sourceNames));
+}
+
 } // namespace
 
 CommandLine ReadCommandLine(const QStringList& arguments) {
@@ -45,25 +88,6 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
     const QCommandLineOption version = parser.addVersionOption();
     const QString sourceNames =
         QString::fromStdString(SourceOptionList()) + QStringLiteral(", ") + QLatin1String(UnknownLampOption);
-    const QCommandLineOption source(
-        QStringLiteral("source"),
-        QCoreApplication::translate("CommandLine", "Lichtquelle: %1.").arg(sourceNames),
-        QCoreApplication::translate("CommandLine", "Quelle"));
-    const QCommandLineOption seed(
-        QLatin1String(SeedOption),
-        QCoreApplication::translate("CommandLine",
-                                    "Mit --source unknown: die Zahl, die die unbekannte Lampe wählt; "
-                                    "dieselbe Zahl wählt überall dieselbe Lampe."),
-        QStringLiteral("N"));
-    std::vector<QCommandLineOption> bars;
-    for (const ParameterRole& role : Parameters)
-        bars.emplace_back(
-            QString::fromUtf8(role.option),
-            QCoreApplication::translate("CommandLine", role.help).arg(RangeText(role.parameter)),
-            QString::fromUtf8(role.valueName));
-    const QCommandLineOption singleSlit(
-        QStringLiteral("single-slit"),
-        QCoreApplication::translate("CommandLine", "Die Einzelspalt-Kurve einblenden."));
     const QCommandLineOption exportFile(
         QStringLiteral("export"),
         QCoreApplication::translate("CommandLine",
@@ -76,26 +100,23 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
                                     "Die gezeichneten Kurven als CSV-Tabelle schreiben, ohne Fenster, und "
                                     "beenden."),
         QCoreApplication::translate("CommandLine", "Datei"));
-    const QCommandLineOption wavelength2(
-        QStringLiteral("wavelength2"),
-        QCoreApplication::translate("CommandLine", "Zweite Wellenlänge λ₂ in nm, %1.")
-            .arg(RangeText(Parameter::Wavelength)),
-        QStringLiteral("nm"));
-    const QCommandLineOption projector(
-        QStringLiteral("projector"),
-        QCoreApplication::translate("CommandLine", "Beamerdarstellung: dicke Kurven, große Schrift."));
     const QCommandLineOption language(QStringLiteral("lang"),
                                       QCoreApplication::translate("CommandLine", "Sprache: de oder en."),
                                       QStringLiteral("de|en"));
-    parser.addOption(source);
-    parser.addOption(seed);
-    for (const QCommandLineOption& bar : bars)
-        parser.addOption(bar);
-    parser.addOption(singleSlit);
+    // The setting's options from its table: the window's controls, the program's files, the tools.
+    const std::span<const SettingOption> table = SettingOptions();
+    std::vector<QCommandLineOption> options;
+    for (const SettingOption& option : table)
+        options.push_back(OptionOf(option, sourceNames));
+    const auto addGroup = [&](OptionGroup group) {
+        for (std::size_t i = 0; i < table.size(); ++i)
+            if (table[i].group == group)
+                parser.addOption(options[i]);
+    };
+    addGroup(OptionGroup::Controls);
     parser.addOption(exportFile);
     parser.addOption(csvFile);
-    parser.addOption(wavelength2);
-    parser.addOption(projector);
+    addGroup(OptionGroup::Tools);
     parser.addOption(language);
 
     if (!parser.parse(arguments))
@@ -116,59 +137,32 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
         return Failure(QCoreApplication::translate("CommandLine", "Unerwartetes Argument „%1“.")
                            .arg(parser.positionalArguments().first()));
 
-    StartOptions options;
-    if (parser.isSet(source)) {
-        const QString name = parser.value(source);
-        options.preset.source = SourceFromOption(name.toStdString());
-        options.preset.unknownLamp = name == QLatin1String(UnknownLampOption);
-        if (!options.preset.source && !options.preset.unknownLamp)
-            return Failure(QCoreApplication::translate("CommandLine",
-                                                       "--source: „%1“ ist keine Lichtquelle; erlaubt: %2.")
-                               .arg(name, sourceNames));
-    }
-    if (parser.isSet(seed)) {
-        const QString value = parser.value(seed);
-        if (!options.preset.unknownLamp)
-            return Failure(
-                QCoreApplication::translate("CommandLine", "--seed gilt nur mit --source unknown."));
-        options.preset.seed = SeedFromText(value.toStdString());
-        if (!options.preset.seed)
-            return Failure(
-                QCoreApplication::translate(
-                    "CommandLine", "--seed: „%1“ ist nicht erlaubt; erlaubt: ganze Zahlen von 0 bis %2.")
-                    .arg(value, QString::number(std::numeric_limits<std::uint64_t>::max())));
-    }
-    for (Parameter p : AllParameters) {
-        const QCommandLineOption& bar = bars[static_cast<std::size_t>(p)];
-        if (!parser.isSet(bar))
-            continue;
-        const QString value = parser.value(bar);
-        auto& position = options.preset.positions[static_cast<std::size_t>(p)];
-        position = PositionFromText(p, value.toStdString());
-        if (!position)
-            return Failure(
-                QCoreApplication::translate("CommandLine", "--%1: „%2“ ist nicht erlaubt; erlaubt: %3.")
-                    .arg(bar.names().first(), value, RangeText(p)));
-    }
-    options.preset.singleSlit = parser.isSet(singleSlit);
+    StartOptions start;
+    // Checked in the order of the help, the first refusal told.
+    const auto readGroup = [&](OptionGroup group) -> std::optional<QString> {
+        for (std::size_t i = 0; i < table.size(); ++i)
+            if (table[i].group == group && parser.isSet(options[i]))
+                // A flag has no value to ask the parser for.
+                if (auto refusal =
+                        ReadOption(start.setting, table[i],
+                                   table[i].kind == OptionKind::Flag ? QString() : parser.value(options[i]),
+                                   sourceNames))
+                    return refusal;
+        return std::nullopt;
+    };
+    if (const std::optional<QString> refusal = readGroup(OptionGroup::Controls))
+        return Failure(*refusal);
     if (parser.isSet(exportFile)) {
-        options.exportFile = parser.value(exportFile);
-        if (options.exportFile.isEmpty())
+        start.exportFile = parser.value(exportFile);
+        if (start.exportFile.isEmpty())
             return Failure(QCoreApplication::translate("CommandLine", "--export: ein Dateiname ist nötig."));
     }
     if (parser.isSet(csvFile)) {
-        options.csvFile = parser.value(csvFile);
-        if (options.csvFile.isEmpty())
+        start.csvFile = parser.value(csvFile);
+        if (start.csvFile.isEmpty())
             return Failure(QCoreApplication::translate("CommandLine", "--csv: ein Dateiname ist nötig."));
     }
-    if (parser.isSet(wavelength2)) {
-        const QString value = parser.value(wavelength2);
-        options.preset.secondWavelength = PositionFromText(Parameter::Wavelength, value.toStdString());
-        if (!options.preset.secondWavelength)
-            return Failure(
-                QCoreApplication::translate("CommandLine", "--%1: „%2“ ist nicht erlaubt; erlaubt: %3.")
-                    .arg(wavelength2.names().first(), value, RangeText(Parameter::Wavelength)));
-    }
-    options.preset.projector = parser.isSet(projector);
-    return {options, 0};
+    if (const std::optional<QString> refusal = readGroup(OptionGroup::Tools))
+        return Failure(*refusal);
+    return {start, 0};
 }

@@ -1,15 +1,15 @@
 #pragma once
 
-#include "session/lesson_preset.h"
+#include "session/setting.h"
 
 #include <QString>
 #include <QStringList>
 #include <optional>
 
-// What the command line asks for: a lesson preset to start from, and with `exportFile` a
+// What the command line asks for: a lesson's setting to start from, and with `exportFile` a
 // picture written without showing the window.
 struct StartOptions {
-    LessonPreset preset;
+    Setting setting;
     QString exportFile;
     // With `csvFile` the drawn curves as CSV (as "Daten speichern (CSV)" writes them).
     QString csvFile;

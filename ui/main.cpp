@@ -22,7 +22,7 @@ int CannotWrite(const char* option, const QString& file, const QString& reason) 
 // be written.
 int ExportFiles(const StartOptions& options) {
     TForm1 form;
-    form.setStartPreset(options.preset);
+    form.setStartSetting(options.setting);
     form.show();
     form.FormActivate();
     if (!options.exportFile.isEmpty())
@@ -72,7 +72,7 @@ int main(int argc, char** argv) {
         return ExportFiles(*commandLine.start);
 
     TForm1 form;
-    form.setStartPreset(commandLine.start->preset);
+    form.setStartSetting(commandLine.start->setting);
     form.showMaximized();
     // Ask for the input focus at once: the first activation runs the first computation, and
     // without a window manager nobody else would hand the new window the focus.

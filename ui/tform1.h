@@ -1,7 +1,7 @@
 #pragma once
 
-#include "session/lesson_preset.h"
 #include "session/session.h"
+#include "session/setting.h"
 #include "ui/progress_bar.h"
 #include "ui/scroll_bar.h"
 
@@ -150,7 +150,7 @@ class TForm1 : public QWidget, private SessionObserver {
     void revealLamp();
     // The setting to start from: after the first activation the window sets the bars in their
     // order, then selects the source, then ticks the box, as a user would.
-    void setStartPreset(const LessonPreset& preset) { startPreset_ = preset; }
+    void setStartSetting(const Setting& preset) { startSetting_ = preset; }
 
     // --- comparing and taking the data away (ui/tform1_lab.cpp) ---
     // "Kurve festhalten" (key F): the drawn curves pinned as a grey reference, or released.
@@ -261,7 +261,7 @@ class TForm1 : public QWidget, private SessionObserver {
     DrawingOverlay* stripOverlay_ = nullptr;         // the projector's border over the strip
     MeasurementWindow* measurementWindow_ = nullptr; // "Messprotokoll"
     QString saveFolder_;                             // where the save dialog opens
-    LessonPreset startPreset_;
+    Setting startSetting_;
     bool projectorLook_ = false;                          // the readouts are shown in the projector's size
     QHash<QWidget*, std::pair<QFont, QRect>> normalLook_; // fonts and places outside the projector
     bool offerAnnounced_ = false;                   // "Spektrum berechnen" announced since the last strip

@@ -93,7 +93,7 @@ void TForm1::FormActivate() {
         return;
     session_.FormActivate();
     showSession();
-    session_.applyPreset(startPreset_);
+    session_.applySetting(startSetting_);
     showSession();
 }
 

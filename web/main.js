@@ -9,7 +9,7 @@ import {buildWindow, infoPicture} from './layout.js';
 import {applyPreset, call, layoutTable, loadModule} from './module.js';
 import {buildMeasuring} from './measuring.js';
 import {buildLabOverlay} from './lab.js';
-import {buildOrderOverlay} from './order_marks.js';
+import {buildOrderOverlay, followOrders} from './order_marks.js';
 import {connectReading} from './reading.js';
 import {connectTeachingAids} from './teaching_aids.js';
 import {keepForOffline} from './offline.js';
@@ -39,6 +39,7 @@ async function start() {
     call('gb_activate');
     // The session reads the address as it stands (its own "lang" passed over, the encoding undone).
     const refused = applyPreset(location.search);
+    followOrders(form);
     refresh(form);
     if (refused)
         notice(refused);

@@ -117,6 +117,7 @@
  * @property {number} secondWavelength  nm, 0 for none
  * @property {boolean} resolving
  * @property {boolean} projector
+ * @property {boolean} orders  the order marks shown
  * @property {number} stripBorder  px of black around the strip in the projector's picture
  */
 

@@ -3,7 +3,7 @@
 // equation puts each order of the light's wavelengths. It never enters the plot picture; the
 // export takes it exactly while it is shown, as the window's export does.
 import {addLayer} from './layout.js';
-import {call, orderMarks} from './module.js';
+import {call, labState, orderMarks} from './module.js';
 /** @import {Form} from './layout.js' */
 
 // The labels' face: the window's 8 pt sans.
@@ -23,6 +23,15 @@ export function buildOrderOverlay(form) {
  */
 export function toggleOrders(form) {
     form.el.OrderOverlay.hidden = !call('gb_orders_toggled');
+    drawOrderMarks(form);
+}
+
+/**
+ * Shows the marks where the session shows them, as after a lesson's setting that asks for them.
+ * @param {Form} form
+ */
+export function followOrders(form) {
+    form.el.OrderOverlay.hidden = !labState().orders;
     drawOrderMarks(form);
 }
 

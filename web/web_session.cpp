@@ -3,11 +3,11 @@
 // pictures in the module's memory (R, G, B, 255 a pixel, ready for canvas ImageData).
 #include "pattern/white_pattern.h"
 #include "session/accessible_text.h"
-#include "session/lesson_preset.h"
 #include "session/number_text.h"
 #include "session/projector.h"
 #include "session/scroll_bar_geometry.h"
 #include "session/session.h"
+#include "session/setting.h"
 #include "session/window_layout.h"
 #include "web/english_texts.h"
 #include "web/json_text.h"
@@ -532,7 +532,7 @@ EMSCRIPTEN_KEEPALIVE const char* gb_overlay_curves() {
     }
     return Handed(curves.text());
 }
-// What of it is on: {pinned, secondWavelength (nm, 0 for none), resolving, projector}, and the
+// What of it is on: {pinned, secondWavelength (nm, 0 for none), resolving, projector, orders}, and the
 // projector's strip border (px).
 EMSCRIPTEN_KEEPALIVE const char* gb_lab_state() {
     const Session& s = *page.session;
@@ -541,6 +541,7 @@ EMSCRIPTEN_KEEPALIVE const char* gb_lab_state() {
     o.field("secondWavelength", s.secondWavelengthNm().value_or(0));
     o.field("resolving", s.resolvingShown());
     o.field("projector", s.projectorShown());
+    o.field("orders", s.ordersShown());
     o.field("stripBorder", ProjectorStripBorder);
     return Handed(o.text());
 }
@@ -555,24 +556,21 @@ EMSCRIPTEN_KEEPALIVE const char* gb_translated(const char* context, const char* 
     return Handed(Translated(Translator(), context, german));
 }
 
-// The page's address query of the setting shown, for a link that hands it out.
+// The page's address query of the setting shown, every field of it, for a link that hands it out.
 EMSCRIPTEN_KEEPALIVE const char* gb_setting_query() {
-    const Session& s = *page.session;
-    const std::optional<std::uint64_t> seed =
-        s.unknownLamp() ? std::optional<std::uint64_t>(s.unknownLamp()->seed) : std::nullopt;
-    return Handed(QueryOfSetting(s.positions(), s.selectedSource(), s.singleSlitTicked(), seed));
+    return Handed(QueryOfSetting(page.session->setting()));
 }
 
 // A lesson's start setting from the page's address ("source=white&slits=5"), applied as a user
-// would: each given bar set and released in the order of the bars, then the source, then the
-// tick. Returns the notice of what could not be used, empty when everything was.
+// would: each given bar set and released in the order of the bars, then the source, the tick
+// and the comparing tools. Returns the notice of what could not be used, empty when everything was.
 EMSCRIPTEN_KEEPALIVE const char* gb_apply_preset(const char* query) {
-    const AddressPreset preset = PresetFromQuery(query);
-    page.session->applyPreset(preset.preset);
-    if (preset.refused.empty())
+    const AddressSetting given = SettingFromQuery(query);
+    page.session->applySetting(given.setting);
+    if (given.refused.empty())
         return Handed("");
     std::string list;
-    for (const std::string& r : preset.refused)
+    for (const std::string& r : given.refused)
         list += (list.empty() ? "" : "; ") + r;
     return Handed(WithValue(Translated(Translator(), "WebPage", PresetRefusedText), list));
 }

@@ -158,9 +158,9 @@ CommandLineCheck CheckCommandLine(const std::vector<std::string>& arguments, boo
                            : CommandLineCheck{};
     if (!out.empty())
         return wrong("a start that printed \"" + Visible(out) + "\"");
-    if (const std::string invalid = PresetViolation(line.start->preset); !invalid.empty())
+    if (const std::string invalid = PresetViolation(line.start->setting); !invalid.empty())
         return wrong(invalid);
     const std::string applied =
-        oncePerPreset ? SessionViolationOnce(line.start->preset) : SessionViolation(line.start->preset);
+        oncePerPreset ? SessionViolationOnce(line.start->setting) : SessionViolation(line.start->setting);
     return applied.empty() ? CommandLineCheck{} : wrong(applied);
 }

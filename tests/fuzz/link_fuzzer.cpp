@@ -1,5 +1,5 @@
 // libFuzzer target for a page's address: any byte string as the query a link, a QR code or a
-// stranger's page hands to PresetFromQuery, and its preset applied to a session as the page
+// stranger's page hands to SettingFromQuery, and its setting applied to a session as the page
 // applies it. Built with clang, AddressSanitizer and UndefinedBehaviorSanitizer by
 // scripts/fuzz-links.sh; a broken contract (tests/fuzz/preset_contract.h), a crash, a leak, a
 // sanitizer report or a timeout stops the run with the input saved.

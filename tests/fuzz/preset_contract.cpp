@@ -39,7 +39,7 @@ std::string Text(std::optional<int> value) {
     return value ? std::to_string(*value) : "-";
 }
 
-std::string Describe(const LessonPreset& p) {
+std::string Describe(const Setting& p) {
     std::string text = "{";
     for (const ParameterRole& role : Parameters)
         text += std::string(role.option) + "=" + Text(p.positions[static_cast<std::size_t>(role.parameter)]) +
@@ -49,14 +49,9 @@ std::string Describe(const LessonPreset& p) {
     text += " seed=" + (p.seed ? std::to_string(*p.seed) : std::string("-"));
     text += " single-slit=" + std::to_string(p.singleSlit);
     text += " wavelength2=" + Text(p.secondWavelength);
-    text += " projector=" + std::to_string(p.projector) + "}";
+    text += " projector=" + std::to_string(p.projector);
+    text += " orders=" + std::to_string(p.orders) + "}";
     return text;
-}
-
-bool Same(const LessonPreset& a, const LessonPreset& b) {
-    return a.positions == b.positions && a.source == b.source && a.singleSlit == b.singleSlit &&
-           a.secondWavelength == b.secondWavelength && a.projector == b.projector &&
-           a.unknownLamp == b.unknownLamp && a.seed == b.seed;
 }
 
 bool KnownSource(LightSource source) {
@@ -129,7 +124,7 @@ const PlotPicture& Background() {
 
 } // namespace
 
-std::string PresetViolation(const LessonPreset& preset) {
+std::string PresetViolation(const Setting& preset) {
     for (const ParameterRole& role : Parameters)
         if (const auto& position = preset.positions[static_cast<std::size_t>(role.parameter)];
             position && !InRange(role.parameter, *position))
@@ -146,11 +141,11 @@ std::string PresetViolation(const LessonPreset& preset) {
     return {};
 }
 
-std::string SessionViolation(const LessonPreset& preset) {
+std::string SessionViolation(const Setting& preset) {
     Session session{Background()};
     session.computeWhiteElsewhere(true);
     session.FormActivate();
-    session.applyPreset(preset);
+    session.applySetting(preset);
     const std::string in = " after applying " + Describe(preset);
 
     const ScrollPositions start{};
@@ -192,27 +187,24 @@ std::string SessionViolation(const LessonPreset& preset) {
         return "wavelength2 " + Text(session.secondWavelengthNm()) + in;
     if (session.projectorShown() != preset.projector)
         return "projector " + std::to_string(session.projectorShown()) + in;
+    if (session.ordersShown() != preset.orders)
+        return "order marks " + std::to_string(session.ordersShown()) + in;
     if (session.whitePatternPending() && source != LightSource::White)
         return "a white-light strip pending for another source" + in;
 
-    // The link the page hands out for this setting reads back to it.
-    const std::optional<std::uint64_t> seed = lamp ? std::optional<std::uint64_t>(lamp->seed) : std::nullopt;
-    const std::string link =
-        QueryOfSetting(session.positions(), session.selectedSource(), session.singleSlitTicked(), seed);
-    const AddressPreset back = PresetFromQuery(link);
+    // The link the page hands out for this setting reads back to it, every field.
+    const Setting held = session.setting();
+    const std::string link = QueryOfSetting(held);
+    const AddressSetting back = SettingFromQuery(link);
     if (!back.refused.empty())
         return "the setting's own link " + Visible(link) + " refused " + Visible(back.refused.front()) + in;
-    for (const ParameterRole& role : Parameters)
-        if (back.preset.positions[static_cast<std::size_t>(role.parameter)] !=
-            session.position(role.parameter))
-            return "the setting's own link " + Visible(link) + " gives another " + role.option + in;
-    if (back.preset.unknownLamp != lamp.has_value() || back.preset.seed != seed ||
-        (!lamp && back.preset.source != source) || back.preset.singleSlit != session.singleSlitTicked())
-        return "the setting's own link " + Visible(link) + " gives " + Describe(back.preset) + in;
+    if (!(back.setting == held))
+        return "the setting's own link " + Visible(link) + " gives " + Describe(back.setting) + ", not " +
+               Describe(held) + in;
     return {};
 }
 
-std::string SessionViolationOnce(const LessonPreset& preset) {
+std::string SessionViolationOnce(const Setting& preset) {
     // A fuzzer's run meets a few ten thousand distinct presets; past the bound it starts afresh.
     static std::unordered_set<std::string> applied;
     if (applied.size() > 100'000)
@@ -223,9 +215,9 @@ std::string SessionViolationOnce(const LessonPreset& preset) {
 }
 
 std::string AddressViolation(std::string_view query, bool oncePerPreset) {
-    const AddressPreset got = PresetFromQuery(query);
+    const AddressSetting got = SettingFromQuery(query);
     const std::string of = " of " + Visible(query);
-    if (std::string wrong = PresetViolation(got.preset); !wrong.empty())
+    if (std::string wrong = PresetViolation(got.setting); !wrong.empty())
         return wrong + of;
 
     const std::vector<Item> items = Items(query);
@@ -244,7 +236,7 @@ std::string AddressViolation(std::string_view query, bool oncePerPreset) {
         refused[same->second.back()] = true;
         same->second.pop_back();
         // A refusal names an item that cannot be used: alone it is refused too.
-        const AddressPreset alone = PresetFromQuery("?" + std::string(item.raw));
+        const AddressSetting alone = SettingFromQuery("?" + std::string(item.raw));
         if (alone.refused != std::vector<std::string>{text})
             return "refused " + Visible(text) + ", which alone is " +
                    (alone.refused.empty() ? std::string("used")
@@ -256,15 +248,15 @@ std::string AddressViolation(std::string_view query, bool oncePerPreset) {
     for (std::size_t i = 0; i < items.size(); ++i)
         if (!refused[i])
             used += std::string(items[i].raw) + "&";
-    const AddressPreset usedAlone = PresetFromQuery(used);
+    const AddressSetting usedAlone = SettingFromQuery(used);
     if (!usedAlone.refused.empty())
         return "the items not refused, " + Visible(used) + ", refuse " + Visible(usedAlone.refused.front()) +
                of;
-    if (!Same(usedAlone.preset, got.preset))
-        return "the items not refused give " + Describe(usedAlone.preset) + ", the whole query " +
-               Describe(got.preset) + of;
+    if (!(usedAlone.setting == got.setting))
+        return "the items not refused give " + Describe(usedAlone.setting) + ", the whole query " +
+               Describe(got.setting) + of;
 
     const std::string applied =
-        oncePerPreset ? SessionViolationOnce(got.preset) : SessionViolation(got.preset);
+        oncePerPreset ? SessionViolationOnce(got.setting) : SessionViolation(got.setting);
     return applied.empty() ? applied : applied + of;
 }

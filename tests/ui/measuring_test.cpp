@@ -142,7 +142,7 @@ std::unique_ptr<TForm1> StartedWith(const QStringList& arguments) {
     const CommandLine line = ReadCommandLine(QStringList{QStringLiteral("gitterbeugung")} + arguments);
     EXPECT_TRUE(line.start);
     auto form = std::make_unique<TForm1>([] { return QLocale(QLocale::German, QLocale::Germany); });
-    form->setStartPreset(line.start->preset);
+    form->setStartSetting(line.start->setting);
     form->show();
     form->FormActivate();
     QCoreApplication::processEvents();

@@ -112,14 +112,14 @@ TEST_F(Saving, CtrlCCopiesLikeTheButton) {
 }
 
 // The start setting equals the same steps taken by hand: bars, then source, then the box.
-TEST(LessonPreset, StartsAsIfTheUserHadSetItUp) {
-    LessonPreset preset;
+TEST(LessonSetting, StartsAsIfTheUserHadSetItUp) {
+    Setting preset;
     preset.positions[static_cast<std::size_t>(Parameter::SlitCount)] = 5;
     preset.positions[static_cast<std::size_t>(Parameter::GratingConstant)] = 1000;
     preset.source = LightSource::White;
     preset.singleSlit = true;
     auto prepared = std::make_unique<TForm1>([] { return QLocale(QLocale::German, QLocale::Germany); });
-    prepared->setStartPreset(preset);
+    prepared->setStartSetting(preset);
     prepared->show();
     prepared->FormActivate();
     EXPECT_TRUE(prepared->RadioButton2->isChecked());

@@ -9,7 +9,7 @@
 //   f  the drawn curves pinned    w  the second wavelength, λ + 2 nm
 //   r  the resolving power, the pointer over the first order right of the centre
 //   p  the projector's picture
-#include "session/lesson_preset.h"
+#include "session/setting.h"
 #include "tests/ui/window_application.h"
 #include "ui/picture_file.h"
 #include "ui/tform1.h"
@@ -39,7 +39,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     UseWindowStyle();
     TForm1 form;
-    form.setStartPreset(PresetFromQuery(argv[2]).preset);
+    form.setStartSetting(SettingFromQuery(argv[2]).setting);
     form.show();
     form.FormActivate();
     auto* plot = form.findChild<QWidget*>(QStringLiteral("Image1"));

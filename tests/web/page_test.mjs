@@ -864,13 +864,18 @@ describe('what the page offers beyond the window\'s classic controls', {skip: ch
     it('copies a link that opens the same setting', async () => {
         await grantClipboardReading();
         for (const [language, query, source, steps] of [
+            // With the tools on as well: the order marks (O), λ₂ (W) and the projector's picture.
             ['de-DE', '', 'mono', [['#CheckBox1 input'], ['#ScrollBar3', 'ArrowLeft'], ['#ScrollBar4', 'PageDown'],
-                                   ['#ScrollBar2', 'ArrowRight']]],
+                                   ['#ScrollBar2', 'ArrowRight'], ['#ScrollBar2', 'o'], ['#ScrollBar2', 'w'],
+                                   ['menu', 'Beamerdarstellung']]],
             ['en-US', '?lang=en', 'helium', [['#RadioButton4 input'], ['#ScrollBar4', 'End'], ['#ScrollBar1', 'PageUp']]]]) {
             const page = await open(query, home.url, language);
             await page.bringToFront();
             for (const [target, key] of steps) {
-                if (key) {
+                if (target === 'menu') {
+                    await menuEntries(page);
+                    await choose(page, key);
+                } else if (key) {
                     await page.focus(target);
                     await page.keyboard.press(key);
                 } else {
@@ -892,7 +897,11 @@ describe('what the page offers beyond the window\'s classic controls', {skip: ch
             assert.match(link, new RegExp(`source=${source}`));
             assert.equal(link.includes('single-slit=1'), source === 'mono', link);
             assert.equal(link.endsWith('&lang=en'), language === 'en-US', link);
-            const state = p => p.evaluate(() => ({
+            for (const tool of ['orders=1', 'projector=1', 'wavelength2='])
+                assert.equal(link.includes(tool), language === 'de-DE', link);
+            const state = p => p.evaluate(async () => ({
+                lab: (await import('./module.js')).labState(),
+                ordersShown: !document.getElementById('OrderOverlay').hidden,
                 bars: ['ScrollBar1', 'ScrollBar2', 'ScrollBar3', 'ScrollBar4'].map(
                     id => document.getElementById(id).getAttribute('aria-valuenow')),
                 sources: [...document.querySelectorAll('input[name=source]')].map(input => input.checked),

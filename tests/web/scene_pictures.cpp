@@ -7,9 +7,9 @@
 // to speak, and the parameter readouts.
 //
 //   scene_pictures <scenes.txt> <background.png> <out-dir>
-#include "session/lesson_preset.h"
 #include "session/light_sources.h"
 #include "session/session.h"
+#include "session/setting.h"
 #include "ui/picture_image.h"
 
 #include <QImage>
@@ -54,7 +54,7 @@ void Move(Session& s, Parameter p, int position, bool ends) {
 }
 
 void Preset(Session& s, const std::string& query) {
-    s.applyPreset(PresetFromQuery(query).preset);
+    s.applySetting(SettingFromQuery(query).setting);
 }
 
 // A key on the focused plot or strip ("Shift+ArrowRight" moves ten columns); the text it gives
