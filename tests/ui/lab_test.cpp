@@ -5,6 +5,7 @@
 #include "session/projector.h"
 #include "session/second_wavelength.h"
 #include "tests/plot_columns.h"
+#include "tests/test_pictures.h"
 #include "tests/ui/started_form.h"
 #include "ui/lab_overlay.h"
 #include "ui/panel.h"
@@ -20,10 +21,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QImage Rgb(const QImage& image) {
-    return image.convertToFormat(QImage::Format_RGB32);
-}
 
 TEST(PinnedCurve, KeyFHoldsTheCurveWhileTheBarsMoveAndReleasesIt) {
     auto form = StartedForm();

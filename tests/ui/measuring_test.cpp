@@ -3,6 +3,7 @@
 // from the command line's options to "Auflösen".
 #include "session/unknown_lamp.h"
 #include "tests/plot_columns.h"
+#include "tests/test_pictures.h"
 #include "tests/ui/started_form.h"
 #include "ui/accessible_nodes.h"
 #include "ui/command_line.h"
@@ -22,10 +23,6 @@
 #include <set>
 
 namespace {
-
-QImage Rgb(const QImage& image) {
-    return image.convertToFormat(QImage::Format_RGB32);
-}
 
 // The right-hand column of order k ≥ 1 at the defaults, g = 7 µm and λ = 633 nm.
 int OrderColumn(int k) {

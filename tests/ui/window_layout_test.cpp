@@ -1,6 +1,7 @@
 // The control tree before the first activation: every control's parent, position, size,
 // text, font and initial visibility, and the tab order.
 #include "tests/ui/control_layout.h"
+#include "tests/ui/started_form.h"
 #include "ui/tform1.h"
 
 #include <QCheckBox>
@@ -11,10 +12,6 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <gtest/gtest.h>
-
-namespace {
-const QLocale German(QLocale::German, QLocale::Germany);
-} // namespace
 
 TEST(WindowLayout, EveryControlInPlace) {
     TForm1 form([] { return German; });

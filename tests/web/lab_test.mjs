@@ -7,14 +7,14 @@
 import assert from 'node:assert/strict';
 import {describe, it} from 'node:test';
 import {openPage, useBrowser} from './browser.mjs';
+import {halfColumnError, peakColumn} from './plot_columns.mjs';
 
 const shared = useBrowser();
 const open = (query = '') => openPage(shared.browser, shared.home.url + query);
 
-// The right-hand column of order k at g = 7 µm, λ = 633 nm: x = round(arcsin(kλ/g) · 1351.35) + 500.
-const orderColumn = k => Math.round(Math.asin(k * 633 / 7000) * 1351.35) + 500;
-// Half a column of the angle grid as an error of λ = g · sin θ / k.
-const halfColumn = k => 7000 * Math.cos(Math.asin(k * 633 / 7000)) * (0.5 / 1351.35) / k;
+// At the defaults, g = 7 µm and λ = 633 nm.
+const orderColumn = k => peakColumn(7, 633, k);
+const halfColumn = k => halfColumnError(7, 633, k);
 const german = text => Number(text.replace(',', '.'));
 
 async function clickPlot(page, column) {

@@ -18,6 +18,7 @@ import {tmpdir} from 'node:os';
 import {join} from 'node:path';
 import {describe, it} from 'node:test';
 import {openPage, useBrowser} from './browser.mjs';
+import {peakColumn} from './plot_columns.mjs';
 import {serve} from './site_server.mjs';
 
 const site = process.env.SITE;
@@ -737,9 +738,8 @@ describe('what the page offers beyond the window\'s classic controls', {skip: ch
                     return fill.call(this, text, ...rest);
                 };
             }});
-        // Hg 576,96 and 579,07 nm at g = 7 µm: the pair's k-th maximum at sin θ = k·578,015 nm / 7 µm,
-        // in the plot's column round(θ · 1351,35) + 500, on either side.
-        const column = k => Math.round(Math.asin(k * 578.015 / 7000) * 1351.35) + 500;
+        // Hg 576,96 and 579,07 nm at g = 7 µm: the pair's k-th maximum at their mean, on either side.
+        const column = k => peakColumn(7, 578.015, k);
         const plot = await box(page, '#Image1');
         const textAt = async x => {
             await page.evaluate(() => { window.labTexts = []; });
