@@ -17,15 +17,15 @@
 // preset leaves out stays "not given" (an empty optional, an unset flag): applying it changes
 // nothing there, as the user would have left that control alone.
 struct Setting {
-    std::array<std::optional<int>, 4> positions; // bar positions, indexed by Parameter
-    std::optional<LightSource> source;
+    std::array<std::optional<int>, 4> positions{}; // bar positions, indexed by Parameter
+    std::optional<LightSource> source{};
     bool singleSlit = false;
-    std::optional<int> secondWavelength; // λ₂ in nm
+    std::optional<int> secondWavelength{}; // λ₂ in nm
     bool projector = false;
     // The unknown lamp (source "unknown") in place of a source, with the seed that chooses it;
     // without one the session draws a fresh seed.
     bool unknownLamp = false;
-    std::optional<std::uint64_t> seed;
+    std::optional<std::uint64_t> seed{};
     bool orders = false; // the order marks over the plot
     friend bool operator==(const Setting&, const Setting&) = default;
 };

@@ -25,7 +25,7 @@ constexpr ControlLayout Controls[] = {
 
     // Panel1: the plot, with the summary box and the pointer readouts over it.
     {"Panel1", K::Panel, "Form1", {8, 6, 1000, 410}, "", F::Inherited, White},
-    {"PaintBox1", K::PaintBox, "Panel1", {0, 10, 1000, 400}},
+    {"PaintBox1", K::Plot, "Panel1", {0, 10, 1000, 400}},
     {"Image1", K::PointerLayer, "Panel1", {0, 10, 1000, 400}},
     {"Panel4", K::Panel, "Panel1", {904, 6, 89, 117}, "", F::Inherited, SummaryWhite, None, PanelBorder::Single},
     {"Label8", K::Label, "Panel4", {8, 4}, "Label8", F::Sans10, None, Black},
@@ -43,7 +43,7 @@ constexpr ControlLayout Controls[] = {
 
     // Panel2: the strip, with the button and the progress bar of the white-light strip.
     {"Panel2", K::Panel, "Form1", {8, 424, 1001, 105}, "", F::Inherited, Black},
-    {"PaintBox2", K::PaintBox, "Panel2", {0, 9, 1000, 86}},
+    {"PaintBox2", K::Strip, "Panel2", {0, 9, 1000, 86}},
     {"ProgressBar1", K::ProgressBar, "Panel2", {392, 45, 193, 12}, "", F::Inherited, None, None,
      PanelBorder::Raised, false},
     {"Button1", K::Button, "Panel2", {392, 40, 193, 23},

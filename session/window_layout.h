@@ -11,7 +11,8 @@
 enum class ControlKind {
     Form,
     Panel,
-    PaintBox,     // a picture drawn by the program: the plot, the strip
+    Plot,         // the intensity curves, a picture drawn by the program
+    Strip,        // the pattern on the observation screen, a picture drawn by the program
     PointerLayer, // takes the pointer over the plot, draws nothing
     Label,
     Edit,

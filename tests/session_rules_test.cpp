@@ -30,8 +30,9 @@ TEST(RoleTables, NameControlsOfTheLayoutAndDistinctOptions) {
         EXPECT_EQ(LayoutOf(role.button).kind, ControlKind::RadioButton);
         EXPECT_EQ(&RoleOf(role.source), &role) << "rows in the order of LightSource";
         EXPECT_EQ(role.kind == SourceKind::Lamp, role.lamp != 0);
-        if (role.lamp != 0)
+        if (role.lamp != 0) {
             EXPECT_GT(lines.lineCount(role.lamp), 0);
+        }
         EXPECT_TRUE(options.insert(role.option).second);
     }
     for (const ChangingRole& c : ChangingControls)
@@ -45,25 +46,29 @@ TEST(AddressSetting, ItemsUsedOrRefusedAsWritten) {
         std::vector<std::string> refused;
     } cases[] = {
         {"", {}, {}},
-        {"?source=white&slits=5", {{std::nullopt, std::nullopt, std::nullopt, 5}, LightSource::White}, {}},
-        {"grating-constant=12%2C5&lang=en", {{1250, std::nullopt, std::nullopt, std::nullopt}}, {}},
+        {"?source=white&slits=5",
+         {.positions = {std::nullopt, std::nullopt, std::nullopt, 5}, .source = LightSource::White},
+         {}},
+        {"grating-constant=12%2C5&lang=en",
+         {.positions = {1250, std::nullopt, std::nullopt, std::nullopt}},
+         {}},
         {"slits=5.5&source=helium&grating-constant=12.5",
-         {{1250, std::nullopt, std::nullopt, std::nullopt}, LightSource::Lamp2},
+         {.positions = {1250, std::nullopt, std::nullopt, std::nullopt}, .source = LightSource::Lamp2},
          {"slits=5.5"}},
         {"single-slit&wavelength=500",
-         {{std::nullopt, std::nullopt, 500, std::nullopt}, std::nullopt, true},
+         {.positions = {std::nullopt, std::nullopt, 500, std::nullopt}, .singleSlit = true},
          {}},
         {"single-slit=vielleicht&colour=red&&source=laser",
          {},
          {"single-slit=vielleicht", "colour=red", "source=laser"}},
         // A later value that cannot be used leaves the earlier one.
-        {"source=mercury&source=sun", {{}, LightSource::Lamp3}, {"source=sun"}},
+        {"source=mercury&source=sun", {.source = LightSource::Lamp3}, {"source=sun"}},
         {"slit-width=0%2E5+", {}, {"slit-width=0.5 "}},
         // A NUL byte is named as written: the page's notice is a C string, which would end there.
         {"slits=5%00&colour=red", {}, {"slits=5%00", "colour=red"}},
         // A tick that cannot be used leaves the earlier one, like any other value.
         {"single-slit=1&projector&single-slit=vielleicht&projector=nie",
-         {{}, std::nullopt, true, std::nullopt, true},
+         {.singleSlit = true, .projector = true},
          {"single-slit=vielleicht", "projector=nie"}},
         {"orders=ja&wavelength2=579.0&orders=vielleicht&wavelength2=800",
          {.secondWavelength = 579, .orders = true},
@@ -158,25 +163,45 @@ TEST(AddressSetting, ASessionsLinkOpensTheSameSetting) {
     EXPECT_TRUE(student.overlay() == teacher.overlay());
 }
 
-// A preset is what a user does: the same strokes by hand end in the same pictures and steps.
-TEST(AddressSetting, AppliedAsAUserWould) {
-    Session byPreset{WhitePicture()}, byHand{WhitePicture()};
-    RecordingObserver presetSeen{byPreset}, handSeen{byHand};
-    byPreset.setObserver(&presetSeen);
-    byHand.setObserver(&handSeen);
-    byPreset.FormActivate();
-    byHand.FormActivate();
-    byPreset.applySetting(SettingFromQuery("source=white&slits=5&single-slit=1&wavelength=450").setting);
-    byHand.positionChanged(Parameter::Wavelength, 450);
-    byHand.scrollEnded(Parameter::Wavelength);
-    byHand.positionChanged(Parameter::SlitCount, 5);
-    byHand.scrollEnded(Parameter::SlitCount);
-    byHand.sourceSelected(LightSource::White);
-    byHand.singleSlitToggled(true);
-    EXPECT_EQ(presetSeen.log, handSeen.log);
-    EXPECT_EQ(byPreset.picture(), byHand.picture());
-    EXPECT_EQ(byPreset.stripPicture().rgba, byHand.stripPicture().rgba);
-    EXPECT_TRUE(byPreset.singleSlitTicked());
+// A preset applied after the first activation leaves the window as a user who set the same
+// controls would find it: the readouts, what is covered or offered, and a painted strip.
+TEST(AddressSetting, AppliedLeavesTheWindowAsSet) {
+    const struct {
+        const char* query;
+        LightSource source;
+        bool tick;
+        const char *edit1, *edit3, *edit4, *label8, *label11, *label21;
+        bool wavelengthCovered, checkBoxOffered;
+    } cases[] = {
+        // White light covers the wavelength bar, which still takes its value, and offers the tick;
+        // choosing the source computed its strip, so nothing is offered.
+        {"source=white&slits=5&single-slit=1&wavelength=450", LightSource::White, true, "7,00", "450", "5",
+         "5 Spalte", ": weiß", "390nm - 740nm", true, true},
+        // A lamp brings its own lines: the single-slit curve is not offered.
+        {"source=helium&grating-constant=12.5", LightSource::Lamp2, false, "12,50", "633", "2", "2 Spalte",
+         ": Linien", "Helium", true, false},
+        {"slits=3&wavelength=500&single-slit=1", LightSource::Monochromatic, true, "7,00", "500", "3",
+         "3 Spalte", "= 500  nm", "monochrom.", false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.query);
+        Session session{WhitePicture()};
+        session.FormActivate();
+        session.applySetting(SettingFromQuery(c.query).setting);
+        EXPECT_EQ(session.selectedSource(), c.source);
+        EXPECT_EQ(session.singleSlitTicked(), c.tick);
+        const Readouts& r = session.readouts();
+        EXPECT_EQ(r.Edit1, c.edit1);
+        EXPECT_EQ(r.Edit3, c.edit3);
+        EXPECT_EQ(r.Edit4, c.edit4);
+        EXPECT_EQ(r.Label8, c.label8);
+        EXPECT_EQ(r.Label11, c.label11);
+        EXPECT_EQ(r.Label21, c.label21);
+        EXPECT_EQ(session.visibility()[Changing::Panel5], c.wavelengthCovered);
+        EXPECT_EQ(session.visibility()[Changing::CheckBox1], c.checkBoxOffered);
+        EXPECT_FALSE(session.visibility()[Changing::Button1]);
+        EXPECT_EQ(session.stripState(), StripState::Pattern);
+    }
 }
 
 // The strip picture holds the painted colours in columns 1…999 over rows 1…85, and nothing

@@ -1,6 +1,7 @@
-// The control tree of the main window: every control at its fixed pixel position (designed
-// at 96 dpi), anchored to the top left of its parent, so a maximised window simply shows
-// more of its background.
+// The control tree of the main window, built from the window's layout table: one maker per kind
+// of control, and one loop that places every control (designed at 96 dpi, anchored to the top
+// left of its parent, so a maximised window simply shows more of its background), gives it its
+// caption, font and first visibility, and records it by name for the window's named members.
 #include "ui/tform1.h"
 
 #include "session/parameters.h"
@@ -24,19 +25,22 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
 #include <optional>
+#include <string_view>
 
 namespace {
 constexpr int StripProgressMaximum = 1000; // one step per sample angle
 
-QRect Rect(const char* name) {
-    const LayoutRect r = LayoutOf(name).geometry;
-    return {r.x, r.y, r.width, r.height};
+QRect RectOf(const ControlLayout& c) {
+    return {c.geometry.x, c.geometry.y, c.geometry.width, c.geometry.height};
 }
 
 // The caption of a control in the user's language.
-QString Caption(const char* name) {
-    return QCoreApplication::translate("TForm1", LayoutOf(name).text);
+QString Caption(const ControlLayout& c) {
+    return QCoreApplication::translate("TForm1", c.text);
 }
 
 QColor ColourOf(LayoutColour c) {
@@ -65,264 +69,330 @@ std::optional<QFont> FontOf(FontRole role) {
     return std::nullopt;
 }
 
-Panel* MakePanel(QWidget* parent, const char* name) {
-    const ControlLayout& c = LayoutOf(name);
-    return new Panel(parent, name, Rect(name), ColourOf(c.background),
-                     c.border == PanelBorder::Single ? Panel::Border::Single
-                     : c.border == PanelBorder::None ? Panel::Border::None
-                                                     : Panel::Border::Raised);
-}
-
-Shape* MakeShape(QWidget* parent, const char* name) {
-    return new Shape(parent, name, Rect(name), ColourOf(LayoutOf(name).background));
-}
-
-void SetTextColor(QWidget* w, QColor colour) {
+void SetColour(QWidget* w, QPalette::ColorRole role, QColor colour) {
     QPalette pal = w->palette();
-    pal.setColor(QPalette::WindowText, colour);
-    pal.setColor(QPalette::Text, colour);
+    pal.setColor(role, colour);
     w->setPalette(pal);
 }
 
-// An auto-sized label at its place; the font and colour are inherited unless the table gives them.
-QLabel* MakeLabel(QWidget* parent, const char* name) {
-    const ControlLayout& c = LayoutOf(name);
-    auto* label = new QLabel(Caption(name), parent);
-    label->setObjectName(QString::fromLatin1(name));
-    if (const auto font = FontOf(c.font))
-        label->setFont(*font);
-    if (c.textColour.given)
-        SetTextColor(label, ColourOf(c.textColour));
-    label->move(c.geometry.x, c.geometry.y);
-    label->adjustSize();
-    return label;
-}
-
-// A read-only, flat readout field, black on white.
-QLineEdit* MakeEdit(QWidget* parent, const char* name) {
-    auto* edit = new QLineEdit(Caption(name), parent);
-    edit->setObjectName(QString::fromLatin1(name));
-    edit->setReadOnly(true);
-    // The readouts are display only; the stock menu of an edit would be the one English text.
-    edit->setContextMenuPolicy(Qt::NoContextMenu);
-    edit->setFont(*FontOf(LayoutOf(name).font));
-    QPalette pal = edit->palette();
-    pal.setColor(QPalette::Base, Qt::white);
-    pal.setColor(QPalette::Text, Qt::black);
-    edit->setPalette(pal);
-    // Flat: a single dark line instead of the style's sunken, rounded frame.
-    edit->setStyleSheet(QStringLiteral("QLineEdit { border: 1px solid black; padding: 0px 1px; }"));
-    edit->setGeometry(Rect(name));
-    return edit;
-}
-
-QPushButton* MakeButton(QWidget* parent, const char* name) {
-    auto* button = new QPushButton(Caption(name), parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setGeometry(Rect(name));
-    // Return and Enter press the focused button, as Space does; outside a dialog a QPushButton
-    // takes them only when it is an auto-default button.
-    button->setAutoDefault(true);
-    QPalette pal = button->palette();
-    pal.setColor(QPalette::ButtonText, Qt::black);
-    button->setPalette(pal);
-    if (const auto font = FontOf(LayoutOf(name).font))
-        button->setFont(*font);
-    return button;
-}
-
-ScrollBar* MakeScrollBar(QWidget* parent, Parameter p) {
-    const ParameterRole& role = RoleOf(p);
-    return new ScrollBar(parent, role.bar, Rect(role.bar), role.scale.minimum, role.scale.maximum,
-                         role.scale.initial, role.scale.largeChange);
+// A text colour the table gives, for the control's own text and what it passes on to its children.
+void SetTextColor(QWidget* w, LayoutColour colour) {
+    if (!colour.given)
+        return;
+    SetColour(w, QPalette::WindowText, ColourOf(colour));
+    SetColour(w, QPalette::Text, ColourOf(colour));
 }
 
 // The caption stays white on the dark panel, but the dot and the tick are drawn in the text
 // colour on a white box: they must stay dark, or the selected light source cannot be told.
 void DarkIndicator(QAbstractButton* button) {
-    QPalette pal = button->palette();
-    pal.setColor(QPalette::Text, Qt::black);
-    button->setPalette(pal);
+    SetColour(button, QPalette::Text, Qt::black);
 }
 
-QRadioButton* MakeRadio(QWidget* parent, const char* name) {
-    auto* radio = new QRadioButton(Caption(name), parent);
-    radio->setObjectName(QString::fromLatin1(name));
-    radio->setGeometry(Rect(name));
+// A control taking the pointer for the window's handlers, which follow it without a button held.
+void TakesPointer(QWidget* w, TForm1& form) {
+    w->setCursor(Qt::CrossCursor);
+    w->setMouseTracking(true);
+    w->installEventFilter(&form);
+}
+
+// --- one maker per kind: the control with what only its kind has ---
+
+QWidget* MakePanel(const ControlLayout& c, QWidget* parent, TForm1&) {
+    auto* panel = new Panel(parent, c.name, RectOf(c), ColourOf(c.background),
+                            c.border == PanelBorder::Single ? Panel::Border::Single
+                            : c.border == PanelBorder::None ? Panel::Border::None
+                                                            : Panel::Border::Raised);
+    SetTextColor(panel, c.textColour);
+    return panel;
+}
+
+QWidget* MakePlot(const ControlLayout& c, QWidget* parent, TForm1& form) {
+    return new PlotArea(parent, c.name, RectOf(c), WrapPicture(form.session().picture()));
+}
+
+// Lies over the plot area and takes the pointer; it draws nothing itself, so the picture kept
+// by the plot area (at first the bare background) shows through it.
+QWidget* MakePointerLayer(const ControlLayout&, QWidget* parent, TForm1& form) {
+    auto* layer = new QWidget(parent);
+    TakesPointer(layer, form);
+    return layer;
+}
+
+QWidget* MakeStrip(const ControlLayout& c, QWidget* parent, TForm1& form) {
+    auto* strip = new StripArea(parent, c.name, RectOf(c));
+    TakesPointer(strip, form);
+    return strip;
+}
+
+// A label sized to its text unless the table fixes its size; the font and colour are inherited
+// unless the table gives them. A label with a background of its own is a heading, centred by
+// the spaces around it within its fixed width.
+QWidget* MakeLabel(const ControlLayout& c, QWidget* parent, TForm1&) {
+    if (!c.background.given) {
+        auto* label = new QLabel(Caption(c), parent);
+        SetTextColor(label, c.textColour);
+        return label;
+    }
+    auto* heading =
+        new QLabel(QString(22, QLatin1Char(' ')) + Caption(c) + QString(17, QLatin1Char(' ')), parent);
+    heading->setAutoFillBackground(true);
+    SetColour(heading, QPalette::Window, ColourOf(c.background));
+    return heading;
+}
+
+// A read-only, flat readout field, black on white.
+QWidget* MakeEdit(const ControlLayout& c, QWidget* parent, TForm1&) {
+    auto* edit = new QLineEdit(Caption(c), parent);
+    edit->setReadOnly(true);
+    // The readouts are display only; the stock menu of an edit would be the one English text.
+    edit->setContextMenuPolicy(Qt::NoContextMenu);
+    SetColour(edit, QPalette::Base, Qt::white);
+    SetColour(edit, QPalette::Text, Qt::black);
+    // Flat: a single dark line instead of the style's sunken, rounded frame.
+    edit->setStyleSheet(QStringLiteral("QLineEdit { border: 1px solid black; padding: 0px 1px; }"));
+    return edit;
+}
+
+QWidget* MakeButton(const ControlLayout& c, QWidget* parent, TForm1&) {
+    auto* button = new QPushButton(Caption(c), parent);
+    // Return and Enter press the focused button, as Space does; outside a dialog a QPushButton
+    // takes them only when it is an auto-default button.
+    button->setAutoDefault(true);
+    SetColour(button, QPalette::ButtonText, Qt::black);
+    return button;
+}
+
+QWidget* MakeScrollBar(const ControlLayout& c, QWidget* parent, TForm1&) {
+    for (const ParameterRole& role : Parameters)
+        if (std::string_view(role.bar) == c.name)
+            return new ScrollBar(parent, c.name, RectOf(c), role.scale.minimum, role.scale.maximum,
+                                 role.scale.initial, role.scale.largeChange);
+    std::fprintf(stderr, "window layout: %s is no parameter's bar\n", c.name);
+    std::abort();
+}
+
+// The white-light strip's progress: one step per sample angle, no text.
+QWidget* MakeProgressBar(const ControlLayout&, QWidget* parent, TForm1&) {
+    auto* progress = new ProgressBar(parent);
+    progress->setRange(0, StripProgressMaximum);
+    progress->setValue(0);
+    progress->setTextVisible(false);
+    return progress;
+}
+
+QWidget* MakeCheckBox(const ControlLayout& c, QWidget* parent, TForm1&) {
+    auto* box = new QCheckBox(Caption(c), parent);
+    DarkIndicator(box);
+    return box;
+}
+
+// The source buttons all belong to one parent, so they form one exclusive group.
+QWidget* MakeRadioButton(const ControlLayout& c, QWidget* parent, TForm1&) {
+    auto* radio = new QRadioButton(Caption(c), parent);
     DarkIndicator(radio);
-    if (const auto font = FontOf(LayoutOf(name).font))
-        radio->setFont(*font);
     return radio;
 }
+
+QWidget* MakeGroupBox(const ControlLayout& c, QWidget* parent, TForm1&) {
+    auto* group = new QGroupBox(Caption(c), parent);
+    SetColour(group, QPalette::Window, ColourOf(c.background));
+    return group;
+}
+
+QWidget* MakeShape(const ControlLayout& c, QWidget* parent, TForm1&) {
+    return new Shape(parent, c.name, RectOf(c), ColourOf(c.background));
+}
+
+// The picture fits the width; only the vertical bar, white on the dark page, moving the page
+// with the thumb as it is dragged.
+QWidget* MakeScrollBox(const ControlLayout&, QWidget* parent, TForm1&) {
+    auto* box = new QScrollArea(parent);
+    box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    box->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    QScrollBar* bar = box->verticalScrollBar();
+    bar->setTracking(true);
+    bar->setContextMenuPolicy(Qt::NoContextMenu); // its stock menu is English
+    for (QPalette::ColorRole role : {QPalette::Window, QPalette::Button, QPalette::Base})
+        SetColour(bar, role, Qt::white);
+    return box;
+}
+
+// A picture of fixed size, the content its scroll box moves.
+QWidget* MakePicture(const ControlLayout& c, QWidget* parent, TForm1&) {
+    auto* picture = new QLabel;
+    picture->setFixedSize(RectOf(c).size());
+    if (auto* box = qobject_cast<QScrollArea*>(parent))
+        box->setWidget(picture);
+    else
+        picture->setParent(parent);
+    return picture;
+}
+
+using Maker = QWidget* (*)(const ControlLayout&, QWidget* parent, TForm1& form);
+struct KindMaker {
+    ControlKind kind;
+    Maker make;
+};
+constexpr KindMaker Makers[] = {
+    {ControlKind::Panel, MakePanel},
+    {ControlKind::Plot, MakePlot},
+    {ControlKind::PointerLayer, MakePointerLayer},
+    {ControlKind::Strip, MakeStrip},
+    {ControlKind::Label, MakeLabel},
+    {ControlKind::Edit, MakeEdit},
+    {ControlKind::Button, MakeButton},
+    {ControlKind::ScrollBar, MakeScrollBar},
+    {ControlKind::ProgressBar, MakeProgressBar},
+    {ControlKind::CheckBox, MakeCheckBox},
+    {ControlKind::RadioButton, MakeRadioButton},
+    {ControlKind::GroupBox, MakeGroupBox},
+    {ControlKind::Shape, MakeShape},
+    {ControlKind::ScrollBox, MakeScrollBox},
+    {ControlKind::Picture, MakePicture},
+};
+
+Maker MakerOf(const ControlLayout& c) {
+    for (const KindMaker& m : Makers)
+        if (m.kind == c.kind)
+            return m.make;
+    std::fprintf(stderr, "window layout: no maker for the kind of %s\n", c.name);
+    std::abort();
+}
+
+// The made controls by name; a name the window asks for but the table lacks, or of another
+// kind, is a programming error and ends the program.
+class Made {
+  public:
+    void add(const char* name, QWidget* w) { controls_[name] = w; }
+    QWidget* operator[](std::string_view name) const {
+        const auto found = controls_.find(name);
+        if (found == controls_.end()) {
+            std::fprintf(stderr, "window layout: no control %.*s\n", static_cast<int>(name.size()),
+                         name.data());
+            std::abort();
+        }
+        return found->second;
+    }
+    template <class W> void take(W*& member, std::string_view name) const {
+        member = dynamic_cast<W*>((*this)[name]);
+        if (!member) {
+            std::fprintf(stderr, "window layout: %.*s is of another kind\n", static_cast<int>(name.size()),
+                         name.data());
+            std::abort();
+        }
+    }
+
+  private:
+    std::map<std::string_view, QWidget*> controls_;
+};
 } // namespace
 
 void TForm1::buildControls() {
-    const ControlLayout& form = LayoutOf("Form1");
-    setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(Caption("Form1"));
+    // The form is the window itself.
+    const ControlLayout& form = WindowLayout().front();
+    setObjectName(QString::fromLatin1(form.name));
+    setWindowTitle(Caption(form));
     setWindowIcon(QIcon(QStringLiteral(":/icon.png")));
     resize(form.geometry.width, form.geometry.height);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, ColourOf(form.background));
-    pal.setColor(QPalette::WindowText, ColourOf(form.textColour));
-    setPalette(pal);
+    SetColour(this, QPalette::Window, ColourOf(form.background));
+    SetColour(this, QPalette::WindowText, ColourOf(form.textColour));
     setAutoFillBackground(true);
     setFont(*FontOf(form.font));
     setMouseTracking(true);
 
-    // --- Panel1: the plot ---
-    Panel1 = MakePanel(this, "Panel1");
-    PaintBox1 = new PlotArea(Panel1, "PaintBox1", Rect("PaintBox1"), WrapPicture(session_.picture()));
-    // Image1 lies over the plot area and takes the pointer; it draws nothing itself, so the
-    // picture kept by the plot area (at first the bare background) shows through it.
-    Image1 = new QWidget(Panel1);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setGeometry(Rect("Image1"));
-    Image1->setCursor(Qt::CrossCursor);
-    Image1->setMouseTracking(true);
-    Image1->installEventFilter(this);
+    Made made;
+    made.add(form.name, this);
+    for (const ControlLayout& c : WindowLayout().subspan(1)) {
+        QWidget* w = MakerOf(c)(c, made[c.parent], *this);
+        w->setObjectName(QString::fromLatin1(c.name));
+        if (const auto font = FontOf(c.font))
+            w->setFont(*font);
+        if (c.geometry.width > 0) {
+            w->setGeometry(RectOf(c));
+        } else {
+            w->move(c.geometry.x, c.geometry.y);
+            w->adjustSize();
+        }
+        if (!c.initiallyVisible)
+            w->hide();
+        made.add(c.name, w);
+    }
+    sourceButton(session_.selectedSource())->setChecked(true);
 
-    Panel4 = MakePanel(Panel1, "Panel4");
-    Label8 = MakeLabel(Panel4, "Label8");
-    Label9 = MakeLabel(Panel4, "Label9");
-    Label14 = MakeLabel(Panel4, "Label14");
-    Label15 = MakeLabel(Panel4, "Label15");
-    Label10 = MakeLabel(Panel4, "Label10");
-    Label12 = MakeLabel(Panel4, "Label12");
-    Label13 = MakeLabel(Panel4, "Label13");
-    Label16 = MakeLabel(Panel4, "Label16");
-    Label11 = MakeLabel(Panel4, "Label11");
-    Label21 = MakeLabel(Panel4, "Label21");
+    made.take(Panel1, "Panel1");
+    made.take(PaintBox1, "PaintBox1");
+    made.take(Image1, "Image1");
+    made.take(Panel4, "Panel4");
+    made.take(Label8, "Label8");
+    made.take(Label9, "Label9");
+    made.take(Label10, "Label10");
+    made.take(Label11, "Label11");
+    made.take(Label12, "Label12");
+    made.take(Label13, "Label13");
+    made.take(Label14, "Label14");
+    made.take(Label15, "Label15");
+    made.take(Label16, "Label16");
+    made.take(Label21, "Label21");
+    made.take(Edit5, "Edit5");
+    made.take(Edit6, "Edit6");
+    made.take(Panel2, "Panel2");
+    made.take(PaintBox2, "PaintBox2");
+    made.take(ProgressBar1, "ProgressBar1");
+    made.take(Button1, "Button1");
+    made.take(Panel3, "Panel3");
+    made.take(Label1, "Label1");
+    made.take(Label2, "Label2");
+    made.take(Label3, "Label3");
+    made.take(Label4, "Label4");
+    made.take(Label5, "Label5");
+    made.take(Label6, "Label6");
+    made.take(Label7, "Label7");
+    made.take(Label17, "Label17");
+    made.take(Label18, "Label18");
+    made.take(Label19, "Label19");
+    made.take(Label20, "Label20");
+    made.take(ScrollBar1, "ScrollBar1");
+    made.take(ScrollBar2, "ScrollBar2");
+    made.take(ScrollBar3, "ScrollBar3");
+    made.take(ScrollBar4, "ScrollBar4");
+    made.take(Edit1, "Edit1");
+    made.take(Edit2, "Edit2");
+    made.take(Edit3, "Edit3");
+    made.take(Edit4, "Edit4");
+    made.take(Shape1, "Shape1");
+    made.take(Shape2, "Shape2");
+    made.take(Shape3, "Shape3");
+    made.take(Panel5, "Panel5");
+    made.take(CheckBox1, "CheckBox1");
+    made.take(Button2, "Button2");
+    made.take(Button3, "Button3");
+    made.take(Button4, "Button4");
+    made.take(Ende, "Ende");
+    made.take(RadioButton1, "RadioButton1");
+    made.take(RadioButton2, "RadioButton2");
+    made.take(RadioButton3, "RadioButton3");
+    made.take(RadioButton4, "RadioButton4");
+    made.take(RadioButton5, "RadioButton5");
+    made.take(RadioButton6, "RadioButton6");
+    made.take(RadioButton7, "RadioButton7");
+    made.take(RadioButton8, "RadioButton8");
+    made.take(GroupBox1, "GroupBox1");
+    made.take(Panel6, "Panel6");
+    made.take(ScrollBox1, "ScrollBox1");
+    made.take(Image2, "Image2");
+    made.take(Button5, "Button5");
+    made.take(Label23, "Label23");
 
-    Edit5 = MakeEdit(Panel1, "Edit5");
-    Edit6 = MakeEdit(Panel1, "Edit6");
-
-    // --- Panel2: the strip ---
-    Panel2 = MakePanel(this, "Panel2");
-    PaintBox2 = new StripArea(Panel2, "PaintBox2", Rect("PaintBox2"));
-    PaintBox2->setCursor(Qt::CrossCursor);
-    PaintBox2->setMouseTracking(true);
-    PaintBox2->installEventFilter(this);
-    ProgressBar1 = new ProgressBar(Panel2);
-    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
-    ProgressBar1->setGeometry(Rect("ProgressBar1"));
-    ProgressBar1->setRange(0, StripProgressMaximum);
-    ProgressBar1->setValue(0);
-    ProgressBar1->setTextVisible(false);
-    ProgressBar1->hide();
-    Button1 = MakeButton(Panel2, "Button1");
-
-    // --- Panel3: the controls ---
-    Panel3 = MakePanel(this, "Panel3");
-    Panel3->setFont(*FontOf(LayoutOf("Panel3").font));
-    SetTextColor(Panel3, ColourOf(LayoutOf("Panel3").textColour));
-
-    Label1 = MakeLabel(Panel3, "Label1");
-    Label5 = MakeLabel(Panel3, "Label5");
-    Label6 = MakeLabel(Panel3, "Label6");
-    ScrollBar1 = MakeScrollBar(Panel3, Parameter::GratingConstant);
-    Edit1 = MakeEdit(Panel3, "Edit1");
-
-    Label2 = MakeLabel(Panel3, "Label2");
-    Label17 = MakeLabel(Panel3, "Label17");
-    Label18 = MakeLabel(Panel3, "Label18");
-    ScrollBar2 = MakeScrollBar(Panel3, Parameter::SlitWidth);
-    Edit2 = MakeEdit(Panel3, "Edit2");
     // The µ label's name speaks the whole unit; a reader gets no second node for its m.
     for (QLabel* m : {Label15, Label13, Label6, Label18})
         m->setProperty(SpokenByNeighbour, true);
-
-    Label4 = MakeLabel(Panel3, "Label4");
-    ScrollBar4 = MakeScrollBar(Panel3, Parameter::SlitCount);
-    Edit4 = MakeEdit(Panel3, "Edit4");
-
-    Label3 = MakeLabel(Panel3, "Label3");
-    Label19 = MakeLabel(Panel3, "Label19");
-    Label20 = MakeLabel(Panel3, "Label20");
-    Shape1 = MakeShape(Panel3, "Shape1");
-    ScrollBar3 = MakeScrollBar(Panel3, Parameter::Wavelength);
-    Edit3 = MakeEdit(Panel3, "Edit3");
-    // Covers the wavelength controls whenever the source is not monochromatic.
-    Panel5 = MakePanel(Panel3, "Panel5");
-    Panel5->hide();
-
-    Shape2 = MakeShape(Panel3, "Shape2");
-    Shape3 = MakeShape(Panel3, "Shape3");
-
-    CheckBox1 = new QCheckBox(Caption("CheckBox1"), Panel3);
-    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
-    CheckBox1->setGeometry(Rect("CheckBox1"));
-    DarkIndicator(CheckBox1);
-    Button4 = MakeButton(Panel3, "Button4");
-    Button2 = MakeButton(Panel3, "Button2");
-    Button3 = MakeButton(Panel3, "Button3");
-    Ende = MakeButton(Panel3, "Ende");
-
-    // The heading is centred by the spaces around it within its fixed-width grey label.
-    Label7 =
-        new QLabel(QString(22, QLatin1Char(' ')) + Caption("Label7") + QString(17, QLatin1Char(' ')), Panel3);
-    Label7->setObjectName(QStringLiteral("Label7"));
-    Label7->setGeometry(Rect("Label7"));
-    Label7->setAutoFillBackground(true);
-    QPalette headingPalette = Label7->palette();
-    headingPalette.setColor(QPalette::Window, ColourOf(LayoutOf("Label7").background));
-    Label7->setPalette(headingPalette);
-
-    RadioButton1 = MakeRadio(Panel3, "RadioButton1");
-    RadioButton1->setChecked(true);
-    RadioButton2 = MakeRadio(Panel3, "RadioButton2");
-
-    // The frame lies behind the lamp buttons, which belong to Panel3 like the other two
-    // sources, so all eight form one exclusive group.
-    GroupBox1 = new QGroupBox(Caption("GroupBox1"), Panel3);
-    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
-    GroupBox1->setGeometry(Rect("GroupBox1"));
-    QPalette groupPalette = GroupBox1->palette();
-    groupPalette.setColor(QPalette::Window, ColourOf(LayoutOf("GroupBox1").background));
-    GroupBox1->setPalette(groupPalette);
-
-    // The lamp buttons over the frame, in the layout's order, whatever lamps the source table has.
-    for (const ControlLayout& c : WindowLayout())
-        if (c.kind == ControlKind::RadioButton && !findChild<QRadioButton*>(QString::fromLatin1(c.name)))
-            MakeRadio(Panel3, c.name);
-    const auto lamp = [this](int k) { return sourceButton(LampSource(k)); };
-    RadioButton5 = lamp(1);
-    RadioButton4 = lamp(2);
-    RadioButton3 = lamp(3);
-    RadioButton6 = lamp(4);
-    RadioButton7 = lamp(5);
-    RadioButton8 = lamp(6);
-
-    // --- Panel6: the info page, over everything else while shown ---
-    Panel6 = MakePanel(this, "Panel6");
-    ScrollBox1 = new QScrollArea(Panel6);
-    ScrollBox1->setObjectName(QStringLiteral("ScrollBox1"));
-    ScrollBox1->setGeometry(Rect("ScrollBox1"));
-    // The picture fits the width; only the vertical bar, white on the dark page, moving the
-    // page with the thumb as it is dragged.
-    ScrollBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    ScrollBox1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    QScrollBar* infoBar = ScrollBox1->verticalScrollBar();
-    infoBar->setTracking(true);
-    infoBar->setContextMenuPolicy(Qt::NoContextMenu); // its stock menu is English
-    QPalette barPalette = infoBar->palette();
-    for (QPalette::ColorRole role : {QPalette::Window, QPalette::Button, QPalette::Base})
-        barPalette.setColor(role, Qt::white);
-    infoBar->setPalette(barPalette);
-    Image2 = new QLabel;
-    Image2->setObjectName(QStringLiteral("Image2"));
-    Image2->setFixedSize(Rect("Image2").size());
-    ScrollBox1->setWidget(Image2);
-    Button5 = MakeButton(Panel6, "Button5");
-    Label23 = MakeLabel(Panel6, "Label23");
-    Label23->resize(Rect("Label23").size());
+    // The info page's text alternative lies under its picture, which covers it.
     InfoText1 = new InfoText(Panel6);
     InfoText1->setGeometry(ScrollBox1->geometry());
     InfoText1->stackUnder(ScrollBox1);
-    Panel6->hide();
     Notice1 = new Notice(this);
 }
-
 void TForm1::buildTabOrder() {
     QWidget* previous = nullptr;
     for (const char* name : TabOrder()) {

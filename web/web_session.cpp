@@ -173,9 +173,9 @@ EMSCRIPTEN_KEEPALIVE int gb_start(int english) {
 
 // Every control with its place, caption, font, colours and accessible name, and the tab order.
 EMSCRIPTEN_KEEPALIVE const char* gb_layout() {
-    static const char* const Kinds[] = {"form",  "panel",    "paintbox",  "pointer",   "label",
-                                        "edit",  "button",   "scrollbar", "progress",  "checkbox",
-                                        "radio", "groupbox", "shape",     "scrollbox", "picture"};
+    static const char* const Kinds[] = {"form",     "panel",  "paintbox",  "paintbox", "pointer",  "label",
+                                        "edit",     "button", "scrollbar", "progress", "checkbox", "radio",
+                                        "groupbox", "shape",  "scrollbox", "picture"};
     static const char* const Borders[] = {"raised", "single", "none"};
     JsonArray controls;
     for (const ControlLayout& c : WindowLayout()) {

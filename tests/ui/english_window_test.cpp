@@ -44,7 +44,6 @@ class EnglishWindow : public ::testing::Test {
 };
 
 const QLocale British(QLocale::English, QLocale::UnitedKingdom);
-const QLocale German(QLocale::German, QLocale::Germany);
 } // namespace
 
 TEST_F(EnglishWindow, CaptionsAndTitle) {

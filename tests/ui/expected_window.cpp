@@ -1,10 +1,9 @@
 #include "tests/ui/expected_window.h"
+#include "tests/ui/german_locale.h"
 
 #include <cmath>
 
 namespace {
-const QLocale German(QLocale::German, QLocale::Germany);
-
 // Pointer readouts: column offset to degrees (1351.35 columns per radian), and the height
 // above the zero-intensity row 369 in units of I₀ = 360 rows.
 constexpr double ColumnsPer180Degrees = 4245.3912324285675;

@@ -1,6 +1,7 @@
 // "Bilder --> Zwischenablage": the export picture rebuilt from the parts the user sees (the
 // plot and strip pictures the areas keep, and each visible control over them), and the two
 // outcomes at the clipboard.
+#include "tests/test_pictures.h"
 #include "tests/ui/started_form.h"
 #include "ui/panel.h"
 #include "ui/plot_area.h"
@@ -52,21 +53,6 @@ QImage Expected(TForm1& form) {
     return picture;
 }
 
-// The differing pixels of two pictures of one size, with the first of them, for the message.
-std::string Differences(const QImage& a, const QImage& b) {
-    int count = 0;
-    QPoint first;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
-            if (a.pixel(x, y) != b.pixel(x, y) && count++ == 0)
-                first = {x, y};
-    if (count == 0)
-        return {};
-    return std::to_string(count) + " pixels differ, the first at " + std::to_string(first.x()) + "," +
-           std::to_string(first.y()) + ": " + QColor(a.pixel(first)).name().toStdString() + " instead of " +
-           QColor(b.pixel(first)).name().toStdString();
-}
-
 bool AllWhite(const QImage& picture, QRect rows) {
     for (int y = rows.top(); y <= rows.bottom(); ++y)
         for (int x = rows.left(); x <= rows.right(); ++x)
@@ -114,8 +100,8 @@ TEST(ExportPicture, PlotAndStripAsShownOnWhite) {
         for (const QRect& rows : WhiteRowRanges)
             EXPECT_TRUE(AllWhite(exported, rows)) << "rows " << rows.top() << "-" << rows.bottom();
         const QImage expected = Expected(*form);
-        EXPECT_EQ(Differences(exported.copy(PlotRows), expected.copy(PlotRows)), "") << "plot rows";
-        EXPECT_EQ(Differences(exported.copy(StripRows), expected.copy(StripRows)), "") << "strip rows";
+        EXPECT_EQ(PixelDifferences(exported.copy(PlotRows), expected.copy(PlotRows)), "") << "plot rows";
+        EXPECT_EQ(PixelDifferences(exported.copy(StripRows), expected.copy(StripRows)), "") << "strip rows";
     }
 }
 
@@ -183,7 +169,7 @@ TEST(ExportPicture, TheSameWithTheInfoPageOpen) {
         ASSERT_FALSE(form->Panel1->isVisible());
         ASSERT_FALSE(form->Panel2->isVisible());
         const QImage open = form->exportPicture();
-        EXPECT_EQ(Differences(open, closed), "");
+        EXPECT_EQ(PixelDifferences(open, closed), "");
         EXPECT_EQ(open, closed);
     }
 }

@@ -15,7 +15,6 @@
 
 namespace {
 constexpr int Scale = 2;
-const QLocale German(QLocale::German, QLocale::Germany);
 
 // Picture pixels in `area` whose 2 × 2 block on the doubled screen is not exactly that pixel.
 int BlockMismatches(const QImage& shown, const QImage& picture, QRect area) {

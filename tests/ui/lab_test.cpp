@@ -6,6 +6,7 @@
 #include "session/second_wavelength.h"
 #include "tests/overlay_drawings.h"
 #include "tests/plot_columns.h"
+#include "tests/test_pictures.h"
 #include "tests/ui/started_form.h"
 #include "ui/drawing_painter.h"
 #include "ui/panel.h"
@@ -21,10 +22,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QImage Rgb(const QImage& image) {
-    return image.convertToFormat(QImage::Format_RGB32);
-}
 
 TEST(PinnedCurve, KeyFHoldsTheCurveWhileTheBarsMoveAndReleasesIt) {
     auto form = StartedForm();

@@ -1,5 +1,6 @@
 // The language of the window: chosen from --lang or the system locale, and the translators that
 // the choice installs on the application, the program's own and Qt's.
+#include "tests/ui/started_form.h"
 #include "ui/language.h"
 
 #include <QCoreApplication>
@@ -24,7 +25,6 @@ struct Arguments {
     std::vector<char*> pointers;
 };
 
-const QLocale German(QLocale::German, QLocale::Germany);
 const QLocale Austrian(QLocale::German, QLocale::Austria);
 const QLocale Swiss(QLocale::German, QLocale::Switzerland);
 const QLocale British(QLocale::English, QLocale::UnitedKingdom);

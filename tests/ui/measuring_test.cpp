@@ -4,6 +4,7 @@
 #include "session/unknown_lamp.h"
 #include "tests/overlay_drawings.h"
 #include "tests/plot_columns.h"
+#include "tests/test_pictures.h"
 #include "tests/ui/started_form.h"
 #include "ui/accessible_nodes.h"
 #include "ui/command_line.h"
@@ -23,10 +24,6 @@
 #include <set>
 
 namespace {
-
-QImage Rgb(const QImage& image) {
-    return image.convertToFormat(QImage::Format_RGB32);
-}
 
 // The right-hand column of order k ≥ 1 at the defaults, g = 7 µm and λ = 633 nm.
 int OrderColumn(int k) {

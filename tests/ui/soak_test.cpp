@@ -8,6 +8,7 @@
 // failure names the seed, the action's number and what it was, and the actions before it.
 #include "model/wavelength_color.h"
 #include "session/parameters.h"
+#include "tests/test_pictures.h"
 #include "tests/ui/core_reference.h"
 #include "tests/ui/expected_window.h"
 #include "tests/ui/started_form.h"
@@ -49,7 +50,6 @@ constexpr int MaxDragMoves = 6;     // pointer moves per thumb drag (none: press
 constexpr int DragOvershoot = 12;   // pixels a drag may go past either end of a bar
 constexpr int PointerAttempts = 50; // tries to land a random point in a region
 constexpr int DoubleClickOdds = 4;  // one arrow click in so many is a double click
-const QLocale German(QLocale::German, QLocale::Germany);
 
 std::uint64_t FromEnvironment(const char* name, std::uint64_t fallback) {
     const char* text = std::getenv(name);
@@ -407,25 +407,6 @@ const Action& Choose(Soak& s) {
 
 // --- the checks, after every action and between the steps of a scroll action ---
 
-// How many pixels differ, and the first of them, or "" when the pictures agree.
-std::string Differences(const QImage& shown, const QImage& expected) {
-    if (shown == expected)
-        return {};
-    if (shown.size() != expected.size())
-        return "sizes differ";
-    int count = 0;
-    QPoint first;
-    for (int y = 0; y < shown.height(); ++y)
-        for (int x = 0; x < shown.width(); ++x)
-            if (shown.pixel(x, y) != expected.pixel(x, y) && count++ == 0)
-                first = {x, y};
-    if (count == 0)
-        return {};
-    return std::to_string(count) + " pixels differ, the first at " + std::to_string(first.x()) + "," +
-           std::to_string(first.y()) + ": " + QColor(shown.pixel(first)).name().toStdString() +
-           " instead of " + QColor(expected.pixel(first)).name().toStdString();
-}
-
 // The strip as the user sees it (the black panel, the painted columns, the button over
 // them), against the expected colours or, for a cleared strip, black. Column 0 is the
 // panel's light edge and row 0 stays black; both belong to the panel, not to the colours.
@@ -458,7 +439,7 @@ std::string StripDifferences(Soak& s) {
     for (int y = 1; y < shown.height() && edge.empty(); ++y)
         if (shown.pixel(0, y) != qRgb(255, 255, 255))
             edge = "column 0 is not the panel's light edge at row " + std::to_string(y);
-    const std::string columns = Differences(masked, expected);
+    const std::string columns = PixelDifferences(masked, expected);
     return edge.empty() ? columns : edge + "; " + columns;
 }
 
@@ -533,7 +514,7 @@ void CheckWindow(Soak& s) {
 
     // The pictures.
     const QImage plot = f.PaintBox1->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    EXPECT_EQ(Differences(plot, s.reference.Plot(e)), "") << "plot";
+    EXPECT_EQ(PixelDifferences(plot, s.reference.Plot(e)), "") << "plot";
     EXPECT_EQ(StripDifferences(s), "") << (e.stripPainted ? "strip colours" : "cleared strip");
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 // The window as the user first meets it: shown, activated, its start-up computation done.
+#include "tests/ui/german_locale.h"
 #include "ui/tform1.h"
 
 #include <QAccessible>
@@ -11,9 +12,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-inline std::unique_ptr<TForm1> StartedForm(std::function<QLocale()> locale = [] {
-    return QLocale(QLocale::German, QLocale::Germany);
-}) {
+inline std::unique_ptr<TForm1> StartedForm(std::function<QLocale()> locale = [] { return German; }) {
     auto form = std::make_unique<TForm1>(std::move(locale));
     form->show();
     form->activateWindow();

@@ -19,10 +19,6 @@
 
 namespace {
 
-QImage Rgb(const QImage& image) {
-    return image.convertToFormat(QImage::Format_RGB32);
-}
-
 TEST(OrderMarks, KeyOShowsThemOverThePictureAndTheExport) {
     auto form = StartedForm();
     const QImage plain = Rgb(form->exportPicture());

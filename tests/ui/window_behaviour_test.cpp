@@ -29,7 +29,6 @@
 #include <memory>
 
 namespace {
-const QLocale German(QLocale::German, QLocale::Germany);
 const QLocale English(QLocale::English, QLocale::UnitedStates);
 
 QImage Background() {

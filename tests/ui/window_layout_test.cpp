@@ -1,28 +1,31 @@
 // The control tree before the first activation: every control's parent, position, size,
 // text, font and initial visibility, and the tab order.
 #include "tests/ui/control_layout.h"
+#include "tests/ui/started_form.h"
 #include "ui/tform1.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <gtest/gtest.h>
 
-namespace {
-const QLocale German(QLocale::German, QLocale::Germany);
-} // namespace
-
 TEST(WindowLayout, EveryControlInPlace) {
     TForm1 form([] { return German; });
     ExpectEveryControlAsDesigned(form);
+    // The same by hand for a few rows, should the table itself lose them.
     EXPECT_EQ(form.windowTitle(), "Beugung und Interferenz am Gitter");
     EXPECT_EQ(form.palette().color(QPalette::Window), QColor(81, 81, 81));
     EXPECT_EQ(form.findChild<QGroupBox*>("GroupBox1")->title(), "Spektralröhren");
     EXPECT_EQ(form.Label7->palette().color(QPalette::Window), QColor(128, 128, 128));
-    EXPECT_FALSE(form.Label23->text().isEmpty());
+    EXPECT_EQ(form.Label23->text(), "Lehrprogramm Gitterbeugung");
+    // The heading is centred in its grey label by 22 spaces before and 17 after.
+    EXPECT_EQ(form.Label7->text(), QString(22, ' ') + "Lichtquelle" + QString(17, ' '));
+    EXPECT_EQ(form.Button1->geometry(), QRect(392, 40, 193, 23));
+    EXPECT_EQ(form.RadioButton3->text(), "Quecksilber");
     EXPECT_TRUE(form.RadioButton1->isChecked());
     EXPECT_FALSE(form.CheckBox1->isChecked());
     EXPECT_EQ(form.ProgressBar1->maximum(), 1000);

@@ -5,34 +5,16 @@
 //
 //   node --test lab_test.mjs   with SITE (the built page) set
 import assert from 'node:assert/strict';
-import {after, before, describe, it} from 'node:test';
-import puppeteer from 'puppeteer-core';
-import {serve} from './site_server.mjs';
+import {describe, it} from 'node:test';
+import {openPage, useBrowser} from './browser.mjs';
+import {halfColumnError, peakColumn} from './plot_columns.mjs';
 
-let browser, home;
-before(async () => {
-    home = await serve(process.env.SITE);
-    browser = await puppeteer.launch({executablePath: '/usr/bin/chromium', headless: true,
-                                      args: ['--no-sandbox', '--lang=de-DE', '--font-render-hinting=none']});
-});
-after(async () => {
-    await browser?.close();
-    home?.server.close();
-});
+const shared = useBrowser();
+const open = (query = '') => openPage(shared.browser, shared.home.url + query);
 
-async function open(query = '') {
-    const page = await browser.newPage();
-    await page.evaluateOnNewDocument(() => Object.defineProperty(navigator, 'language', {get: () => 'de-DE'}));
-    await page.setViewport({width: 1200, height: 1020});
-    await page.goto(home.url + query);
-    await page.waitForFunction(() => document.body.dataset.ready === 'true', {timeout: 30000});
-    return page;
-}
-
-// The right-hand column of order k at g = 7 µm, λ = 633 nm: x = round(arcsin(kλ/g) · 1351.35) + 500.
-const orderColumn = k => Math.round(Math.asin(k * 633 / 7000) * 1351.35) + 500;
-// Half a column of the angle grid as an error of λ = g · sin θ / k.
-const halfColumn = k => 7000 * Math.cos(Math.asin(k * 633 / 7000)) * (0.5 / 1351.35) / k;
+// At the defaults, g = 7 µm and λ = 633 nm.
+const orderColumn = k => peakColumn(7, 633, k);
+const halfColumn = k => halfColumnError(7, 633, k);
 const german = text => Number(text.replace(',', '.'));
 
 async function clickPlot(page, column) {

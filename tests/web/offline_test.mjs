@@ -9,24 +9,21 @@ import {cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync} from 'node:fs'
 import {tmpdir} from 'node:os';
 import {join} from 'node:path';
 import {after, before, it} from 'node:test';
-import puppeteer from 'puppeteer-core';
+import {openPage, pageReady, useBrowser} from './browser.mjs';
 import {serve} from './site_server.mjs';
 
-let browser, folder;
-before(async () => {
+// The copy is served by the test itself, to switch it off and on again.
+const shared = useBrowser({site: ''});
+let folder;
+before(() => {
     folder = mkdtempSync(join(tmpdir(), 'gitter-offline-'));
     cpSync(process.env.SITE, folder, {recursive: true});
-    browser = await puppeteer.launch({executablePath: '/usr/bin/chromium', headless: true,
-                                      args: ['--no-sandbox', '--lang=de-DE']});
 });
-after(async () => {
-    await browser?.close();
-    rmSync(folder, {recursive: true, force: true});
-});
+after(() => rmSync(folder, {recursive: true, force: true}));
 
+// What the page shows once ready, or how it failed.
 async function ready(page) {
-    await page.waitForFunction(() => document.body.dataset.ready === 'true' || document.getElementById('failure'),
-                               {timeout: 30000});
+    await pageReady(page, {orFailure: true});
     return page.evaluate(() => {
         const c = document.getElementById('PaintBox1');
         return {ready: document.body.dataset.ready === 'true', title: document.title,
@@ -54,12 +51,7 @@ async function infoPictureWidth(page) {
 
 it('works without the network after one visit, and a new build replaces the kept one', async () => {
     let server = await serve(folder);
-    const page = await browser.newPage();
-    await page.evaluateOnNewDocument(() => {
-        Object.defineProperty(navigator, 'language', {get: () => 'de-DE'});
-    });
-    await page.setViewport({width: 1200, height: 1020});
-    await page.goto(server.url);
+    const page = await openPage(shared.browser, server.url);
     const online = await ready(page);
     const first = await keptBuild(page);
     // The German info picture: not fetched by the page before its info page opens, and kept by
@@ -80,8 +72,7 @@ it('works without the network after one visit, and a new build replaces the kept
     assert.equal(offline.ready, true, 'ready offline');
     assert.ok(offline.plot.every((v, i) => v === online.plot[i]), 'the start-up curve offline');
     assert.equal(await infoPictureWidth(page), 839, 'the info page offline');
-    const preset = await browser.newPage();
-    await preset.goto(server.url + '?lang=en&slits=5');
+    const preset = await openPage(shared.browser, server.url + '?lang=en&slits=5', {orFailure: true});
     const english = await ready(preset);
     assert.equal(english.ready, true, 'a preset offline');
     assert.notEqual(english.title, online.title, 'English offline');

@@ -16,8 +16,9 @@ import assert from 'node:assert/strict';
 import {readFileSync, readdirSync, mkdtempSync, cpSync, writeFileSync, rmSync} from 'node:fs';
 import {tmpdir} from 'node:os';
 import {join} from 'node:path';
-import {after, before, describe, it} from 'node:test';
-import puppeteer from 'puppeteer-core';
+import {describe, it} from 'node:test';
+import {openPage, useBrowser} from './browser.mjs';
+import {peakColumn} from './plot_columns.mjs';
 import {serve} from './site_server.mjs';
 
 const site = process.env.SITE;
@@ -32,37 +33,14 @@ const scenes = readFileSync(scenesFile, 'utf8').split('\n')
         return {name, steps};
     });
 
-// Debian's browsers, never a downloaded one: Chromium over its DevTools protocol, Firefox ESR over
-// WebDriver BiDi. Both are asked for German; the page reads navigator.language, set in open().
-const engines = {
-    chromium: {executablePath: '/usr/bin/chromium', headless: true,
-               args: ['--no-sandbox', '--lang=de-DE', '--font-render-hinting=none']},
-    firefox: {browser: 'firefox', protocol: 'webDriverBiDi', executablePath: '/usr/bin/firefox-esr', headless: true,
-              extraPrefsFirefox: {'intl.accept_languages': 'de-DE'}},
-};
 const engine = process.env.ENGINE || 'chromium';
-assert.ok(engine in engines, `ENGINE is one of ${Object.keys(engines).join(', ')}`);
 const chromiumOnly = engine !== 'chromium' && 'checked in Chromium';
 
-let browser, home;
-before(async () => {
-    home = await serve(site);
-    browser = await puppeteer.launch(engines[engine]);
-});
-after(async () => {
-    await browser?.close();
-    home?.server.close();
-});
+const shared = useBrowser({site, engine});
 
-async function open(query = '', base = home.url, language = 'de-DE') {
-    const page = await browser.newPage();
-    // A browser set to German (or the language given), whatever the machine's language.
-    await page.evaluateOnNewDocument(l => Object.defineProperty(navigator, 'language', {get: () => l}), language);
-    await page.setViewport({width: 1200, height: 1020});
-    await page.goto(base + query);
-    await page.waitForFunction(() => document.body.dataset.ready === 'true' || document.getElementById('failure'),
-                               {timeout: 30000});
-    return page;
+// A tab in German (or the language given) at the address, ready.
+async function open(query = '', base = shared.home.url, language = 'de-DE') {
+    return openPage(shared.browser, base + query, {language});
 }
 
 // --- what a person does ---
@@ -373,7 +351,7 @@ describe('the page', {skip: chromiumOnly}, () => {
 
     it('writes the readouts with the decimal separator of the browser\'s language', async () => {
         for (const [language, sep] of [['de-DE', ','], ['en-US', '.']]) {
-            const page = await open('', home.url, language);
+            const page = await open('', shared.home.url, language);
             const plot = await box(page, '#Image1');
             // 118 columns right of the centre is 5.003°; row 201 is 168/360 of I₀ above the zero row.
             await page.mouse.move(plot.x + 618, plot.y + 201);
@@ -411,8 +389,8 @@ describe('the page', {skip: chromiumOnly}, () => {
     });
 
     it('puts the export picture on the clipboard as the desktop exports it', async () => {
-        const context = browser.defaultBrowserContext();
-        await context.overridePermissions(new URL(home.url).origin, ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
+        const context = shared.browser.defaultBrowserContext();
+        await context.overridePermissions(new URL(shared.home.url).origin, ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
         const page = await open();
         await page.bringToFront();
         await clickOn(page, '#Button3');
@@ -545,10 +523,10 @@ async function downloaded(folder) {
 // The setting lasts as long as the session that made it.
 let permissions;
 async function grantClipboardReading() {
-    await browser.defaultBrowserContext().clearPermissionOverrides();
-    permissions ??= await browser.target().createCDPSession();
+    await shared.browser.defaultBrowserContext().clearPermissionOverrides();
+    permissions ??= await shared.browser.target().createCDPSession();
     await permissions.send('Browser.setPermission', {permission: {name: 'clipboard-read'}, setting: 'granted',
-                                                     origin: new URL(home.url).origin});
+                                                     origin: new URL(shared.home.url).origin});
 }
 
 // The order marks the page's session draws, read through the page's own module bridge.
@@ -616,7 +594,7 @@ describe('what the page offers beyond the window\'s classic controls', {skip: ch
             ['de-DE', '', ['7,00 µm', '1,0 µm', '633 nm']],
             ['de-DE', '?grating-constant=12.5&wavelength=450', ['12,50 µm', '1,0 µm', '450 nm']],
             ['en-US', '', ['7.00 µm', '1.0 µm', '633 nm']]]) {
-            const page = await open(query, home.url, language);
+            const page = await open(query, shared.home.url, language);
             const texts = () => page.evaluate(() => ['ScrollBar1', 'ScrollBar2', 'ScrollBar3', 'ScrollBar4'].map(
                 id => document.getElementById(id).getAttribute('aria-valuetext')));
             const seen = await texts();
@@ -677,7 +655,7 @@ describe('what the page offers beyond the window\'s classic controls', {skip: ch
             ['en-US', '?lang=en', ['Save picture…', 'Show orders', 'Measure', 'Unknown lamp', 'Hold curve',
                                    'Second wavelength', 'Resolving power', 'Projector view', 'Save data (CSV)',
                                    'Copy link']]]) {
-            const page = await open(query, home.url, language);
+            const page = await open(query, shared.home.url, language);
             const entries = await menuEntries(page);
             assert.deepEqual(entries.map(e => e.text), texts);
             assert.deepEqual(entries.map(e => e.checked),
@@ -705,7 +683,7 @@ describe('what the page offers beyond the window\'s classic controls', {skip: ch
     });
 
     it('holds the curve with F while the bars move, and lets it go with the second F', async () => {
-        const page = await open('', home.url, 'de-DE');
+        const page = await open('', shared.home.url, 'de-DE');
         const plain = await page.$eval('#PaintBox1', c => c.toDataURL());
         assert.equal(await page.$eval('#LabOverlay', n => n.hidden), true, 'hidden until asked for');
         await page.keyboard.press('f');
@@ -731,7 +709,7 @@ describe('what the page offers beyond the window\'s classic controls', {skip: ch
     // page writes the German file, byte for byte, with its byte order mark and CR LF.
     for (const [name, query] of [['startup', ''], ['mercury-100', '?source=mercury&slits=100']]) {
         it(`saves the curves of ${name} as CSV as the desktop writes them`, async () => {
-            const page = await open(query, home.url, 'de-DE');
+            const page = await open(query, shared.home.url, 'de-DE');
             const folder = await downloadsOf(page);
             await menuEntries(page);
             await choose(page, 'Daten speichern (CSV)');
@@ -749,24 +727,19 @@ describe('what the page offers beyond the window\'s classic controls', {skip: ch
     }
 
     it('says at the pointer whether the yellow mercury pair is resolved: at N = 100 in the 3rd order, not the 2nd', async () => {
-        const page = await browser.newPage();
         // The texts drawn on the comparing layer, as the pointer brings them.
-        await page.evaluateOnNewDocument(() => {
-            Object.defineProperty(navigator, 'language', {get: () => 'de-DE'});
-            const fill = CanvasRenderingContext2D.prototype.fillText;
-            window.labTexts = [];
-            CanvasRenderingContext2D.prototype.fillText = function(text, ...rest) {
-                if (this.canvas.id === 'LabOverlay')
-                    window.labTexts.push(text);
-                return fill.call(this, text, ...rest);
-            };
-        });
-        await page.setViewport({width: 1200, height: 1020});
-        await page.goto(home.url + '?source=mercury&slits=100');
-        await page.waitForFunction(() => document.body.dataset.ready === 'true', {timeout: 30000});
-        // Hg 576,96 and 579,07 nm at g = 7 µm: the pair's k-th maximum at sin θ = k·578,015 nm / 7 µm,
-        // in the plot's column round(θ · 1351,35) + 500, on either side.
-        const column = k => Math.round(Math.asin(k * 578.015 / 7000) * 1351.35) + 500;
+        const page = await openPage(shared.browser, shared.home.url + '?source=mercury&slits=100', {
+            beforeLoad: () => {
+                const fill = CanvasRenderingContext2D.prototype.fillText;
+                window.labTexts = [];
+                CanvasRenderingContext2D.prototype.fillText = function(text, ...rest) {
+                    if (this.canvas.id === 'LabOverlay')
+                        window.labTexts.push(text);
+                    return fill.call(this, text, ...rest);
+                };
+            }});
+        // Hg 576,96 and 579,07 nm at g = 7 µm: the pair's k-th maximum at their mean, on either side.
+        const column = k => peakColumn(7, 578.015, k);
         const plot = await box(page, '#Image1');
         const textAt = async x => {
             await page.evaluate(() => { window.labTexts = []; });
@@ -789,7 +762,7 @@ describe('what the page offers beyond the window\'s classic controls', {skip: ch
     });
 
     it('shows the readouts larger and the strip\'s border wider in the projector\'s picture, and exactly as before without it', async () => {
-        const page = await open('', home.url, 'de-DE');
+        const page = await open('', shared.home.url, 'de-DE');
         await page.bringToFront();
         const form = await box(page, '#Form1'), plot = await box(page, '#Image1');
         // The window's picture with the pointer readouts of the same column, the pointer itself
@@ -847,7 +820,7 @@ describe('what the page offers beyond the window\'s classic controls', {skip: ch
         }
         assert.deepEqual(await pixel(projected, at[0], at[1] + 5), await pixel(plain, at[0], at[1] + 5));
         // The address's ?projector=1 gives the same picture.
-        const addressed = await open('?projector=1', home.url, 'de-DE');
+        const addressed = await open('?projector=1', shared.home.url, 'de-DE');
         await addressed.bringToFront();
         assert.ok((await screenOf(addressed)).equals(projected), '?projector=1 as the menu');
         await addressed.close();
@@ -869,7 +842,7 @@ describe('what the page offers beyond the window\'s classic controls', {skip: ch
                                    ['#ScrollBar2', 'ArrowRight'], ['#ScrollBar2', 'o'], ['#ScrollBar2', 'w'],
                                    ['menu', 'Beamerdarstellung']]],
             ['en-US', '?lang=en', 'helium', [['#RadioButton4 input'], ['#ScrollBar4', 'End'], ['#ScrollBar1', 'PageUp']]]]) {
-            const page = await open(query, home.url, language);
+            const page = await open(query, shared.home.url, language);
             await page.bringToFront();
             for (const [target, key] of steps) {
                 if (target === 'menu') {
@@ -893,7 +866,7 @@ describe('what the page offers beyond the window\'s classic controls', {skip: ch
                 }
                 return '';
             });
-            assert.ok(link.startsWith(home.url + '?'), link);
+            assert.ok(link.startsWith(shared.home.url + '?'), link);
             assert.match(link, new RegExp(`source=${source}`));
             assert.equal(link.includes('single-slit=1'), source === 'mono', link);
             assert.equal(link.endsWith('&lang=en'), language === 'en-US', link);
@@ -907,40 +880,36 @@ describe('what the page offers beyond the window\'s classic controls', {skip: ch
                 sources: [...document.querySelectorAll('input[name=source]')].map(input => input.checked),
                 singleSlit: document.querySelector('#CheckBox1 input').checked,
                 title: document.title}));
-            const opened = await open(link.slice(home.url.length), home.url, 'de-DE');
+            const opened = await open(link.slice(shared.home.url.length), shared.home.url, 'de-DE');
             assert.deepEqual(await state(opened), await state(page));
             assert.deepEqual((await shown(opened)).plot, (await shown(page)).plot);
             assert.equal(await opened.$eval('#notice', n => n.hidden), true, 'every value of the link used');
             await opened.close();
             await page.close();
         }
-        await browser.defaultBrowserContext().clearPermissionOverrides();
+        await shared.browser.defaultBrowserContext().clearPermissionOverrides();
     });
 
     it('copies with the click\'s activation however slow the encoding, by button and by Ctrl+C', async () => {
         // Only the reading side is granted, for the test to look: the page writes on its own.
         await grantClipboardReading();
         for (const how of ['button', 'Ctrl+C']) {
-            const page = await browser.newPage();
-            await page.evaluateOnNewDocument(() => {
-                Object.defineProperty(navigator, 'language', {get: () => 'de-DE'});
-                // An encoding that takes six seconds, as on a busy school machine: longer than the
-                // five seconds a user's activation lasts in Chromium, after which a write asks the
-                // user for the clipboard permission.
-                const encode = HTMLCanvasElement.prototype.toBlob;
-                HTMLCanvasElement.prototype.toBlob = function(...args) {
-                    setTimeout(() => encode.apply(this, args), 6000);
-                };
-                // Whether the user's activation was there when the page wrote.
-                const write = Clipboard.prototype.write;
-                Clipboard.prototype.write = function(...args) {
-                    window.activeAtWrite = navigator.userActivation.isActive;
-                    return write.apply(this, args);
-                };
-            });
-            await page.setViewport({width: 1200, height: 1020});
-            await page.goto(home.url);
-            await page.waitForFunction(() => document.body.dataset.ready === 'true', {timeout: 30000});
+            const page = await openPage(shared.browser, shared.home.url, {
+                beforeLoad: () => {
+                    // An encoding that takes six seconds, as on a busy school machine: longer than the
+                    // five seconds a user's activation lasts in Chromium, after which a write asks the
+                    // user for the clipboard permission.
+                    const encode = HTMLCanvasElement.prototype.toBlob;
+                    HTMLCanvasElement.prototype.toBlob = function(...args) {
+                        setTimeout(() => encode.apply(this, args), 6000);
+                    };
+                    // Whether the user's activation was there when the page wrote.
+                    const write = Clipboard.prototype.write;
+                    Clipboard.prototype.write = function(...args) {
+                        window.activeAtWrite = navigator.userActivation.isActive;
+                        return write.apply(this, args);
+                    };
+                }});
             await page.bringToFront();
             // No picture on the clipboard before: a text, written after a click on a caption.
             await clickOn(page, '#Label7');
@@ -964,7 +933,7 @@ describe('what the page offers beyond the window\'s classic controls', {skip: ch
             assert.equal(result.differing, 0, how);
             await page.close();
         }
-        await browser.defaultBrowserContext().clearPermissionOverrides();
+        await shared.browser.defaultBrowserContext().clearPermissionOverrides();
     });
 });
 
@@ -1156,23 +1125,19 @@ describe('the white-light strip', {skip: chromiumOnly}, () => {
     for (const cores of [null, 1])
         it(`has its workers started once the page is ready, before a strip is asked for, and uses them${
                cores ? ', on a device of one core' : ''}`, async () => {
-            const page = await browser.newPage();
-            await page.evaluateOnNewDocument(cores => {
-                Object.defineProperty(navigator, 'language', {get: () => 'de-DE'});
-                if (cores)
-                    Object.defineProperty(navigator, 'hardwareConcurrency', {get: () => cores});
-                const Started = window.Worker;
-                window.workersStarted = 0;
-                window.Worker = class extends Started {
-                    constructor(...args) {
-                        super(...args);
-                        ++window.workersStarted;
-                    }
-                };
-            }, cores);
-            await page.setViewport({width: 1200, height: 1020});
-            await page.goto(home.url);
-            await page.waitForFunction(() => document.body.dataset.ready === 'true', {timeout: 30000});
+            const page = await openPage(shared.browser, shared.home.url, {
+                beforeLoad: cores => {
+                    if (cores)
+                        Object.defineProperty(navigator, 'hardwareConcurrency', {get: () => cores});
+                    const Started = window.Worker;
+                    window.workersStarted = 0;
+                    window.Worker = class extends Started {
+                        constructor(...args) {
+                            super(...args);
+                            ++window.workersStarted;
+                        }
+                    };
+                }, argument: cores});
             const expected = await page.evaluate(() => Math.min(2, navigator.hardwareConcurrency || 1));
             if (cores)
                 assert.equal(expected, 1);
@@ -1184,15 +1149,7 @@ describe('the white-light strip', {skip: chromiumOnly}, () => {
         });
 
     it('is computed on the page\'s own thread where no worker can start, the same strip', async () => {
-        const page = await browser.newPage();
-        await page.evaluateOnNewDocument(() => {
-            Object.defineProperty(navigator, 'language', {get: () => 'de-DE'});
-            delete window.Worker;
-        });
-        await page.setViewport({width: 1200, height: 1020});
-        await page.goto(home.url);
-        await page.waitForFunction(() => document.body.dataset.ready === 'true', {timeout: 30000});
-        assert.equal(await page.evaluate(() => typeof window.Worker), 'undefined');
+        const page = await pageWithoutWorker();
         await step(page, 'click RadioButton2');
         const native = reference('white-strip');
         assert.deepEqual(differences(await shown(page), native.bytes), {plot: 0, strip: 0});
@@ -1243,14 +1200,10 @@ async function holdComputation(page, worker) {
 }
 
 async function pageWithoutWorker() {
-    const page = await browser.newPage();
-    await page.evaluateOnNewDocument(() => {
-        Object.defineProperty(navigator, 'language', {get: () => 'de-DE'});
-        delete window.Worker;
-    });
-    await page.setViewport({width: 1200, height: 1020});
-    await page.goto(home.url);
-    await page.waitForFunction(() => document.body.dataset.ready === 'true', {timeout: 30000});
+    const page = await openPage(shared.browser, shared.home.url, {
+        beforeLoad: () => {
+            delete window.Worker;
+        }});
     assert.equal(await page.evaluate(() => typeof window.Worker), 'undefined');
     return page;
 }
@@ -1470,7 +1423,7 @@ describe('a page without its module', {skip: chromiumOnly}, () => {
             cpSync(site, folder, {recursive: true});
             damage(folder);
             const broken = await serve(folder);
-            const page = await open('', broken.url);
+            const page = await openPage(shared.browser, broken.url, {orFailure: true});
             const text = await page.evaluate(() => document.getElementById('failure')?.textContent ?? '');
             assert.match(text, /konnte nicht geladen werden.*gitterbeugung\.wasm/);
             await page.close();

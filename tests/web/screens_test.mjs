@@ -4,9 +4,8 @@
 //
 //   node --test screens_test.mjs   with SITE (the built page) set
 import assert from 'node:assert/strict';
-import {after, before, describe, it} from 'node:test';
-import puppeteer from 'puppeteer-core';
-import {serve} from './site_server.mjs';
+import {describe, it} from 'node:test';
+import {Desk, openPage, useBrowser} from './browser.mjs';
 
 // The panels with the margin they keep at the top left repeated at the bottom right
 // (session/window_layout.cpp): the part of the window that must be seen.
@@ -18,28 +17,10 @@ const Screens = [
     {width: 1024, height: 768, hasTouch: true, isMobile: true, deviceScaleFactor: 2},
     {width: 768, height: 1024, hasTouch: true, isMobile: true, deviceScaleFactor: 2},
 ];
-const Desk = {width: 1200, height: 1020};
 const name = s => `${s.width} × ${s.height}`;
 
-let browser, home;
-before(async () => {
-    home = await serve(process.env.SITE);
-    browser = await puppeteer.launch({executablePath: '/usr/bin/chromium', headless: true,
-                                      args: ['--no-sandbox', '--lang=de-DE', '--font-render-hinting=none']});
-});
-after(async () => {
-    await browser?.close();
-    await home?.stop();
-});
-
-async function open(viewport) {
-    const page = await browser.newPage();
-    await page.evaluateOnNewDocument(() => Object.defineProperty(navigator, 'language', {get: () => 'de-DE'}));
-    await page.setViewport(viewport);
-    await page.goto(home.url);
-    await page.waitForFunction(() => document.body.dataset.ready === 'true', {timeout: 30000});
-    return page;
-}
+const shared = useBrowser();
+const open = viewport => openPage(shared.browser, shared.home.url, {viewport});
 
 // The window's scale and a control's box in the window's own pixels.
 async function inWindow(page, selector) {
