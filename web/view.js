@@ -6,7 +6,6 @@ import {shownNow} from './drag_frames.js';
 import {call, picture, sessionState} from './module.js';
 import {showMeasurements} from './measuring.js';
 import {drawLab} from './lab.js';
-import {drawOrderMarks} from './order_marks.js';
 /** @import {Form} from './layout.js' */
 
 /** Resolves once the page has painted what it shows now. */
@@ -77,7 +76,6 @@ export function refresh(form) {
     el.Shape1.style.background = state.swatch;
     progressDone(form).style.width = (state.progress / 10) + '%';
     drawPictures(form);
-    drawOrderMarks(form);
     showMeasurements(form);
     drawLab(form);
 }
