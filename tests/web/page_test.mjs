@@ -886,6 +886,22 @@ describe('what the page offers beyond the window\'s classic controls', {skip: ch
         await page.close();
     });
 
+    it('keeps the wavelength readout under its cover in the projector\'s picture, as the window hides it', async () => {
+        const page = await open('?projector=1&source=white');
+        const covered = await page.evaluate(() => {
+            const cover = document.getElementById('Panel5').getBoundingClientRect();
+            return ['Label3', 'Label19', 'Label20', 'Shape1', 'ScrollBar3', 'Edit3'].filter(id => {
+                const n = document.getElementById(id), r = n.getBoundingClientRect();
+                return n.checkVisibility() && (r.right > cover.right || r.bottom > cover.bottom);
+            });
+        });
+        assert.deepEqual(covered, [], 'nothing stands out of the cover');
+        // Back to monochromatic light the grown readout shows the wavelength.
+        await clickOn(page, '#RadioButton1 input');
+        assert.equal(await page.$eval('#Edit3', n => n.checkVisibility() && n.value), '633');
+        await page.close();
+    });
+
     it('copies a link that opens the same setting', async () => {
         await grantClipboardReading();
         for (const [language, query, source, steps] of [
