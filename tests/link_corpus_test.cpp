@@ -135,8 +135,9 @@ TEST(SettingOptions, CommandLineAndAddressAgree) {
             const CommandLine line = ReadCommandLine(arguments);
             const AddressSetting address = SettingFromQuery(query);
             EXPECT_EQ(line.start.has_value(), address.refused.empty()) << query;
-            if (line.start)
+            if (line.start) {
                 EXPECT_TRUE(line.start->setting == address.setting) << query;
+            }
         }
     }
     // A seed without the unknown lamp: both refuse it.

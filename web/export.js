@@ -6,9 +6,7 @@
 import {announce, notice} from './accessibility.js';
 import {boxWithin} from './fit.js';
 import {english, pageText} from './language.js';
-import {measuringOn} from './measuring.js';
 import {callText, windowText} from './module.js';
-import {ordersShown} from './order_marks.js';
 import {painter} from './view.js';
 /** @import {Form} from './layout.js' */
 
@@ -23,15 +21,10 @@ function exportPicture(form) {
     g.fillRect(0, 0, canvas.width, canvas.height);
     if (form.plotImage)
         g.putImageData(form.plotImage, 0, layout.exportPlotTop);
-    // The order marks lie on the plot under every control, and are in it exactly while shown.
-    if (ordersShown(form))
-        g.drawImage(/** @type {HTMLCanvasElement} */ (el.OrderOverlay), 0, layout.exportPlotTop);
-    // So do the marks of the measured maxima, while measuring is on,
-    if (measuringOn(form))
-        g.drawImage(/** @type {HTMLCanvasElement} */ (el.MeasurementOverlay), 0, layout.exportPlotTop);
-    // and the comparing tools' curves and the resolving power.
-    if (el.LabOverlay && !el.LabOverlay.hidden)
-        g.drawImage(/** @type {HTMLCanvasElement} */ (el.LabOverlay), 0, layout.exportPlotTop);
+    // The session's drawings lie on the plot under every control, and are in it exactly while
+    // they are shown.
+    if (el.PlotDrawings && !el.PlotDrawings.hidden)
+        g.drawImage(/** @type {HTMLCanvasElement} */ (el.PlotDrawings), 0, layout.exportPlotTop);
     // The strip lies on its panel: black, with the panel's light bevel along the left column.
     const strip = /** @type {HTMLCanvasElement} */ (el.PaintBox2);
     g.fillStyle = el.Panel2.style.background;
@@ -41,8 +34,8 @@ function exportPicture(form) {
         g.fillRect(0, layout.exportStripTop, 1, strip.height);
     }
     g.drawImage(strip, 0, layout.exportStripTop);
-    if (el.StripFrame && !el.StripFrame.hidden)
-        g.drawImage(/** @type {HTMLCanvasElement} */ (el.StripFrame), 0, layout.exportStripTop);
+    if (el.StripDrawings && !el.StripDrawings.hidden)
+        g.drawImage(/** @type {HTMLCanvasElement} */ (el.StripDrawings), 0, layout.exportStripTop);
     // The controls that lie over the plot and the strip, drawn where they are shown.
     /**
      * @param {string} areaName

@@ -127,7 +127,7 @@ export function connect(form) {
         const at = localPoint(e, el.Image1);
         call('gb_plot_move', Math.floor(at.x), Math.floor(at.y));
         showPointerReadouts(form);
-        labPointer(form, Math.floor(at.x));
+        labPointer(form);
     };
     /** @param {PointerEvent} e */
     const readStrip = e => {
@@ -149,7 +149,7 @@ export function connect(form) {
         if (e.target === el.Form1) {
             call('gb_form_move');
             showPointerReadouts(form);
-            labPointer(form, null);
+            labPointer(form);
         }
     });
     keepTabOnInfoPage(form);

@@ -8,8 +8,7 @@ import {english, language} from './language.js';
 import {buildWindow, infoPicture} from './layout.js';
 import {applyPreset, call, layoutTable, loadModule} from './module.js';
 import {buildMeasuring} from './measuring.js';
-import {buildLabOverlay} from './lab.js';
-import {buildOrderOverlay, followOrders} from './order_marks.js';
+import {buildDrawingLayers, showDrawings} from './drawing_painter.js';
 import {connectReading} from './reading.js';
 import {connectTeachingAids} from './teaching_aids.js';
 import {keepForOffline} from './offline.js';
@@ -26,9 +25,8 @@ async function start() {
     // The white-light strip is computed beside the page (handlers.js), which keeps painting.
     call('gb_compute_white_elsewhere', 1);
     const form = buildWindow(layoutTable(), english);
-    buildOrderOverlay(form);
+    buildDrawingLayers(form);
     buildMeasuring(form);
-    buildLabOverlay(form);
     fitToViewport(form.el.Form1, form.layout);
     connect(form);
     connectReading(form);
@@ -39,7 +37,7 @@ async function start() {
     call('gb_activate');
     // The session reads the address as it stands (its own "lang" passed over, the encoding undone).
     const refused = applyPreset(location.search);
-    followOrders(form);
+    showDrawings(form);
     refresh(form);
     if (refused)
         notice(refused);

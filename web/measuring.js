@@ -1,23 +1,20 @@
 // @ts-check
 // The grating lab on the page, from the session's own rules: "Messen" (key M, the plot's menu),
 // where a click, tap or Enter on the plot records the nearest principal maximum; the table
-// "Messprotokoll" as a panel beside the form; the marks on a layer of their own over the plot;
-// the unknown lamp and "Auflösen". None of it changes the page until it is asked for.
+// "Messprotokoll" as a panel beside the form; the marks among the session's drawings over the
+// plot (drawing_painter.js); the unknown lamp and "Auflösen". None of it changes the page until it is asked for.
 import {announce} from './accessibility.js';
 import {localPoint} from './fit.js';
-import {addLayer} from './layout.js';
+import {showDrawings} from './drawing_painter.js';
 import {call, callText, chooseUnknownLamp, labState, measurements, sessionState, windowText} from './module.js';
 import {refresh} from './view.js';
 /** @import {Form} from './layout.js' */
 
 /**
- * The layer over the plot and the panel, both hidden.
+ * The panel, hidden.
  * @param {Form} form
  */
 export function buildMeasuring(form) {
-    const plot = /** @type {HTMLCanvasElement} */ (form.el.PaintBox1);
-    addLayer(form, 'MeasurementOverlay', plot, form.el.OrderOverlay ?? plot);
-
     const panel = document.createElement('section');
     panel.id = 'Messprotokoll';
     panel.className = 'lab-panel';
@@ -68,7 +65,7 @@ export function buildMeasuring(form) {
     };
     button('Alle löschen', () => {
         call('gb_measurements_cleared');
-        showMeasurements(form);
+        measurementsChanged(form);
     });
     const reveal = button('Auflösen', () => revealLamp(form));
     reveal.id = 'RevealButton';
@@ -93,9 +90,11 @@ function secondWavelengthText() {
     return nanometres === 0 ? '' : String(nanometres);
 }
 
-/** @param {Form} form */
+/**
+ * @param {Form} form
+ */
 export function measuringOn(form) {
-    return !form.el.MeasurementOverlay.hidden;
+    return measurements().measuring;
 }
 
 /**
@@ -104,9 +103,8 @@ export function measuringOn(form) {
  */
 export function toggleMeasuring(form) {
     const on = call('gb_measuring_toggled') !== 0;
-    form.el.MeasurementOverlay.hidden = !on;
     form.el.Messprotokoll.hidden = !on;
-    showMeasurements(form);
+    measurementsChanged(form);
     announce(windowText('TForm1', on ? 'Messen ein' : 'Messen aus'));
 }
 
@@ -118,7 +116,7 @@ function measureAt(form, x) {
     const spoken = callText('gb_measure_at', x);
     if (!spoken)
         return;
-    showMeasurements(form);
+    measurementsChanged(form);
     // By keyboard the plot's name speaks it, as a reading does.
     if (x < 0)
         form.el.PaintBox1.setAttribute('aria-label', spoken);
@@ -154,28 +152,23 @@ export function revealLamp(form) {
 }
 
 /**
- * The panel's table and the marks as the session holds them, after every change.
+ * After a measurement, a deletion or measuring on or off: the marks and the panel.
+ * @param {Form} form
+ */
+function measurementsChanged(form) {
+    showDrawings(form);
+    showMeasurements(form);
+}
+
+/**
+ * The panel's table as the session holds it, after every change.
  * @param {Form} form
  */
 export function showMeasurements(form) {
-    const overlay = /** @type {HTMLCanvasElement | undefined} */ (form.el.MeasurementOverlay);
     const panel = form.el.Messprotokoll;
-    if (!overlay || (overlay.hidden && panel.hidden))
+    if (!panel || panel.hidden)
         return;
     const m = measurements();
-    const g = /** @type {CanvasRenderingContext2D} */ (overlay.getContext('2d'));
-    g.clearRect(0, 0, overlay.width, overlay.height);
-    for (const mark of m.marks) {
-        g.fillStyle = mark.colour;
-        g.fillRect(mark.column, mark.lineTop, 1, mark.lineBottom - mark.lineTop + 1);
-        const half = Math.floor(mark.triangleWidth / 2);
-        g.beginPath();
-        g.moveTo(mark.column - half, mark.lineTop - mark.triangleHeight);
-        g.lineTo(mark.column + half + 1, mark.lineTop - mark.triangleHeight);
-        g.lineTo(mark.column + 0.5, mark.lineTop + 1);
-        g.closePath();
-        g.fill();
-    }
     const table = /** @type {HTMLTableElement} */ (panel.querySelector('table'));
     const head = table.tHead?.rows[0];
     if (head && head.cells.length !== m.headings.length + 1) {
@@ -196,7 +189,7 @@ export function showMeasurements(form) {
         remove.textContent = windowText('MeasurementWindow', 'Zeile löschen');
         remove.addEventListener('click', () => {
             call('gb_measurement_deleted', row);
-            showMeasurements(form);
+            measurementsChanged(form);
         });
         return tr;
     }));

@@ -88,37 +88,13 @@
  */
 
 /**
- * An order mark over the plot, in plot pixels: a dashed line (4 on, 2 off) down the column
- * from lineTop to lineBottom, and the order's label centred in its box from the top.
- * @typedef {object} OrderMark
- * @property {number} column
- * @property {number} lineTop
- * @property {number} lineBottom
- * @property {number} labelLeft
- * @property {number} labelTop
- * @property {number} labelWidth
- * @property {number} labelHeight
- * @property {string} label
- * @property {string} colour  CSS
- */
-
-/**
- * A curve on the layer over the plot, a polyline in plot pixels.
- * @typedef {object} OverlayCurve
- * @property {string} colour  CSS
- * @property {number} width  px
- * @property {number[]} points  x0, y0, x1, y1, …
- */
-
-/**
- * Which comparing tools are on.
+ * Which teaching aids are on.
  * @typedef {object} LabState
+ * @property {boolean} orders  the order marks
  * @property {boolean} pinned
  * @property {number} secondWavelength  nm, 0 for none
  * @property {boolean} resolving
  * @property {boolean} projector
- * @property {boolean} orders  the order marks shown
- * @property {number} stripBorder  px of black around the strip in the projector's picture
  */
 
 /** @type {GitterModule | null} */
@@ -135,7 +111,8 @@ export function settleFirst(hook) {
     settle = hook;
 }
 
-function loaded() {
+/** The module, once loaded, with whatever must reach it first. */
+export function loaded() {
     if (!M)
         throw new Error('gitterbeugung.js is not loaded');
     settle();
@@ -210,22 +187,6 @@ export function sessionState() {
     return json('gb_state');
 }
 
-/**
- * The order marks to draw while they are shown; none while they are not.
- * @returns {OrderMark[]}
- */
-export function orderMarks() {
-    return json('gb_order_marks');
-}
-
-/**
- * The curves over the plot: the pinned reference, the projector's thick curves, λ₂'s curve.
- * @returns {OverlayCurve[]}
- */
-export function overlayCurves() {
-    return json('gb_overlay_curves');
-}
-
 /** @returns {LabState} */
 export function labState() {
     return json('gb_lab_state');
@@ -248,17 +209,6 @@ export function projectorLayout() {
 }
 
 /**
- * A measured maximum's mark: a solid line at the column and a triangle pointing down onto it.
- * @typedef {object} MeasurementMark
- * @property {number} column
- * @property {number} lineTop
- * @property {number} lineBottom
- * @property {number} triangleWidth
- * @property {number} triangleHeight
- * @property {string} colour
- */
-
-/**
  * What "Auflösen" told: the lamp, its lines, each measured λ beside its line.
  * @typedef {object} Revelation
  * @property {string} announcement
@@ -267,13 +217,12 @@ export function projectorLayout() {
  */
 
 /**
- * The measurement table as the session words it, its marks, and the unknown lamp's state.
+ * The measurement table as the session words it, and the unknown lamp's state.
  * @typedef {object} Measurements
  * @property {boolean} measuring
  * @property {string[]} headings
  * @property {string[][]} cells
  * @property {string} summary  the mean λ with its spread, empty without rows
- * @property {MeasurementMark[]} marks  none while measuring is off
  * @property {boolean} lampHidden
  * @property {Revelation | null} revelation
  */

@@ -1,64 +1,23 @@
 // @ts-check
-// The order marks: a layer over the plot, under the pointer's, that shows where the grating
-// equation puts each order of the light's wavelengths. It never enters the plot picture; the
-// export takes it exactly while it is shown, as the window's export does.
-import {addLayer} from './layout.js';
-import {call, labState, orderMarks} from './module.js';
+// The order marks: where the grating equation puts each order of the light's wavelengths. The
+// session draws them with the rest of its drawings (drawing_painter.js), over the plot and never
+// into its picture, so the export takes them exactly while they are shown.
+import {showDrawings} from './drawing_painter.js';
+import {call, labState} from './module.js';
 /** @import {Form} from './layout.js' */
-
-// The labels' face: the window's 8 pt sans.
-const LabelFont = '11px "Liberation Sans", Arial, sans-serif';
-
-/**
- * The layer, as large as the plot and at its place, hidden until the marks are asked for.
- * @param {Form} form
- */
-export function buildOrderOverlay(form) {
-    addLayer(form, 'OrderOverlay', /** @type {HTMLCanvasElement} */ (form.el.PaintBox1));
-}
 
 /**
  * Shows or hides the marks ("Ordnungen anzeigen", key O).
  * @param {Form} form
  */
 export function toggleOrders(form) {
-    form.el.OrderOverlay.hidden = !call('gb_orders_toggled');
-    drawOrderMarks(form);
+    call('gb_orders_toggled');
+    showDrawings(form);
 }
 
 /**
- * Shows the marks where the session shows them, as after a lesson's setting that asks for them.
  * @param {Form} form
  */
-export function followOrders(form) {
-    form.el.OrderOverlay.hidden = !labState().orders;
-    drawOrderMarks(form);
-}
-
-/** @param {Form} form */
 export function ordersShown(form) {
-    return !form.el.OrderOverlay.hidden;
-}
-
-/**
- * Draws the marks of the setting shown, after every change while they are shown.
- * @param {Form} form
- */
-export function drawOrderMarks(form) {
-    const overlay = /** @type {HTMLCanvasElement | undefined} */ (form.el.OrderOverlay);
-    if (!overlay || overlay.hidden)
-        return;
-    const g = /** @type {CanvasRenderingContext2D} */ (overlay.getContext('2d'));
-    g.clearRect(0, 0, overlay.width, overlay.height);
-    g.font = LabelFont;
-    g.textAlign = 'center';
-    g.textBaseline = 'top';
-    for (const m of orderMarks()) {
-        g.fillStyle = m.colour;
-        // The dash pattern pixel by pixel, without smoothing: four on, two off, from the top.
-        for (let y = m.lineTop; y <= m.lineBottom; ++y)
-            if ((y - m.lineTop) % 6 < 4)
-                g.fillRect(m.column, y, 1, 1);
-        g.fillText(m.label, m.labelLeft + m.labelWidth / 2, m.labelTop);
-    }
+    return labState().orders;
 }

@@ -6,7 +6,6 @@ import {shownNow} from './drag_frames.js';
 import {call, picture, sessionState} from './module.js';
 import {showMeasurements} from './measuring.js';
 import {drawLab} from './lab.js';
-import {drawOrderMarks} from './order_marks.js';
 /** @import {Form} from './layout.js' */
 
 /** Resolves once the page has painted what it shows now. */
@@ -55,6 +54,20 @@ export function progressDone(form) {
     return /** @type {HTMLElement} */ (form.el.ProgressBar1.firstElementChild);
 }
 
+/**
+ * The controls of the wavelength cover's panel that lie wholly inside the cover.
+ * @param {import('./module.js').Layout} layout
+ * @returns {string[]}
+ */
+function coveredByPanel5(layout) {
+    const cover = layout.controls.find(c => c.name === 'Panel5');
+    if (!cover)
+        return [];
+    return layout.controls.filter(c => c !== cover && c.parent === cover.parent && c.x >= cover.x && c.y >= cover.y &&
+                                       c.x + c.width <= cover.x + cover.width && c.y + c.height <= cover.y + cover.height)
+        .map(c => c.name);
+}
+
 /** @param {Form} form */
 export function refresh(form) {
     const state = sessionState();
@@ -62,6 +75,10 @@ export function refresh(form) {
     const {el, layout} = form;
     for (const name of layout.changing)
         setVisible(el[name], state.visible[name]);
+    // What lies under the wavelength cover is hidden with it, as in the window: the projector's
+    // grown readout would otherwise stand out of it.
+    for (const name of coveredByPanel5(layout))
+        setVisible(el[name], !state.visible.Panel5);
     for (const [name, text] of Object.entries(state.texts)) {
         if (name in form.edits)
             form.edits[name].value = text;
@@ -77,7 +94,6 @@ export function refresh(form) {
     el.Shape1.style.background = state.swatch;
     progressDone(form).style.width = (state.progress / 10) + '%';
     drawPictures(form);
-    drawOrderMarks(form);
     showMeasurements(form);
     drawLab(form);
 }

@@ -11,6 +11,7 @@
 #include "session/window_layout.h"
 #include "web/english_texts.h"
 #include "web/json_text.h"
+#include "web/packed_drawings.h"
 #include "web/page_texts.h"
 
 #include <emscripten/emscripten.h>
@@ -67,6 +68,7 @@ struct Page {
     std::string text; // the last JSON or message handed out
     // The white-light strip's shares as the workers computed them.
     std::array<ScreenColors, MaxStripWorkers> workerColours;
+    PackedDrawings overlay; // the last overlay handed out
 };
 Page page;
 
@@ -369,31 +371,13 @@ EMSCRIPTEN_KEEPALIVE const char* gb_reading_key(int area, int key, int wide) {
         page.session->readingKey(static_cast<ReadingArea>(area), static_cast<ReadingKey>(key), wide != 0));
 }
 
-// "Ordnungen anzeigen": on or off; gb_order_marks gives the marks to draw while they are shown.
+// "Ordnungen anzeigen": on or off; gb_overlay has the marks while they are shown.
 EMSCRIPTEN_KEEPALIVE int gb_orders_toggled() {
     page.session->ordersToggled();
     return page.session->ordersShown() ? 1 : 0;
 }
-EMSCRIPTEN_KEEPALIVE const char* gb_order_marks() {
-    JsonArray marks;
-    if (page.session->ordersShown())
-        for (const OrderMarkDrawing& m : OrderMarkDrawings(page.session->orderMarks())) {
-            JsonObject o;
-            o.field("column", m.column);
-            o.field("lineTop", m.lineTop);
-            o.field("lineBottom", m.lineBottom);
-            o.field("labelLeft", m.labelLeft);
-            o.field("labelTop", m.labelTop);
-            o.field("labelWidth", m.labelWidth);
-            o.field("labelHeight", m.labelHeight);
-            o.field("label", m.label);
-            o.field("colour", CssColour(m.colour.r, m.colour.g, m.colour.b));
-            marks.add(o);
-        }
-    return Handed(marks.text());
-}
 
-// "Messen": on or off; gb_measurements gives the table, the marks and the unknown lamp's state.
+// "Messen": on or off; gb_measurements gives the table and the unknown lamp's state, gb_overlay the marks.
 EMSCRIPTEN_KEEPALIVE int gb_measuring_toggled() {
     page.session->measuringToggled();
     return page.session->measuring() ? 1 : 0;
@@ -420,7 +404,7 @@ EMSCRIPTEN_KEEPALIVE const char* gb_reveal_lamp() {
     const std::optional<Revelation> r = page.session->revelation();
     return Handed(r ? r->announcement : std::string());
 }
-// {measuring, headings, cells, summary, marks, lampHidden, revelation (null until revealed)}.
+// {measuring, headings, cells, summary, lampHidden, revelation (null until revealed)}.
 EMSCRIPTEN_KEEPALIVE const char* gb_measurements() {
     const Session& s = *page.session;
     const MeasurementTable table = s.measurementTable();
@@ -433,31 +417,11 @@ EMSCRIPTEN_KEEPALIVE const char* gb_measurements() {
     JsonArray cells;
     for (const std::vector<std::string>& row : table.cells)
         cells.add(strings(row));
-    // The measured maxima: each a crisp line from the session's overlay with its triangle.
-    JsonArray marks;
-    const std::vector<Drawing> drawn = s.overlay().plot;
-    for (std::size_t i = 0; i + 1 < drawn.size(); ++i) {
-        const Drawing& line = drawn[i];
-        const Drawing& triangle = drawn[i + 1];
-        if (line.kind != DrawingKind::Polyline || line.style != LineStyle::Crisp ||
-            triangle.kind != DrawingKind::Triangle)
-            continue;
-        const int top = static_cast<int>(line.points.front().y);
-        JsonObject o;
-        o.field("column", static_cast<int>(line.points.front().x));
-        o.field("lineTop", top);
-        o.field("lineBottom", static_cast<int>(line.points.back().y));
-        o.field("triangleWidth", static_cast<int>(triangle.points[1].x - triangle.points[0].x) + 1);
-        o.field("triangleHeight", top - static_cast<int>(triangle.points[0].y));
-        o.field("colour", CssColour(line.colour.r, line.colour.g, line.colour.b));
-        marks.add(o);
-    }
     JsonObject o;
     o.field("measuring", s.measuring());
     o.raw("headings", strings(table.headings));
     o.raw("cells", cells.text());
     o.field("summary", table.summary);
-    o.raw("marks", marks.text());
     o.field("lampHidden", s.lampNameHidden());
     if (const std::optional<Revelation> r = s.revelation()) {
         JsonObject told;
@@ -482,13 +446,10 @@ EMSCRIPTEN_KEEPALIVE int gb_second_wavelength(int nanometres) {
                ? 1
                : 0;
 }
-// "Auflösungsvermögen" on or off; gb_resolving_text gives the text at a plot column ("" for none).
+// "Auflösungsvermögen" on or off; gb_overlay has its box at the pointer.
 EMSCRIPTEN_KEEPALIVE int gb_resolving_toggled() {
     page.session->resolvingToggled();
     return page.session->resolvingShown() ? 1 : 0;
-}
-EMSCRIPTEN_KEEPALIVE const char* gb_resolving_text(int column) {
-    return Handed(page.session->resolvingShown() ? page.session->resolvingPowerText(column) : std::string());
 }
 // "Beamerdarstellung" on or off.
 EMSCRIPTEN_KEEPALIVE int gb_projector_toggled() {
@@ -514,35 +475,22 @@ EMSCRIPTEN_KEEPALIVE const char* gb_projector_layout() {
     }
     return Handed(controls.text());
 }
-// The curves over the plot, bottom to top: [{colour, width, points: [x0, y0, x1, y1, …]}].
-EMSCRIPTEN_KEEPALIVE const char* gb_overlay_curves() {
-    JsonArray curves;
-    for (const Drawing& c : page.session->overlay().plot) {
-        if (c.kind != DrawingKind::Polyline || c.style != LineStyle::Smooth)
-            continue;
-        std::string points;
-        for (const DrawingPoint& p : c.points)
-            points +=
-                (points.empty() ? "" : ",") + FullPrecisionText(p.x, ".") + "," + FullPrecisionText(p.y, ".");
-        JsonObject o;
-        o.field("colour", CssColour(c.colour.r, c.colour.g, c.colour.b));
-        o.raw("width", FullPrecisionText(c.width, "."));
-        o.raw("points", "[" + points + "]");
-        curves.add(o);
-    }
-    return Handed(curves.text());
+// What the session draws over the plot and the strip, bottom to top (packed_drawings.h): the
+// order marks, the measured maxima, the curves, the resolving power at the pointer, the
+// projector's axis numbers and strip border. Valid until the next call.
+EMSCRIPTEN_KEEPALIVE const std::uint32_t* gb_overlay() {
+    PackOverlay(page.overlay, page.session->overlay());
+    return page.overlay.header;
 }
-// What of it is on: {pinned, secondWavelength (nm, 0 for none), resolving, projector, orders}, and the
-// projector's strip border (px).
+// What of it is on: {orders, pinned, secondWavelength (nm, 0 for none), resolving, projector}.
 EMSCRIPTEN_KEEPALIVE const char* gb_lab_state() {
     const Session& s = *page.session;
     JsonObject o;
+    o.field("orders", s.ordersShown());
     o.field("pinned", s.curvesPinned());
     o.field("secondWavelength", s.secondWavelengthNm().value_or(0));
     o.field("resolving", s.resolvingShown());
     o.field("projector", s.projectorShown());
-    o.field("orders", s.ordersShown());
-    o.field("stripBorder", ProjectorStripBorder);
     return Handed(o.text());
 }
 // "Daten speichern (CSV)": the file's text, UTF-8.

@@ -51,7 +51,7 @@ describe('measuring', () => {
         // The table is a table for a reader: its headings are column headers.
         assert.equal(await page.$$eval('#Messprotokoll thead th[scope=col]', ths => ths.length), 6);
         await page.keyboard.press('m');
-        assert.equal(await page.$eval('#MeasurementOverlay', c => c.hidden), true);
+        assert.equal(await page.$eval('#PlotDrawings', c => c.hidden), true, 'the marks go with measuring');
         await page.close();
     });
 });

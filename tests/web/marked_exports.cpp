@@ -2,13 +2,16 @@
 // window started with the address query's setting on the offscreen platform, the aids switched
 // on as their keys switch them, and the export written as "Bild speichern" writes it.
 //
-//   marked_exports <out.png> <query> [aids]
+//   marked_exports <out.png> <query> [aids] [drawings.json]
 //
 // aids, one letter each, in this order whatever order they are given in (default "o"):
 //   o  the order marks            m  measuring, with the maxima of orders −1 and 1 measured
 //   f  the drawn curves pinned    w  the second wavelength, λ + 2 nm
 //   r  the resolving power, the pointer over the first order right of the centre
 //   p  the projector's picture
+// With drawings.json it writes there the session's drawings over the plot and the strip as the
+// page reads them from gb_overlay (drawing_painter.js, readDrawings), numbers to the last bit.
+#include "session/number_text.h"
 #include "session/setting.h"
 #include "tests/ui/window_application.h"
 #include "ui/picture_file.h"
@@ -16,6 +19,8 @@
 
 #include <QMouseEvent>
 #include <cstdio>
+#include <fstream>
+#include <string>
 #include <string_view>
 
 namespace {
@@ -25,14 +30,58 @@ void SendMouse(QWidget* area, QEvent::Type type, int x, int y) {
     QMouseEvent event(type, at, area->mapToGlobal(at), button, button, Qt::NoModifier);
     QCoreApplication::sendEvent(area, &event);
 }
+
+std::string Json(const std::string& text) {
+    std::string out = "\"";
+    for (const char c : text) {
+        if (c == '"' || c == '\\')
+            out += '\\';
+        out += c;
+    }
+    return out + "\"";
+}
+
+std::string Number(double value) {
+    return FullPrecisionText(value, ".");
+}
+
+// One drawing with the names drawing_painter.js gives its kinds, styles and anchors.
+std::string Json(const Drawing& d) {
+    static const char* const Kinds[] = {"polyline", "rectangle", "text", "triangle"};
+    static const char* const Areas[] = {"plot", "strip"};
+    static const char* const Styles[] = {"smooth", "crisp", "dashed"};
+    static const char* const Anchors[] = {"topCentre", "boxed"};
+    std::string points;
+    for (const DrawingPoint& p : d.points)
+        points += (points.empty() ? "" : ",") + Number(p.x) + "," + Number(p.y);
+    return std::string("{\"kind\":\"") + Kinds[static_cast<int>(d.kind)] + "\",\"area\":\"" +
+           Areas[static_cast<int>(d.area)] + "\",\"colour\":[" + std::to_string(d.colour.r) + "," +
+           std::to_string(d.colour.g) + "," + std::to_string(d.colour.b) + "],\"width\":" + Number(d.width) +
+           ",\"style\":\"" + Styles[static_cast<int>(d.style)] + "\",\"x\":" + std::to_string(d.x) +
+           ",\"y\":" + std::to_string(d.y) + ",\"w\":" + std::to_string(d.w) +
+           ",\"h\":" + std::to_string(d.h) + ",\"fontPixels\":" + std::to_string(d.fontPixels) +
+           ",\"anchor\":\"" + Anchors[static_cast<int>(d.anchor)] +
+           "\",\"padding\":" + std::to_string(d.padding) + ",\"text\":" + Json(d.text) + ",\"points\":[" +
+           points + "]}";
+}
+
+bool WriteDrawings(const Overlay& overlay, const char* path) {
+    std::string list;
+    for (const std::vector<Drawing>* area : {&overlay.plot, &overlay.strip})
+        for (const Drawing& d : *area)
+            list += (list.empty() ? "" : ",\n") + Json(d);
+    std::ofstream file(path, std::ios::binary);
+    file << "[" << list << "]\n";
+    return static_cast<bool>(file);
+}
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3 && argc != 4) {
-        std::fprintf(stderr, "usage: marked_exports <out.png> <query> [aids]\n");
+    if (argc < 3 || argc > 5) {
+        std::fprintf(stderr, "usage: marked_exports <out.png> <query> [aids] [drawings.json]\n");
         return 2;
     }
-    const std::string_view aids = argc == 4 ? argv[3] : "o";
+    const std::string_view aids = argc >= 4 ? argv[3] : "o";
     const auto on = [&](char aid) { return aids.find(aid) != std::string_view::npos; };
     if (!PrepareWindowApplication())
         return 1;
@@ -70,6 +119,10 @@ int main(int argc, char** argv) {
     if (const QString reason = WritePng(form.exportPicture(), QString::fromLocal8Bit(argv[1]));
         !reason.isEmpty()) {
         std::fprintf(stderr, "marked_exports: %s\n", qPrintable(reason));
+        return 2;
+    }
+    if (argc == 5 && !WriteDrawings(form.session().overlay(), argv[4])) {
+        std::fprintf(stderr, "marked_exports: %s not written\n", argv[4]);
         return 2;
     }
     return 0;

@@ -455,8 +455,10 @@ function overlaidControls(page) {
 // The page's export (a PNG as data URL) against the desktop's: the size, the pixels that differ
 // outside the rectangles left out, and per rectangle given loosely (the order marks' labels, whose
 // text each engine renders its own way) the middle column of the ink of the given colour in both.
-function comparedExports(page, mineUrl, theirsUrl, skipped, loose = []) {
-    return page.evaluate(async (mineUrl, theirsUrl, skipped, loose) => {
+// Along the smooth lines given (each engine smooths their edges its own way) a pixel may differ by
+// up to `tolerance` in each channel; `smoothLargest` is the largest difference found there.
+function comparedExports(page, mineUrl, theirsUrl, skipped, loose = [], smooth = [], tolerance = 0) {
+    return page.evaluate(async (mineUrl, theirsUrl, skipped, loose, smooth, tolerance) => {
         const decode = async url => {
             const bitmap = await createImageBitmap(await (await fetch(url)).blob());
             const c = new OffscreenCanvas(bitmap.width, bitmap.height);
@@ -465,15 +467,29 @@ function comparedExports(page, mineUrl, theirsUrl, skipped, loose = []) {
         };
         const mine = await decode(mineUrl), theirs = await decode(theirsUrl);
         const inside = ([ox, oy, w, h], x, y) => x >= ox && x < ox + w && y >= oy && y < oy + h;
-        let differing = 0;
+        // The pixels a smooth line touches, and one more on either side.
+        const along = new OffscreenCanvas(theirs.width, theirs.height).getContext('2d');
+        along.lineCap = along.lineJoin = 'round';
+        for (const {points, width, top} of smooth) {
+            along.lineWidth = width + 2;
+            along.beginPath();
+            for (let i = 0; i < points.length; i += 2)
+                along.lineTo(points[i], points[i + 1] + top);
+            along.stroke();
+        }
+        const near = along.getImageData(0, 0, theirs.width, theirs.height).data;
+        let differing = 0, smoothLargest = 0;
         const first = [];
         for (let y = 0; y < theirs.height; ++y)
             for (let x = 0; x < theirs.width; ++x) {
                 if (skipped.some(r => inside(r, x, y)) || loose.some(l => inside(l.box, x, y)))
                     continue;
                 const i = (y * theirs.width + x) * 4;
-                if (mine.data[i] !== theirs.data[i] || mine.data[i + 1] !== theirs.data[i + 1] ||
-                    mine.data[i + 2] !== theirs.data[i + 2]) {
+                const largest = Math.max(Math.abs(mine.data[i] - theirs.data[i]), Math.abs(mine.data[i + 1] - theirs.data[i + 1]),
+                                         Math.abs(mine.data[i + 2] - theirs.data[i + 2]));
+                if (near[i + 3])
+                    smoothLargest = Math.max(smoothLargest, largest);
+                if (largest > (near[i + 3] ? tolerance : 0)) {
                     ++differing;
                     if (first.length < 5)
                         first.push([x, y]);
@@ -495,8 +511,9 @@ function comparedExports(page, mineUrl, theirsUrl, skipped, loose = []) {
             return count ? sum / count : null;
         };
         const labels = loose.map(l => [ink(mine, l), ink(theirs, l)]);
-        return {size: [mine.width, mine.height], desktopSize: [theirs.width, theirs.height], differing, first, labels};
-    }, mineUrl, theirsUrl, skipped, loose);
+        return {size: [mine.width, mine.height], desktopSize: [theirs.width, theirs.height], differing, first, labels,
+                smoothLargest};
+    }, mineUrl, theirsUrl, skipped, loose, smooth, tolerance);
 }
 
 const pngUrl = path => 'data:image/png;base64,' + readFileSync(path).toString('base64');
@@ -529,9 +546,18 @@ async function grantClipboardReading() {
                                                      origin: new URL(shared.home.url).origin});
 }
 
-// The order marks the page's session draws, read through the page's own module bridge.
-function orderMarksOf(page) {
-    return page.evaluate(async () => (await import('./module.js')).orderMarks());
+// The order marks the page's session draws, from its drawing list: each a dashed line at its
+// column and the label after it.
+async function orderMarksOf(page) {
+    const drawings = await drawingsOf(page);
+    return drawings.flatMap((d, i) => d.kind === 'polyline' && d.style === 'dashed' ? [{
+        column: d.points[0], colour: d.colour, label: drawings[i + 1].text, labelLeft: drawings[i + 1].x,
+        labelTop: drawings[i + 1].y, labelWidth: drawings[i + 1].w, labelHeight: drawings[i + 1].h}] : []);
+}
+
+// The drawings over the plot and the strip, as the page reads them from its module.
+function drawingsOf(page) {
+    return page.evaluate(async () => (await import('./drawing_painter.js')).readDrawings());
 }
 
 // Opens the plot's context menu with the right button and chooses an entry by its text.
@@ -615,7 +641,7 @@ describe('what the page offers beyond the window\'s classic controls', {skip: ch
             const plotBefore = (await shown(page)).plot;
             const folder = await downloadsOf(page);
             await page.keyboard.press('o');
-            assert.equal(await page.$eval('#OrderOverlay', n => n.checkVisibility()), true);
+            assert.equal(await page.$eval('#PlotDrawings', n => n.checkVisibility()), true);
             await page.keyboard.down('Control');
             await page.keyboard.press('s');
             await page.keyboard.up('Control');
@@ -625,9 +651,8 @@ describe('what the page offers beyond the window\'s classic controls', {skip: ch
             assert.match(setting, new RegExp(`source=${label}`));
             const marks = await orderMarksOf(page);
             assert.ok(marks.length >= 3, 'orders either side of the centre');
-            const rgb = colour => colour.match(/\d+/g).map(Number);
             const loose = marks.map(m => ({box: [m.labelLeft - 2, m.labelTop, m.labelWidth + 4, m.labelHeight],
-                                           colour: rgb(m.colour)}));
+                                           colour: m.colour}));
             const result = await comparedExports(page, pngUrl(file), pngUrl(join(process.env.MARKED, name + '.png')),
                                                  await overlaidControls(page), loose);
             console.log(`# marked export ${name}: ${result.differing} pixels differ outside the controls and labels`);
@@ -641,7 +666,7 @@ describe('what the page offers beyond the window\'s classic controls', {skip: ch
             // The marks never enter the plot picture, and the second O takes them away.
             assert.deepEqual((await shown(page)).plot, plotBefore);
             await page.keyboard.press('o');
-            assert.equal(await page.$eval('#OrderOverlay', n => n.checkVisibility()), false);
+            assert.equal(await page.$eval('#PlotDrawings', n => n.checkVisibility()), false);
             await page.close();
             rmSync(folder, {recursive: true});
         });
@@ -663,7 +688,7 @@ describe('what the page offers beyond the window\'s classic controls', {skip: ch
             assert.equal(entries[0].focused, true, 'the first entry takes the focus');
             await choose(page, texts[1]);
             assert.equal(await page.$('.menu'), null, 'a choice closes the menu');
-            assert.equal(await page.$eval('#OrderOverlay', n => n.checkVisibility()), true);
+            assert.equal(await page.$eval('#PlotDrawings', n => n.checkVisibility()), true);
             assert.equal((await menuEntries(page))[1].checked, 'true');
             // Escape closes it without a choice; the marks follow the setting while shown.
             await page.keyboard.press('Escape');
@@ -674,7 +699,7 @@ describe('what the page offers beyond the window\'s classic controls', {skip: ch
             const after = await orderMarksOf(page);
             assert.notDeepEqual(after.map(m => m.column), before.map(m => m.column));
             const drawn = await page.evaluate(column => {
-                const c = document.getElementById('OrderOverlay');
+                const c = document.getElementById('PlotDrawings');
                 return Array.from(c.getContext('2d').getImageData(column, 0, 1, c.height).data).filter((v, i) => i % 4 === 3 && v).length;
             }, after.find(m => m.label === '1').column);
             assert.ok(drawn > 100, 'the first order\'s line is drawn where it now lies');
@@ -685,12 +710,12 @@ describe('what the page offers beyond the window\'s classic controls', {skip: ch
     it('holds the curve with F while the bars move, and lets it go with the second F', async () => {
         const page = await open('', shared.home.url, 'de-DE');
         const plain = await page.$eval('#PaintBox1', c => c.toDataURL());
-        assert.equal(await page.$eval('#LabOverlay', n => n.hidden), true, 'hidden until asked for');
+        assert.equal(await page.$eval('#PlotDrawings', n => n.hidden), true, 'hidden until asked for');
         await page.keyboard.press('f');
         await page.focus('#ScrollBar4');
         await page.keyboard.press('PageDown');
         // The reference is grey where the curve of two slits was; the plot picture has moved on.
-        const grey = await page.$eval('#LabOverlay', c => {
+        const grey = await page.$eval('#PlotDrawings', c => {
             const d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
             let n = 0;
             for (let i = 0; i < d.length; i += 4)
@@ -701,7 +726,7 @@ describe('what the page offers beyond the window\'s classic controls', {skip: ch
         assert.notEqual(await page.$eval('#PaintBox1', c => c.toDataURL()), plain);
         await page.focus('#PaintBox1');
         await page.keyboard.press('f');
-        assert.equal(await page.$eval('#LabOverlay', n => n.hidden), true);
+        assert.equal(await page.$eval('#PlotDrawings', n => n.hidden), true);
         await page.close();
     });
 
@@ -733,7 +758,7 @@ describe('what the page offers beyond the window\'s classic controls', {skip: ch
                 const fill = CanvasRenderingContext2D.prototype.fillText;
                 window.labTexts = [];
                 CanvasRenderingContext2D.prototype.fillText = function(text, ...rest) {
-                    if (this.canvas.id === 'LabOverlay')
+                    if (this.canvas.id === 'PlotDrawings')
                         window.labTexts.push(text);
                     return fill.call(this, text, ...rest);
                 };
@@ -834,6 +859,22 @@ describe('what the page offers beyond the window\'s classic controls', {skip: ch
         await page.close();
     });
 
+    it('keeps the wavelength readout under its cover in the projector\'s picture, as the window hides it', async () => {
+        const page = await open('?projector=1&source=white');
+        const covered = await page.evaluate(() => {
+            const cover = document.getElementById('Panel5').getBoundingClientRect();
+            return ['Label3', 'Label19', 'Label20', 'Shape1', 'ScrollBar3', 'Edit3'].filter(id => {
+                const n = document.getElementById(id), r = n.getBoundingClientRect();
+                return n.checkVisibility() && (r.right > cover.right || r.bottom > cover.bottom);
+            });
+        });
+        assert.deepEqual(covered, [], 'nothing stands out of the cover');
+        // Back to monochromatic light the grown readout shows the wavelength.
+        await clickOn(page, '#RadioButton1 input');
+        assert.equal(await page.$eval('#Edit3', n => n.checkVisibility() && n.value), '633');
+        await page.close();
+    });
+
     it('copies a link that opens the same setting', async () => {
         await grantClipboardReading();
         for (const [language, query, source, steps] of [
@@ -874,7 +915,7 @@ describe('what the page offers beyond the window\'s classic controls', {skip: ch
                 assert.equal(link.includes(tool), language === 'de-DE', link);
             const state = p => p.evaluate(async () => ({
                 lab: (await import('./module.js')).labState(),
-                ordersShown: !document.getElementById('OrderOverlay').hidden,
+                plotLayer: /** @type {HTMLCanvasElement} */ (document.getElementById('PlotDrawings')).toDataURL(),
                 bars: ['ScrollBar1', 'ScrollBar2', 'ScrollBar3', 'ScrollBar4'].map(
                     id => document.getElementById(id).getAttribute('aria-valuenow')),
                 sources: [...document.querySelectorAll('input[name=source]')].map(input => input.checked),
@@ -971,6 +1012,78 @@ async function dragThumb(page, bar, offsets, {slow = false, release = false} = {
         return {inTheTask, draws};
     }, bar, x, y, offsets, slow, release);
 }
+
+// The teaching aids as marked_exports switches them on at the start-up setting (run.sh writes its
+// picture and drawing list for each): the orders, measuring (the maxima of orders −1 and 1),
+// the pinned curve, λ₂, the resolving power of λ and λ₂ at the first order (a single wavelength
+// has none), each alone and all together,
+// each without and with the projector's picture.
+const labStates = ['o', 'm', 'f', 'w', 'wr', 'ofwmr'].flatMap(aids => [aids, aids + 'p']).concat(['p']);
+
+// How far the two engines' smoothing of a line's edge may part, in each channel: up to 120 seen
+// on the projector's 3 px curves; a wrong colour or width parts by more.
+const SmoothTolerance = 128;
+
+describe('the teaching aids drawn as the desktop draws them', {skip: chromiumOnly}, () => {
+    // The first orders' columns at g = 7 µm, λ = 633 nm, where the desktop's clicks and pointer go.
+    const column = k => Math.round(Math.asin(k * 633 / 7000) * 1351.35) + 500;
+    for (const aids of labStates) {
+        it(`draws "${aids}": the desktop's drawing list, and its saved picture outside the glyphs`, async () => {
+            // The projector by the address: the menu would leave the pointer over the plot.
+            const page = await open(aids.includes('p') ? '?projector=1' : '');
+            const plot = await box(page, '#Image1');
+            // In marked_exports' order: F, W, O, M with its clicks, R, the pointer.
+            for (const aid of 'fwom') {
+                if (!aids.includes(aid))
+                    continue;
+                await page.keyboard.press(aid);
+                if (aid === 'm')
+                    for (const k of [-1, 1])
+                        await page.mouse.click(plot.x + column(k) + 0.5, plot.y + 200);
+            }
+            if (aids.includes('r'))
+                await page.keyboard.press('r');
+            if (aids.includes('r'))
+                await page.mouse.move(plot.x + column(1) + 0.5, plot.y + 200);
+            const drawings = await drawingsOf(page);
+            const native = JSON.parse(readFileSync(join(process.env.MARKED, `lab-${aids}.json`), 'utf8'));
+            assert.ok(native.length > 0, 'the desktop draws something');
+            assert.deepEqual(drawings, native);
+
+            const folder = await downloadsOf(page);
+            await page.keyboard.down('Control');
+            await page.keyboard.press('s');
+            await page.keyboard.up('Control');
+            const file = await downloaded(folder);
+            // The glyphs are each engine's own: every text's box is left out, a boxed text's
+            // with the width the page measured and 3 px more, for the other engine's measure.
+            const glyphs = await page.evaluate(async () => {
+                const {readDrawings, boxedWidth} = await import('./drawing_painter.js');
+                const {layoutTable} = await import('./module.js');
+                const {exportPlotTop, exportStripTop} = layoutTable();
+                const g = document.createElement('canvas').getContext('2d');
+                return readDrawings().filter(d => d.kind === 'text').map(d => {
+                    const top = d.y + (d.area === 'plot' ? exportPlotTop : exportStripTop);
+                    if (d.anchor === 'topCentre')
+                        return [d.x - 2, top, d.w + 4, d.h];
+                    const width = boxedWidth(g, d) + 3;
+                    return [d.x - width, top, width, d.h];
+                });
+            });
+            const top = await page.evaluate(async () => (await import('./module.js')).layoutTable().exportPlotTop);
+            const smooth = drawings.filter(d => d.kind === 'polyline' && d.style === 'smooth')
+                .map(d => ({points: d.points, width: d.width, top}));
+            const result = await comparedExports(page, pngUrl(file), pngUrl(join(process.env.MARKED, `lab-${aids}.png`)),
+                                                 [...await overlaidControls(page), ...glyphs], [], smooth, SmoothTolerance);
+            console.log(`# teaching aids ${aids}: ${result.differing} pixels differ outside the controls and glyphs, ` +
+                        `along smooth lines by up to ${result.smoothLargest}`);
+            assert.deepEqual(result.size, result.desktopSize);
+            assert.equal(result.differing, 0, `first at ${JSON.stringify(result.first)}`);
+            await page.close();
+            rmSync(folder, {recursive: true});
+        });
+    }
+});
 
 describe('a drag faster than the page draws', {skip: chromiumOnly}, () => {
     // Back and forth over the track, then beyond its end (or its start) as the scenes' drags go.

@@ -21,6 +21,10 @@ mkdir "$work/marked"
 for setting in "startup:" "white:source=white" "helium-five:source=helium&slits=5"; do
   "$marked_exports" "$work/marked/${setting%%:*}.png" "${setting#*:}"
 done
+# The teaching aids alone, together, without and with the projector: pictures and drawing lists.
+for aids in o m f w wr ofwmr op mp fp wp wrp ofwmrp p; do
+  "$marked_exports" "$work/marked/lab-$aids.png" "" "$aids" "$work/marked/lab-$aids.json"
+done
 
 # The curves files the page's "Daten speichern (CSV)" must equal, under the German locale.
 mkdir "$work/csv"
