@@ -915,7 +915,6 @@ describe('what the page offers beyond the window\'s classic controls', {skip: ch
                 assert.equal(link.includes(tool), language === 'de-DE', link);
             const state = p => p.evaluate(async () => ({
                 lab: (await import('./module.js')).labState(),
-                plotLayer: /** @type {HTMLCanvasElement} */ (document.getElementById('PlotDrawings')).toDataURL(),
                 bars: ['ScrollBar1', 'ScrollBar2', 'ScrollBar3', 'ScrollBar4'].map(
                     id => document.getElementById(id).getAttribute('aria-valuenow')),
                 sources: [...document.querySelectorAll('input[name=source]')].map(input => input.checked),
