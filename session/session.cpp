@@ -475,13 +475,6 @@ std::string Session::dataCsv() const {
            MeasurementsCsv(measurements_, separator_, translate);
 }
 
-void Session::pinToggled() {
-    if (curvesPinned())
-        pinned_.clear();
-    else
-        pinned_ = drawnCurves_;
-}
-
 std::vector<CurvePolyline> Session::curveOverlayDrawings() const {
     std::vector<CurvePolyline> drawings = ReferenceCurveDrawings(pinned_);
     if (projector_)

@@ -224,7 +224,7 @@ TEST(CurvesCsv, TheMeasurementTableFollowsTheCurvesInFullPrecision) {
         SCOPED_TRACE(locale.decimal);
         auto session = Activated(ScrollPositions{}, LightSource::Monochromatic, locale.decimal);
         EXPECT_EQ(Lines(session->dataCsv()).size(), 1002u) << "no block without measurements";
-        session->measuringToggled();
+        session->commandChosen(Command::Measuring);
         // The first order on both sides, the second on the right only.
         const auto column = [](int k) { return PeakColumn(7, 633, k); };
         for (const int x : {column(1), 1000 - column(1), column(2)})
@@ -301,7 +301,7 @@ TEST(PinnedCurves, StayWhileTheBarsMoveAndLeaveThePictureAlone) {
     auto session = Activated({700, 10, 633, 2}, LightSource::Monochromatic);
     const PlotPicture before = session->picture();
     const TracedCurve twoSlits = session->drawnCurves().front();
-    session->pinToggled();
+    session->commandChosen(Command::Pin);
     EXPECT_TRUE(session->curvesPinned());
     EXPECT_TRUE(session->picture() == before);
     session->positionChanged(Parameter::SlitCount, 10);
@@ -314,7 +314,7 @@ TEST(PinnedCurves, StayWhileTheBarsMoveAndLeaveThePictureAlone) {
     ASSERT_EQ(drawings[0].points.size(), 1000u);
     for (std::size_t j = 0; j < 1000; ++j)
         EXPECT_EQ(drawings[0].points[j].y, twoSlits.row[j] + 0.5) << j;
-    session->pinToggled();
+    session->commandChosen(Command::Pin);
     EXPECT_FALSE(session->curvesPinned());
     EXPECT_TRUE(session->curveOverlayDrawings().empty());
 }
@@ -325,7 +325,7 @@ TEST(PinnedCurves, LeaveTheSingleSlitCurveOut) {
     auto session = Activated({700, 10, 633, 2}, LightSource::Monochromatic);
     session->singleSlitToggled(true);
     ASSERT_EQ(session->drawnCurves().size(), 2u);
-    session->pinToggled();
+    session->commandChosen(Command::Pin);
     EXPECT_EQ(session->curveOverlayDrawings().size(), 1u);
 }
 
@@ -378,7 +378,7 @@ TEST(SecondWavelength, OverlappingLinesAddTheirLight) {
 TEST(Projector, DrawsEveryCurveAgainAtThreePixelsOverThePicture) {
     auto normal = Activated({700, 10, 633, 5}, LightSource::White);
     auto projected = Activated({700, 10, 633, 5}, LightSource::White);
-    projected->projectorToggled();
+    projected->commandChosen(Command::Projector);
     projected->Button5Click();
     EXPECT_TRUE(projected->picture() == normal->picture());
     EXPECT_TRUE(normal->curveOverlayDrawings().empty());

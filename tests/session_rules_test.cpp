@@ -140,6 +140,8 @@ TEST(StripPicture, PaintedColumnsOverThePanel) {
 // wavelengths, violet above red, and its lines start below both rows.
 TEST(OrderMarks, DrawnInRowsPerWavelength) {
     Session session{WhitePicture()};
+    EXPECT_TRUE(session.orderMarkDrawings().empty()) << "none drawn until they are shown";
+    session.commandChosen(Command::Orders);
     const std::vector<OrderMarkDrawing> mono = session.orderMarkDrawings();
     ASSERT_FALSE(mono.empty());
     const std::vector<OrderMark> marks = session.orderMarks();

@@ -75,6 +75,7 @@ void TForm1::FormCreate() {
     buildTeachingAids();
     buildMeasuring();
     buildLab();
+    buildCommands();
     connectHandlers();
     // The plot and the strip are read by keyboard (Tab only: a click keeps the mouse's way).
     // Qt places a widget in the tab order only while it takes the focus by Tab.
@@ -110,8 +111,7 @@ std::string TForm1::decimalSeparator() const {
 void TForm1::showSession() {
     showVisibility();
     showControls();
-    if (session_.ordersShown())
-        showOrderMarks();
+    showOrderMarks();
     if (session_.measuring() || !measurementWindow_->isHidden())
         showMeasurements();
     showLab();

@@ -1,11 +1,10 @@
 // @ts-check
-// Comparing and taking the data away, as in the window: the pinned reference (F, "Kurve
-// festhalten"), the second wavelength (W, + and −), the resolving power at the pointer (R),
-// the projector's thick curves ("Beamerdarstellung", ?projector=1) and the curves as CSV. The
-// session holds and computes all of it; the page draws it on a layer over the plot, under the
+// Comparing and taking the data away, as in the window: the pinned reference, the second
+// wavelength, the resolving power at the pointer, the projector's thick curves (?projector=1)
+// and the curves as CSV. The session holds, switches (its commands) and computes all of it; the page draws it on a layer over the plot, under the
 // pointer's, never into the plot picture. With none of it on, the layer stays hidden.
 import {addLayer, placeAt} from './layout.js';
-import {call, callBytes, callText, labState, overlayCurves, projectorLayout, sessionState} from './module.js';
+import {callBytes, callText, labState, overlayCurves, projectorLayout} from './module.js';
 /** @import {Form} from './layout.js' */
 
 // The resolving power's text: the window's 10 pt sans, 1,5 times as large in the projector's picture.
@@ -105,44 +104,8 @@ export function labPointer(form, column) {
         drawLab(form);
 }
 
-/** @param {Form} form */
-export function togglePin(form) {
-    call('gb_pin_toggled');
-    drawLab(form);
-}
-
-/** @param {Form} form */
-export function toggleResolving(form) {
-    call('gb_resolving_toggled');
-    drawLab(form);
-}
-
-/** @param {Form} form */
-export function toggleProjector(form) {
-    call('gb_projector_toggled');
-    drawLab(form);
-}
-
 /**
- * W switches λ₂ = λ + 2 nm on (λ − 2 nm at the bar's end) or off; + and − move it by 1 nm.
- * @param {number} step  0 to switch, ±1 to move
- */
-export function changeSecondWavelength(step) {
-    const second = labState().secondWavelength;
-    if (step !== 0) {
-        if (second !== 0)
-            call('gb_second_wavelength', second + step);
-    } else if (second !== 0) {
-        call('gb_second_wavelength', 0);
-    } else {
-        const lambda = sessionState().positions[2];
-        if (!call('gb_second_wavelength', lambda + 2))
-            call('gb_second_wavelength', lambda - 2);
-    }
-}
-
-/**
- * "Daten speichern (CSV)": the file the window writes, byte for byte (with its byte order mark),
+ * The curves as CSV: the file the window writes, byte for byte (with its byte order mark),
  * handed to the browser's download.
  */
 export function saveData() {

@@ -11,7 +11,7 @@ import {buildMeasuring} from './measuring.js';
 import {buildLabOverlay} from './lab.js';
 import {buildOrderOverlay} from './order_marks.js';
 import {connectReading} from './reading.js';
-import {connectTeachingAids} from './teaching_aids.js';
+import {connectCommands} from './command_menu.js';
 import {keepForOffline} from './offline.js';
 import {startStripWorkers} from './strip_workers.js';
 import {nextFrame, refresh} from './view.js';
@@ -32,7 +32,7 @@ async function start() {
     fitToViewport(form.el.Form1, form.layout);
     connect(form);
     connectReading(form);
-    connectTeachingAids(form);
+    connectCommands(form);
     refresh(form);
     await nextFrame();
     // The first activation: the start-up curve and strip, then a lesson's preset from the address.

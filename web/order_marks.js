@@ -3,7 +3,7 @@
 // equation puts each order of the light's wavelengths. It never enters the plot picture; the
 // export takes it exactly while it is shown, as the window's export does.
 import {addLayer} from './layout.js';
-import {call, orderMarks} from './module.js';
+import {orderMarks} from './module.js';
 /** @import {Form} from './layout.js' */
 
 // The labels' face: the window's 8 pt sans.
@@ -17,34 +17,30 @@ export function buildOrderOverlay(form) {
     addLayer(form, 'OrderOverlay', /** @type {HTMLCanvasElement} */ (form.el.PaintBox1));
 }
 
-/**
- * Shows or hides the marks ("Ordnungen anzeigen", key O).
- * @param {Form} form
- */
-export function toggleOrders(form) {
-    form.el.OrderOverlay.hidden = !call('gb_orders_toggled');
-    drawOrderMarks(form);
-}
-
 /** @param {Form} form */
 export function ordersShown(form) {
     return !form.el.OrderOverlay.hidden;
 }
 
 /**
- * Draws the marks of the setting shown, after every change while they are shown.
+ * Draws the marks of the setting shown, after every change; the layer is shown while the
+ * session has marks to draw.
  * @param {Form} form
  */
 export function drawOrderMarks(form) {
     const overlay = /** @type {HTMLCanvasElement | undefined} */ (form.el.OrderOverlay);
-    if (!overlay || overlay.hidden)
+    if (!overlay)
+        return;
+    const marks = orderMarks();
+    overlay.hidden = marks.length === 0;
+    if (overlay.hidden)
         return;
     const g = /** @type {CanvasRenderingContext2D} */ (overlay.getContext('2d'));
     g.clearRect(0, 0, overlay.width, overlay.height);
     g.font = LabelFont;
     g.textAlign = 'center';
     g.textBaseline = 'top';
-    for (const m of orderMarks()) {
+    for (const m of marks) {
         g.fillStyle = m.colour;
         // The dash pattern pixel by pixel, without smoothing: four on, two off, from the top.
         for (let y = m.lineTop; y <= m.lineBottom; ++y)

@@ -23,7 +23,7 @@ int main(int argc, char** argv) {
     form.setStartPreset(PresetFromQuery(argv[2]).preset);
     form.show();
     form.FormActivate();
-    form.toggleOrders();
+    form.commandChosen(Command::Orders);
     if (const QString reason = WritePng(form.exportPicture(), QString::fromLocal8Bit(argv[1]));
         !reason.isEmpty()) {
         std::fprintf(stderr, "marked_exports: %s\n", qPrintable(reason));
