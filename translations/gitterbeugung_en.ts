@@ -1009,5 +1009,15 @@
         <comment>link-refused</comment>
         <translation>The browser does not allow text on the clipboard. The link to this setting:</translation>
     </message>
+    <message>
+        <source>Menü</source>
+        <comment>menu</comment>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <comment>close</comment>
+        <translation>Close</translation>
+    </message>
 </context>
 </TS>

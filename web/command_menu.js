@@ -5,7 +5,9 @@
 // keys). None of it changes the window until it is asked for.
 import {announce} from './accessibility.js';
 import {copyLink, savePicture} from './export.js';
+import {formScale, panelsExtent} from './fit.js';
 import {saveData} from './lab.js';
+import {pageText} from './language.js';
 import {chooseCommand, commandStates} from './module.js';
 import {refresh} from './view.js';
 /** @import {Form} from './layout.js' */
@@ -38,7 +40,7 @@ function viewTasks(form) {
         'save-data': () => saveData(),
         'copy-picture': () => form.el.Button3.click(),
         'copy-link': () => copyLink(),
-        'show-keys': () => {},
+        'show-keys': () => showKeyList(form),
         'show-measurements': () => {
             form.el.Messprotokoll.hidden = false;
             refresh(form);
@@ -129,6 +131,100 @@ export function showMenu(form, x, y) {
     items[0].focus();
 }
 
+/**
+ * Every command that has a key, with it, as a table in a dialog; Escape or its button closes it
+ * and gives the focus back.
+ * @param {Form} form
+ */
+function showKeyList(form) {
+    const rows = form.layout.commands.filter(row => row.key);
+    const title = form.layout.commands[form.layout.commands.findIndex(row => row.task === 'show-keys')].text;
+    const dialog = document.createElement('dialog');
+    dialog.id = 'KeyList';
+    dialog.className = 'key-list';
+    const heading = dialog.appendChild(document.createElement('h2'));
+    heading.id = 'KeyListTitle';
+    heading.textContent = title;
+    dialog.setAttribute('aria-labelledby', heading.id);
+    const table = dialog.appendChild(document.createElement('table'));
+    for (const row of rows) {
+        const tr = table.insertRow();
+        const key = tr.appendChild(document.createElement('th'));
+        key.scope = 'row';
+        key.append(Object.assign(document.createElement('kbd'), {textContent: row.keyText}));
+        tr.insertCell().textContent = row.text;
+    }
+    const close = dialog.appendChild(document.createElement('button'));
+    close.type = 'button';
+    close.textContent = pageText('close');
+    close.addEventListener('click', () => dialog.close());
+    dialog.addEventListener('close', () => dialog.remove());
+    document.getElementById('KeyList')?.remove();
+    document.body.appendChild(dialog);
+    dialog.showModal();
+    close.focus();
+}
+
+/**
+ * The menu's button beside the panels, where it changes none of the window's pixels: right of
+ * them where the viewport leaves room, else below them.
+ * @param {Form} form
+ * @param {HTMLElement} button
+ */
+function placeMenuButton(form, button) {
+    const extent = panelsExtent(form.layout), scale = formScale();
+    const right = document.documentElement.clientWidth - extent.width * scale >= button.offsetWidth;
+    const below = document.documentElement.clientHeight - extent.height * scale >= button.offsetHeight;
+    button.style.left = (right || !below ? extent.width * scale : 8 * scale) + 'px';
+    button.style.top = (right || !below ? 6 * scale : extent.height * scale) + 'px';
+}
+
+// A finger held still this long on the plot opens the menu, as a right click does; moved
+// further than this it reads the curve instead.
+const LongPressMs = 500;
+const LongPressSlop = 8;
+
+/**
+ * A long press on the plot by finger or pen opens the menu where it is held; the tap that ends
+ * it does nothing more (no measurement).
+ * @param {Form} form
+ */
+function connectLongPress(form) {
+    const plot = form.el.Image1;
+    /** @type {{id: number, x: number, y: number, timer: number} | null} */
+    let press = null;
+    let opened = false;
+    const cancel = () => {
+        if (press)
+            clearTimeout(press.timer);
+        press = null;
+    };
+    plot.addEventListener('pointerdown', e => {
+        cancel();
+        opened = false;
+        if (e.pointerType === 'mouse')
+            return;
+        const {clientX: x, clientY: y, pointerId: id} = e;
+        press = {id, x, y, timer: window.setTimeout(() => {
+            press = null;
+            opened = true;
+            showMenu(form, x, y);
+        }, LongPressMs)};
+    });
+    plot.addEventListener('pointermove', e => {
+        if (press && e.pointerId === press.id && Math.hypot(e.clientX - press.x, e.clientY - press.y) > LongPressSlop)
+            cancel();
+    });
+    for (const type of ['pointerup', 'pointercancel', 'pointerleave'])
+        plot.addEventListener(type, cancel);
+    plot.addEventListener('click', e => {
+        if (!opened)
+            return;
+        opened = false;
+        e.stopImmediatePropagation();
+    }, true);
+}
+
 /** @param {EventTarget | null} target */
 function isTextField(target) {
     return target instanceof HTMLTextAreaElement || (target instanceof HTMLElement && target.isContentEditable) ||
@@ -164,11 +260,33 @@ export function connectCommands(form) {
         }
     });
     document.addEventListener('pointerdown', e => {
-        if (openMenu && !openMenu.contains(/** @type {Node} */ (e.target)))
+        // The menu's button closes the menu itself, on its click.
+        const target = /** @type {Element} */ (e.target);
+        if (openMenu && !openMenu.contains(target) && target.id !== 'MenuButton')
             closeMenu();
     }, true);
+    connectLongPress(form);
+    // Reached without a keyboard or a right button: the same menu from a button beside the panels.
+    const button = document.createElement('button');
+    button.type = 'button';
+    button.id = 'MenuButton';
+    button.className = 'menu-button';
+    button.setAttribute('aria-haspopup', 'menu');
+    button.textContent = '☰ ' + pageText('menu');
+    button.addEventListener('click', () => {
+        if (openMenu) {
+            closeMenu();
+            return;
+        }
+        const r = button.getBoundingClientRect();
+        showMenu(form, r.left, r.bottom);
+    });
+    document.body.appendChild(button);
+    placeMenuButton(form, button);
+    window.addEventListener('resize', () => placeMenuButton(form, button));
+    screen.orientation?.addEventListener('change', () => placeMenuButton(form, button));
     document.addEventListener('keydown', e => {
-        if (openMenu || e.altKey || e.metaKey)
+        if (openMenu || e.altKey || e.metaKey || document.getElementById('KeyList'))
             return;
         const row = rowOfKey(form, e);
         if (row < 0)
