@@ -84,13 +84,6 @@ struct CommandRules {
         return Switched(s, Command::Projector, s.projector_);
     }
 
-    // The centre of the pattern, where every wavelength has its zeroth order.
-    static bool ZeroMarked(const Session& s) { return s.zeroOrderMarked_; }
-    static std::string ToggleZeroOrder(Session& s) {
-        s.zeroOrderMarked_ = !s.zeroOrderMarked_;
-        return Switched(s, Command::ZeroOrder, s.zeroOrderMarked_);
-    }
-
     // λ₂ starts this many nanometres beside λ.
     static constexpr int SecondWavelengthStart = 2;
 };
@@ -101,7 +94,7 @@ using T = ViewTask;
 
 // clang-format off
 // command, name, text, key, in the menu, checked, offered, the session's part, the view's task
-const std::array<CommandRow, 16> Rows{{
+const std::array<CommandRow, 15> Rows{{
     {Command::SavePicture, "SavePicture", QT_TRANSLATE_NOOP("Commands", "Bild speichern…"), {"S", true}, true,
      nullptr, nullptr, nullptr, T::SavePicture},
     {Command::Orders, "Orders", QT_TRANSLATE_NOOP("Commands", "Ordnungen anzeigen"), {"O"}, true,
@@ -132,8 +125,6 @@ const std::array<CommandRow, 16> Rows{{
      nullptr, nullptr, nullptr, T::CopyPicture},
     {Command::Keys, "Keys", QT_TRANSLATE_NOOP("Commands", "Tastenkürzel"), {"F1"}, true,
      nullptr, nullptr, nullptr, T::ShowKeys},
-    {Command::ZeroOrder, "ZeroOrder", QT_TRANSLATE_NOOP("Commands", "Nullte Ordnung markieren"), {"0"}, true,
-     R::ZeroMarked, nullptr, R::ToggleZeroOrder, T::None},
 }};
 // clang-format on
 } // namespace

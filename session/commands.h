@@ -25,7 +25,6 @@ enum class Command {
     CopyLink,
     CopyPicture,
     Keys,
-    ZeroOrder,
 };
 
 // What a view carries out in its own way once the session has done its part: a file dialog or

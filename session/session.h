@@ -180,14 +180,7 @@ class Session {
     // are shown (none while not: the views show their layer while it has marks).
     std::vector<OrderMark> orderMarks() const;
     std::vector<OrderMarkDrawing> orderMarkDrawings() const {
-        if (ordersShown_)
-            return OrderMarkDrawings(orderMarks());
-        std::vector<OrderMark> zero;
-        if (zeroOrderMarked_)
-            for (const OrderMark& m : orderMarks())
-                if (m.order == 0)
-                    zero.push_back(m);
-        return OrderMarkDrawings(zero);
+        return ordersShown_ ? OrderMarkDrawings(orderMarks()) : std::vector<OrderMarkDrawing>{};
     }
     // The info page as lines of text, for a screen reader.
     std::vector<std::string> infoPageLines() const;
@@ -301,7 +294,6 @@ class Session {
     bool singleSlit_ = false;
     bool activated_ = false;
     bool ordersShown_ = false;
-    bool zeroOrderMarked_ = false;
     bool whiteElsewhere_ = false;
     bool whitePending_ = false;
     int readingColumn_ = CenterReadingColumn;

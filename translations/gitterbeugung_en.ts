@@ -508,10 +508,6 @@
         <source>Strg+%1</source>
         <translation>Ctrl+%1</translation>
     </message>
-    <message>
-        <source>Nullte Ordnung markieren</source>
-        <translation>Mark zeroth order</translation>
-    </message>
 </context>
 <context>
     <name>CsvExport</name>
