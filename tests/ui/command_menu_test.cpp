@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 #include <gtest/gtest.h>
 
 namespace {
@@ -97,6 +98,29 @@ TEST(CommandMenu, F1ListsEveryKeyAndTheLinkOpensTheSetting) {
     const AddressPreset preset = PresetFromQuery(copied.mid(1).toStdString());
     EXPECT_TRUE(preset.refused.empty());
     EXPECT_EQ(preset.preset.positions[static_cast<std::size_t>(Parameter::SlitCount)], 5);
+}
+
+// The right button on the plot opens the menu, and nothing pops up over the plot where the
+// pointer rests (a tooltip would cover the curve being read).
+TEST(CommandMenu, TheRightButtonOpensItAndNoHintCoversThePlot) {
+    auto form = StartedForm();
+    QString first;
+    QTimer::singleShot(0, [&] {
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            first = menu->actions().value(0)->text();
+            menu->close();
+        }
+    });
+    QContextMenuEvent press(QContextMenuEvent::Mouse, QPoint(300, 200),
+                            form->Image1->mapToGlobal(QPoint(300, 200)));
+    QApplication::sendEvent(form->Image1, &press);
+    EXPECT_EQ(first, TForm1::commandText(Commands().front().command));
+    for (QWidget* w : {form->Image1, static_cast<QWidget*>(form->PaintBox1)}) {
+        QHelpEvent rest(QEvent::ToolTip, QPoint(300, 200), w->mapToGlobal(QPoint(300, 200)));
+        QApplication::sendEvent(w, &rest);
+        EXPECT_FALSE(QToolTip::isVisible()) << w->objectName().toStdString();
+        EXPECT_TRUE(w->toolTip().isEmpty());
+    }
 }
 
 } // namespace
