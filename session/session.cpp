@@ -489,13 +489,6 @@ std::string Session::dataCsv() const {
            MeasurementsCsv(measurements_, separator_, translate);
 }
 
-void Session::pinToggled() {
-    if (curvesPinned())
-        pinned_.clear();
-    else
-        pinned_ = drawnCurves_;
-}
-
 Overlay Session::overlay() const {
     OverlayInput in;
     if (ordersShown_)

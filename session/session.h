@@ -11,6 +11,7 @@
 #include "plot/plot_bitmap.h"
 #include "session/accessible_text.h"
 #include "session/changing_controls.h"
+#include "session/commands.h"
 #include "session/curve_reading.h"
 #include "session/diffraction_orders.h"
 #include "session/light_sources.h"
@@ -152,9 +153,10 @@ class Session {
     int readingColumn() const { return readingColumn_; }
     // The user changed the regional settings: numbers take the new decimal separator.
     void decimalSeparatorChanged(std::string separator);
-    // "Ordnungen anzeigen": the marks of the diffraction orders over the plot, on or off. They
-    // lie over the picture and never enter it.
-    void ordersToggled() { ordersShown_ = !ordersShown_; }
+    // A command of the plot's menu or a lab key (session/commands.h): the session's part done
+    // where the command is offered; returns what the view carries out and speaks.
+    CommandOutcome commandChosen(Command command);
+    CommandState commandState(Command command) const;
     // A lesson's setting applied as a user would: each given bar set and released, in the order
     // of the bars; then the source; then the tick, which a lamp hides but keeps; then λ₂, the
     // order marks and the projector. What the setting does not give stays as it is.
@@ -190,8 +192,7 @@ class Session {
     const std::string& decimalSeparator() const { return separator_; }
 
     // --- the grating lab: measuring (session/measurement.h), the unknown lamp (session/unknown_lamp.h) ---
-    // "Messen" on or off. Its marks lie over the picture and never enter it.
-    void measuringToggled() { measuring_ = !measuring_; }
+    // Measuring on or off (Command::Measuring). Its marks lie over the picture and never enter it.
     bool measuring() const { return measuring_; }
     // A click, tap or Enter at plot column x while measuring: the nearest principal maximum of
     // the drawn curves is recorded in the table and becomes the reading position. Returns the
@@ -204,22 +205,19 @@ class Session {
     }
     void measurementDeleted(int row) { measurements_.erase(row); }
     void measurementsCleared() { measurements_.clear(); }
-    // "Unbekannte Lampe": the lamp of the seed is selected as its button would select it, and
-    // its name hidden from every text until unknownLampRevealed ("Auflösen"). Selecting a source
-    // by its button ends it.
+    // The unknown lamp: the lamp of the seed is selected as its button would select it, and its
+    // name hidden from every text until Command::Reveal. Selecting a source by its button ends it.
     void unknownLampChosen(std::uint64_t seed);
-    void unknownLampRevealed();
     const std::optional<UnknownLamp>& unknownLamp() const { return unknownLamp_; }
     bool lampNameHidden() const { return unknownLamp_ && !unknownLamp_->revealed; }
-    // What "Auflösen" tells, once revealed.
+    // What the revelation tells, once revealed.
     std::optional<Revelation> revelation() const;
     // --- comparing, resolving and taking the data away (none of it changes the picture) ---
     // The curves of the picture last presented, as the samples they were drawn through.
     const CurveTrace& drawnCurves() const { return drawnCurves_; }
     // "Daten speichern (CSV)": the drawn curves for a spreadsheet, in the user's separators.
     std::string dataCsv() const;
-    // "Kurve festhalten": pins the drawn curves as a grey reference, or releases the pinned ones.
-    void pinToggled();
+    // Pinned curves (Command::Pin): the drawn curves kept as a grey reference.
     bool curvesPinned() const { return !pinned_.empty(); }
     // "zweite Wellenlänge" λ₂ for monochromatic light, in whole nanometres of the wavelength
     // bar's range (anything else is refused: false), or nothing to remove it. Its curve and the
@@ -232,17 +230,15 @@ class Session {
     // pair there (see ResolvingPowerAt), and its text; nothing, or "", where there is no pair.
     std::optional<ResolvingPower> resolvingPowerAt(int column) const;
     std::string resolvingPowerText(int column) const;
-    // The resolving power beside the pointer readouts: switched on and off ("Auflösungsvermögen",
-    // key R), and always on while λ₂ is set.
-    void resolvingToggled() { resolvingOn_ = !resolvingOn_; }
+    // The resolving power beside the pointer readouts: switched on and off (Command::Resolving),
+    // and always on while λ₂ is set.
     bool resolvingShown() const { return resolvingOn_ || secondWavelength_.has_value(); }
-    // "Beamerdarstellung": thick curves and large readouts for a projected picture.
-    void projectorToggled() { projector_ = !projector_; }
-    void projectorChanged(bool on) { projector_ = on; }
+    // The projector's picture (Command::Projector): thick curves and large readouts.
     bool projectorShown() const { return projector_; }
 
   private:
     friend struct SessionInternals;
+    friend struct CommandRules;
 
     // --- the single instances ---
     SimulationState State;
@@ -322,6 +318,7 @@ class Session {
     // The λ₂ curve and the strip of both lines, for the curves and colours just computed.
     void FollowSecondWavelength();
     // --- the grating lab ---
+    void unknownLampRevealed();
     void HideLampName();
     void RenameLamp();
     bool measuring_ = false;

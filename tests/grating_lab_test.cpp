@@ -225,7 +225,7 @@ TEST(CurvesCsv, TheMeasurementTableFollowsTheCurvesInFullPrecision) {
         SCOPED_TRACE(locale.decimal);
         auto session = Activated(ScrollPositions{}, LightSource::Monochromatic, locale.decimal);
         EXPECT_EQ(Lines(session->dataCsv()).size(), 1002u) << "no block without measurements";
-        session->measuringToggled();
+        session->commandChosen(Command::Measuring);
         // The first order on both sides, the second on the right only.
         const auto column = [](int k) { return PeakColumn(7, 633, k); };
         for (const int x : {column(1), 1000 - column(1), column(2)})
@@ -302,7 +302,7 @@ TEST(PinnedCurves, StayWhileTheBarsMoveAndLeaveThePictureAlone) {
     auto session = Activated({700, 10, 633, 2}, LightSource::Monochromatic);
     const PlotPicture before = session->picture();
     const TracedCurve twoSlits = session->drawnCurves().front();
-    session->pinToggled();
+    session->commandChosen(Command::Pin);
     EXPECT_TRUE(session->curvesPinned());
     EXPECT_TRUE(session->picture() == before);
     session->positionChanged(Parameter::SlitCount, 10);
@@ -315,7 +315,7 @@ TEST(PinnedCurves, StayWhileTheBarsMoveAndLeaveThePictureAlone) {
     ASSERT_EQ(drawings[0].points.size(), 1000u);
     for (std::size_t j = 0; j < 1000; ++j)
         EXPECT_EQ(drawings[0].points[j].y, twoSlits.row[j] + 0.5) << j;
-    session->pinToggled();
+    session->commandChosen(Command::Pin);
     EXPECT_FALSE(session->curvesPinned());
     EXPECT_TRUE(LinesOf(session->overlay().plot, LineStyle::Smooth).empty());
 }
@@ -326,7 +326,7 @@ TEST(PinnedCurves, LeaveTheSingleSlitCurveOut) {
     auto session = Activated({700, 10, 633, 2}, LightSource::Monochromatic);
     session->singleSlitToggled(true);
     ASSERT_EQ(session->drawnCurves().size(), 2u);
-    session->pinToggled();
+    session->commandChosen(Command::Pin);
     EXPECT_EQ(LinesOf(session->overlay().plot, LineStyle::Smooth).size(), 1u);
 }
 
@@ -379,7 +379,7 @@ TEST(SecondWavelength, OverlappingLinesAddTheirLight) {
 TEST(Projector, DrawsEveryCurveAgainAtThreePixelsOverThePicture) {
     auto normal = Activated({700, 10, 633, 5}, LightSource::White);
     auto projected = Activated({700, 10, 633, 5}, LightSource::White);
-    projected->projectorToggled();
+    projected->commandChosen(Command::Projector);
     projected->Button5Click();
     EXPECT_TRUE(projected->picture() == normal->picture());
     EXPECT_TRUE(LinesOf(normal->overlay().plot, LineStyle::Smooth).empty());

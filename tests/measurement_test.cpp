@@ -80,7 +80,7 @@ TEST(Measuring, TheOrdersOneToThreeGiveTheWavelengthWithinTheGrid) {
     Session session{WhitePicture()};
     session.FormActivate();
     EXPECT_EQ(session.measureAt(PeakColumn(7, 633, 1)), "") << "nothing is measured while measuring is off";
-    session.measuringToggled();
+    session.commandChosen(Command::Measuring);
     for (int k = 1; k <= 3; ++k) {
         EXPECT_NE(session.measureAt(1000 - PeakColumn(7, 633, k) + 2), "");
         EXPECT_NE(session.measureAt(PeakColumn(7, 633, k) - 1), "");
@@ -163,7 +163,7 @@ TEST(Measuring, SpeaksAndTabulatesWithTheUsersSeparator) {
 TEST(Measuring, MarksTheMaximaOfTheSettingShownOnly) {
     Session session{WhitePicture()};
     session.FormActivate();
-    session.measuringToggled();
+    session.commandChosen(Command::Measuring);
     const int first = PeakColumn(7, 633, 1);
     session.measureAt(first);
     session.measureAt(1000 - first);

@@ -41,21 +41,21 @@ Overlay OverlayIn(const State& state, bool projector) {
     session.FormActivate();
     session.sourceSelected(state.source);
     if (state.tools & Pin)
-        session.pinToggled();
+        session.commandChosen(Command::Pin);
     if (state.tools & Second)
         session.secondWavelengthChanged(635);
     if (state.tools & Orders)
-        session.ordersToggled();
+        session.commandChosen(Command::Orders);
     const std::vector<OrderMark> marks = session.orderMarks();
     if (state.tools & Measuring) {
-        session.measuringToggled();
+        session.commandChosen(Command::Measuring);
         for (const OrderMark& m : marks)
             session.measureAt(m.column);
     }
     if (state.tools & Resolving)
-        session.resolvingToggled();
+        session.commandChosen(Command::Resolving);
     if (projector)
-        session.projectorToggled();
+        session.commandChosen(Command::Projector);
     // The pointer over the first order right of the centre.
     session.Image1MouseMove(marks.size() > 1 ? marks[marks.size() / 2 + 1].column : 600, 200);
     return session.overlay();

@@ -147,8 +147,8 @@ TEST(AddressSetting, ASessionsLinkOpensTheSameSetting) {
     teacher.positionChanged(Parameter::SlitCount, 7);
     teacher.singleSlitToggled(true);
     teacher.secondWavelengthChanged(637);
-    teacher.ordersToggled();
-    teacher.projectorToggled();
+    teacher.commandChosen(Command::Orders);
+    teacher.commandChosen(Command::Projector);
     const std::string link = QueryOfSetting(teacher.setting());
     SCOPED_TRACE(link);
     const AddressSetting given = SettingFromQuery(link);

@@ -188,9 +188,9 @@ TEST(CurveReading, TheReadingRestsOnTheHighestCurve) {
 TEST(OrderMarks, ShownOnlyWhenToggled) {
     Session session{WhitePicture()};
     EXPECT_FALSE(session.ordersShown());
-    session.ordersToggled();
+    session.commandChosen(Command::Orders);
     EXPECT_TRUE(session.ordersShown());
-    session.ordersToggled();
+    session.commandChosen(Command::Orders);
     EXPECT_FALSE(session.ordersShown());
 }
 

@@ -115,14 +115,14 @@ TEST(UnknownLamp, SeedSevenIsTheSameLampWhicheverWayAskedAndStaysNameless) {
         EXPECT_TRUE(known.picture() == s.picture());
         EXPECT_TRUE(NamesALamp(ShownTexts(known)));
         // Measuring and moving the bars tell nothing either.
-        s.measuringToggled();
+        s.commandChosen(Command::Measuring);
         s.measureAt(600);
         s.positionChanged(Parameter::SlitCount, 10);
         s.scrollEnded(Parameter::SlitCount);
         s.decimalSeparatorChanged(".");
         EXPECT_FALSE(NamesALamp(ShownTexts(s)));
         EXPECT_FALSE(s.revelation());
-        s.unknownLampRevealed();
+        s.commandChosen(Command::Reveal);
         EXPECT_EQ(s.readouts().Label21, LampName(lamp));
         ASSERT_TRUE(s.revelation());
         EXPECT_NE(s.revelation()->announcement.find(LampName(lamp)), std::string::npos);

@@ -427,6 +427,93 @@
     </message>
 </context>
 <context>
+    <name>Commands</name>
+    <message>
+        <source>%1: ein</source>
+        <translation>%1: on</translation>
+    </message>
+    <message>
+        <source>%1: aus</source>
+        <translation>%1: off</translation>
+    </message>
+    <message>
+        <source>Messen ein</source>
+        <translation>Measuring on</translation>
+    </message>
+    <message>
+        <source>Messen aus</source>
+        <translation>Measuring off</translation>
+    </message>
+    <message>
+        <source>Unbekannte Lampe gewählt</source>
+        <translation>Unknown lamp chosen</translation>
+    </message>
+    <message>
+        <source>Bild speichern…</source>
+        <translation>Save picture…</translation>
+    </message>
+    <message>
+        <source>Ordnungen anzeigen</source>
+        <translation>Show orders</translation>
+    </message>
+    <message>
+        <source>Messen</source>
+        <translation>Measure</translation>
+    </message>
+    <message>
+        <source>Unbekannte Lampe</source>
+        <translation>Unknown lamp</translation>
+    </message>
+    <message>
+        <source>Auflösen</source>
+        <translation>Reveal</translation>
+    </message>
+    <message>
+        <source>Kurve festhalten</source>
+        <translation>Hold curve</translation>
+    </message>
+    <message>
+        <source>zweite Wellenlänge</source>
+        <translation>Second wavelength</translation>
+    </message>
+    <message>
+        <source>λ₂ um 1 nm länger</source>
+        <translation>λ₂ 1 nm longer</translation>
+    </message>
+    <message>
+        <source>λ₂ um 1 nm kürzer</source>
+        <translation>λ₂ 1 nm shorter</translation>
+    </message>
+    <message>
+        <source>Auflösungsvermögen</source>
+        <translation>Resolving power</translation>
+    </message>
+    <message>
+        <source>Beamerdarstellung</source>
+        <translation>Projector view</translation>
+    </message>
+    <message>
+        <source>Daten speichern (CSV)</source>
+        <translation>Save data (CSV)</translation>
+    </message>
+    <message>
+        <source>Link kopieren</source>
+        <translation>Copy link</translation>
+    </message>
+    <message>
+        <source>Bild kopieren</source>
+        <translation>Copy picture</translation>
+    </message>
+    <message>
+        <source>Tastenkürzel</source>
+        <translation>Keyboard shortcuts</translation>
+    </message>
+    <message>
+        <source>Strg+%1</source>
+        <translation>Ctrl+%1</translation>
+    </message>
+</context>
+<context>
     <name>CsvExport</name>
     <message>
         <source>Gitterbeugung</source>
@@ -637,24 +724,12 @@
         <translation>Clear all</translation>
     </message>
     <message>
-        <source>Auflösen</source>
-        <translation>Reveal</translation>
-    </message>
-    <message>
         <source>Linien: %1</source>
         <translation>Lines: %1</translation>
     </message>
     <message>
         <source>aus</source>
         <translation>off</translation>
-    </message>
-    <message>
-        <source>zweite Wellenlänge λ₂:</source>
-        <translation>Second wavelength λ₂:</translation>
-    </message>
-    <message>
-        <source>zweite Wellenlänge λ₂</source>
-        <translation>Second wavelength λ₂</translation>
     </message>
 </context>
 <context>
@@ -823,18 +898,6 @@
         <translation>:/background_en.png</translation>
     </message>
     <message>
-        <source>Bild speichern…</source>
-        <translation>Save picture…</translation>
-    </message>
-    <message>
-        <source>Ordnungen anzeigen</source>
-        <translation>Show orders</translation>
-    </message>
-    <message>
-        <source>Bild speichern</source>
-        <translation>Save picture</translation>
-    </message>
-    <message>
         <source>PNG-Bilder (*.png)</source>
         <translation>PNG pictures (*.png)</translation>
     </message>
@@ -871,64 +934,12 @@
         <translation>Pictures copied to the clipboard</translation>
     </message>
     <message>
-        <source>Kurve festhalten</source>
-        <translation>Hold curve</translation>
-    </message>
-    <message>
-        <source>zweite Wellenlänge</source>
-        <translation>Second wavelength</translation>
-    </message>
-    <message>
-        <source>Auflösungsvermögen</source>
-        <translation>Resolving power</translation>
-    </message>
-    <message>
-        <source>Beamerdarstellung</source>
-        <translation>Projector view</translation>
-    </message>
-    <message>
-        <source>Daten speichern (CSV)</source>
-        <translation>Save data (CSV)</translation>
-    </message>
-    <message>
         <source>CSV-Tabellen (*.csv)</source>
         <translation>CSV tables (*.csv)</translation>
     </message>
     <message>
         <source>Die Daten konnten nicht als „%1“ gespeichert werden: %2</source>
         <translation>The data could not be saved as “%1”: %2</translation>
-    </message>
-    <message>
-        <source>%1: ein</source>
-        <translation>%1: on</translation>
-    </message>
-    <message>
-        <source>%1: aus</source>
-        <translation>%1: off</translation>
-    </message>
-    <message>
-        <source>Messen</source>
-        <translation>Measure</translation>
-    </message>
-    <message>
-        <source>Unbekannte Lampe</source>
-        <translation>Unknown lamp</translation>
-    </message>
-    <message>
-        <source>Auflösen</source>
-        <translation>Reveal</translation>
-    </message>
-    <message>
-        <source>Messen ein</source>
-        <translation>Measuring on</translation>
-    </message>
-    <message>
-        <source>Messen aus</source>
-        <translation>Measuring off</translation>
-    </message>
-    <message>
-        <source>Unbekannte Lampe gewählt</source>
-        <translation>Unknown lamp chosen</translation>
     </message>
     <message>
         <source>Markierungen und Vergleichskurven</source>
@@ -976,11 +987,6 @@
         <translation>The browser does not allow a picture on the clipboard. The picture is downloaded as gitter.png.</translation>
     </message>
     <message>
-        <source>Link kopieren</source>
-        <comment>copy-link</comment>
-        <translation>Copy link</translation>
-    </message>
-    <message>
         <source>Der Link zu dieser Einstellung ist in der Zwischenablage.</source>
         <comment>link-copied</comment>
         <translation>The link to this setting is on the clipboard.</translation>
@@ -989,6 +995,16 @@
         <source>Der Browser erlaubt keinen Text in der Zwischenablage. Der Link zu dieser Einstellung:</source>
         <comment>link-refused</comment>
         <translation>The browser does not allow text on the clipboard. The link to this setting:</translation>
+    </message>
+    <message>
+        <source>Menü</source>
+        <comment>menu</comment>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <comment>close</comment>
+        <translation>Close</translation>
     </message>
 </context>
 </TS>

@@ -11,7 +11,7 @@
 struct StartOptions {
     Setting setting;
     QString exportFile;
-    // With `csvFile` the drawn curves as CSV (as "Daten speichern (CSV)" writes them).
+    // With `csvFile` the drawn curves as CSV (as the menu's CSV command writes them).
     QString csvFile;
 };
 

@@ -1,7 +1,9 @@
 #include "ui/measurement_window.h"
 
+#include "session/commands.h"
 #include "session/parameters.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -11,6 +13,12 @@
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+namespace {
+QString CommandText(Command command) {
+    return QCoreApplication::translate("Commands", CommandRowOf(command).text);
+}
+} // namespace
 
 MeasurementWindow::MeasurementWindow(QWidget* parent) : QWidget(parent, Qt::Tool) {
     setObjectName(QStringLiteral("Messprotokoll"));
@@ -37,7 +45,7 @@ MeasurementWindow::MeasurementWindow(QWidget* parent) : QWidget(parent, Qt::Tool
     revelation_->hide();
     delete_ = new QPushButton(tr("Zeile löschen"), this);
     clear_ = new QPushButton(tr("Alle löschen"), this);
-    reveal_ = new QPushButton(tr("Auflösen"), this);
+    reveal_ = new QPushButton(CommandText(Command::Reveal), this);
     reveal_->setObjectName(QStringLiteral("RevealButton"));
     reveal_->hide();
     connect(delete_, &QPushButton::clicked, this, &MeasurementWindow::deleteSelectedRow);
@@ -57,9 +65,11 @@ MeasurementWindow::MeasurementWindow(QWidget* parent) : QWidget(parent, Qt::Tool
     second_->setSpecialValueText(tr("aus"));
     second_->setSuffix(QStringLiteral(" nm"));
     second_->setValue(second_->minimum());
-    auto* secondLabel = new QLabel(tr("zweite Wellenlänge λ₂:"), this);
+    // Named as the command that switches λ₂ from the plot's menu.
+    const QString secondName = CommandText(Command::SecondWavelength) + QStringLiteral(" λ₂");
+    auto* secondLabel = new QLabel(secondName + QLatin1Char(':'), this);
     secondLabel->setBuddy(second_);
-    second_->setAccessibleName(tr("zweite Wellenlänge λ₂"));
+    second_->setAccessibleName(secondName);
     connect(second_, &QSpinBox::valueChanged, this, [this](int value) {
         if (secondWavelengthSet)
             secondWavelengthSet(value == second_->minimum() ? std::nullopt : std::optional<int>(value));

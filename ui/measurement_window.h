@@ -15,7 +15,7 @@ class QTableWidget;
 // "Messprotokoll": the measurement table in a tool window beside the main window, which stays
 // usable (non-modal). A real table for a screen reader, with its column headings; the mean λ
 // with its spread under it; rows deleted with "Zeile löschen" or the Delete key, all with
-// "Alle löschen". While the unknown lamp is hidden it offers "Auflösen", after which it lists
+// "Alle löschen". While the unknown lamp is hidden it offers to reveal it, after which it lists
 // the lamp's lines beside the measured λ.
 class MeasurementWindow : public QWidget {
     Q_OBJECT

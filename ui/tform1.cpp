@@ -75,6 +75,7 @@ void TForm1::FormCreate() {
     buildTeachingAids();
     buildMeasuring();
     buildLab();
+    buildCommands();
     connectHandlers();
     // The plot and the strip are read by keyboard (Tab only: a click keeps the mouse's way).
     // Qt places a widget in the tab order only while it takes the focus by Tab.

@@ -9,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QHash>
 #include <QImage>
+#include <QKeySequence>
 #include <QLocale>
 #include <QWidget>
 #include <array>
@@ -132,39 +133,35 @@ class TForm1 : public QWidget, private SessionObserver {
     // afterwards; if not, the user is told and false returned.
     bool copyToClipboard(const QImage& picture);
 
-    // Saves the export picture as PNG under a name the user picks (Ctrl+S, "Bild speichern…" in
-    // the plot's menu); the dialog opens in the folder used last. A failed write is reported and
-    // leaves no file under the name.
+    // A command of the plot's menu or its key (session/commands.h, ui/command_menu.cpp): the
+    // session's part, then what the session hands back to the window, and what a reader hears.
+    void commandChosen(Command command);
+    // The plot's menu at a point of the screen, built from the commands' table.
+    void showCommandMenu(QPoint at);
+    // A command's text in the user's language and its key as the window binds it.
+    static QString commandText(Command command);
+    static QKeySequence commandKey(Command command);
+    // Every command that has a key, with it, one a line (Command::Keys).
+    QString keyList() const;
+
+    // Saves the export picture as PNG under a name the user picks (Command::SavePicture); the
+    // dialog opens in the folder used last. A failed write is reported and leaves no file under
+    // the name.
     void savePicture();
-    // "Ordnungen anzeigen" (key O, the plot's menu): the order marks over the plot, on or off.
-    void toggleOrders();
+    // The order marks over the plot (Command::Orders).
     bool ordersShown() const { return session_.ordersShown(); }
-    // "Messen" (key M, the plot's menu): a click, tap or Enter on the plot records the nearest
+    // Measuring (Command::Measuring): a click, tap or Enter on the plot records the nearest
     // principal maximum; the marks show over the plot and the table in "Messprotokoll".
-    void toggleMeasuring();
     bool measuring() const { return session_.measuring(); }
     MeasurementWindow* measurementWindow() const { return measurementWindow_; }
-    // "Unbekannte Lampe" (the plot's menu): a lamp chosen by a fresh seed, its name hidden;
-    // "Auflösen" names it.
-    void chooseUnknownLamp();
-    void revealLamp();
     // The setting to start from: after the first activation the window sets the bars in their
     // order, then selects the source, then ticks the box, as a user would.
     void setStartSetting(const Setting& preset) { startSetting_ = preset; }
 
     // --- comparing and taking the data away (ui/tform1_lab.cpp) ---
-    // "Kurve festhalten" (key F): the drawn curves pinned as a grey reference, or released.
-    void togglePin();
-    // "zweite Wellenlänge" (key W on and off; + and − move it by 1 nm), from λ + 2 nm.
-    void toggleSecondWavelength();
-    void stepSecondWavelength(int nanometres);
-    // "Auflösungsvermögen" (key R): R = k·N and the verdict at the pointer's order.
-    void toggleResolving();
-    // "Beamerdarstellung": thick curves, large readouts, wide strip border.
-    void toggleProjector();
-    // "Daten speichern (CSV)": the drawn curves as a table, under a name the user picks.
+    // The drawn curves as a table, under a name the user picks (Command::SaveData).
     void saveData();
-    // The CSV as "Daten speichern (CSV)" and --csv write it, UTF-8.
+    // The CSV as Command::SaveData and --csv write it, UTF-8.
     QByteArray dataCsv() const;
     // The layers over the plot and the strip with what the session draws there (Session::overlay).
     const DrawingOverlay* plotOverlay() const { return plotOverlay_; }
@@ -180,8 +177,10 @@ class TForm1 : public QWidget, private SessionObserver {
     std::function<QByteArray()> InfoPictureBytes;
     std::function<void(const QImage&)> SetClipboardImage;
     std::function<QString(const QString& proposed)> AskSaveFileName;
-    // The seed of an unknown lamp chosen from the menu.
-    std::function<std::uint64_t()> NewSeed;
+    // The hand-over of a text to the system clipboard (the setting's link), and the list of
+    // keys shown to the user (a message box that waits for "OK").
+    std::function<void(const QString&)> SetClipboardText;
+    std::function<void(const QString& title, const QString& list)> ShowKeyList;
 
   public slots:
     void FormActivate();
@@ -218,11 +217,11 @@ class TForm1 : public QWidget, private SessionObserver {
     void buildTeachingAids();
     // Both layers as the session draws them, after every event that may change them.
     void showOverlay();
+    void buildCommands();
     void buildLab();
     // The overlay and the projector's look after every event.
     void showLab();
     void showProjector();
-    void announceSwitch(const QString& name, bool on);
     void buildMeasuring();
     // The measurement marks, the table and the sources as the session holds them.
     void showMeasurements();

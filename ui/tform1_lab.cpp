@@ -1,6 +1,7 @@
 // The comparing tools over the plot (a pinned reference, a second wavelength, the resolving
-// power at the pointer), the curves' data as CSV and the projector's picture. The session holds
-// and computes all of it; the window paints it on a layer over the plot and the strip. With
+// power at the pointer), the curves' data as CSV and the projector's picture. The session holds,
+// switches and computes all of it (session/commands.*); the window paints it on a layer over the
+// plot and the strip. With
 // none of it switched on the layers stay hidden and every control keeps its look.
 #include "session/csv_export.h"
 #include "session/projector.h"
@@ -17,60 +18,13 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
-#include <QShortcut>
 #include <QStandardPaths>
 
 void TForm1::buildLab() {
-    const auto key = [this](QKeySequence k, void (TForm1::*slot)()) {
-        connect(new QShortcut(k, this), &QShortcut::activated, this, slot);
-    };
-    key(Qt::Key_F, &TForm1::togglePin);
-    key(Qt::Key_W, &TForm1::toggleSecondWavelength);
-    key(Qt::Key_R, &TForm1::toggleResolving);
-    connect(new QShortcut(Qt::Key_Plus, this), &QShortcut::activated, this,
-            [this] { stepSecondWavelength(1); });
-    connect(new QShortcut(Qt::Key_Minus, this), &QShortcut::activated, this,
-            [this] { stepSecondWavelength(-1); });
     AskCsvFileName = [this](const QString& proposed) {
-        return QFileDialog::getSaveFileName(this, tr("Daten speichern (CSV)"), proposed,
+        return QFileDialog::getSaveFileName(this, commandText(Command::SaveData), proposed,
                                             tr("CSV-Tabellen (*.csv)"));
     };
-}
-
-// A reader hears what a key switched, as the menu names it.
-void TForm1::announceSwitch(const QString& name, bool on) {
-    Notice1->announce((on ? tr("%1: ein") : tr("%1: aus")).arg(name));
-}
-
-void TForm1::togglePin() {
-    session_.pinToggled();
-    showLab();
-    announceSwitch(tr("Kurve festhalten"), session_.curvesPinned());
-}
-
-void TForm1::toggleSecondWavelength() {
-    if (session_.secondWavelengthNm()) {
-        session_.secondWavelengthChanged(std::nullopt);
-    } else {
-        // Close beside λ, within the bar's range, so the pair starts as a pair to resolve.
-        const int lambda = session_.position(Parameter::Wavelength);
-        if (!session_.secondWavelengthChanged(lambda + 2))
-            session_.secondWavelengthChanged(lambda - 2);
-    }
-    showSession();
-    announceSwitch(tr("zweite Wellenlänge"), session_.secondWavelengthNm().has_value());
-}
-
-void TForm1::stepSecondWavelength(int nanometres) {
-    if (const std::optional<int> second = session_.secondWavelengthNm())
-        if (session_.secondWavelengthChanged(*second + nanometres))
-            showSession();
-}
-
-void TForm1::toggleResolving() {
-    session_.resolvingToggled();
-    showLab();
-    announceSwitch(tr("Auflösungsvermögen"), session_.resolvingShown());
 }
 
 void TForm1::showLab() {
@@ -109,12 +63,6 @@ void TForm1::showProjector() {
         place(e, "Panel3");
     for (QLineEdit* e : {Edit5, Edit6})
         place(e, "Panel1");
-}
-
-void TForm1::toggleProjector() {
-    session_.projectorToggled();
-    showLab();
-    announceSwitch(tr("Beamerdarstellung"), session_.projectorShown());
 }
 
 QByteArray TForm1::dataCsv() const {

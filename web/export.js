@@ -1,8 +1,8 @@
 // @ts-check
 // The export picture: the plot and the strip with the controls over them, as the desktop
 // exports them. "Bilder --> Zwischenablage" puts it on the clipboard (a download where the
-// browser refuses), "Bild speichern" downloads it; "Link kopieren" copies the page's address
-// with the setting shown.
+// browser refuses), the menu's saving downloads it; its link copies the page's address with
+// the setting shown.
 import {announce, notice} from './accessibility.js';
 import {boxWithin} from './fit.js';
 import {english, pageText} from './language.js';
@@ -131,7 +131,7 @@ export function copyToClipboard(form) {
 }
 
 /**
- * "Bild speichern…": the export picture as a download named after the setting.
+ * The export picture as a download named after the setting.
  * @param {Form} form
  */
 export async function savePicture(form) {
@@ -143,7 +143,7 @@ export function settingLink() {
     return location.origin + location.pathname + '?' + callText('gb_setting_query') + (english ? '&lang=en' : '');
 }
 
-/** "Link kopieren": the address of the setting shown, as text on the clipboard. */
+/** The address of the setting shown, as text on the clipboard. */
 export function copyLink() {
     const link = settingLink();
     return navigator.clipboard.writeText(link).then(() => announce(pageText('link-copied')), () => {

@@ -63,6 +63,11 @@ export function fitToViewport(form, layout) {
     screen.orientation?.addEventListener('change', fit);
 }
 
+/** The form's scale on the screen (1 where the panels fit). */
+export function formScale() {
+    return scale;
+}
+
 /**
  * Where a pointer event lies on a control, in the control's own (unscaled) pixels.
  * @param {{clientX: number, clientY: number}} e

@@ -1,12 +1,11 @@
 // @ts-check
-// Comparing and taking the data away, as in the window: the pinned reference (F, "Kurve
-// festhalten"), the second wavelength (W, + and −), the resolving power at the pointer (R),
-// the projector's picture ("Beamerdarstellung", ?projector=1) and the curves as CSV. The
-// session holds and computes all of it and says what to draw (drawing_painter.js); here the
-// projector grows the controls over the plot and the strip.
+// Comparing and taking the data away, as in the window: the pinned reference, the second
+// wavelength, the resolving power at the pointer, the projector's picture (?projector=1) and the
+// curves as CSV. The session holds, switches (its commands) and computes all of it and says what
+// to draw (drawing_painter.js); here the projector grows the controls over the plot and the strip.
 import {showDrawings} from './drawing_painter.js';
 import {placeAt} from './layout.js';
-import {call, callBytes, labState, projectorLayout, sessionState} from './module.js';
+import {callBytes, labState, projectorLayout} from './module.js';
 /** @import {Form} from './layout.js' */
 
 /** whether the readouts and the summary box are shown at the projector's size */
@@ -49,44 +48,8 @@ export function labPointer(form) {
         showDrawings(form);
 }
 
-/** @param {Form} form */
-export function togglePin(form) {
-    call('gb_pin_toggled');
-    drawLab(form);
-}
-
-/** @param {Form} form */
-export function toggleResolving(form) {
-    call('gb_resolving_toggled');
-    drawLab(form);
-}
-
-/** @param {Form} form */
-export function toggleProjector(form) {
-    call('gb_projector_toggled');
-    drawLab(form);
-}
-
 /**
- * W switches λ₂ = λ + 2 nm on (λ − 2 nm at the bar's end) or off; + and − move it by 1 nm.
- * @param {number} step  0 to switch, ±1 to move
- */
-export function changeSecondWavelength(step) {
-    const second = labState().secondWavelength;
-    if (step !== 0) {
-        if (second !== 0)
-            call('gb_second_wavelength', second + step);
-    } else if (second !== 0) {
-        call('gb_second_wavelength', 0);
-    } else {
-        const lambda = sessionState().positions[2];
-        if (!call('gb_second_wavelength', lambda + 2))
-            call('gb_second_wavelength', lambda - 2);
-    }
-}
-
-/**
- * "Daten speichern (CSV)": the file the window writes, byte for byte (with its byte order mark),
+ * The curves as CSV: the file the window writes, byte for byte (with its byte order mark),
  * handed to the browser's download.
  */
 export function saveData() {

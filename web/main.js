@@ -10,7 +10,7 @@ import {applyPreset, call, layoutTable, loadModule} from './module.js';
 import {buildMeasuring} from './measuring.js';
 import {buildDrawingLayers, showDrawings} from './drawing_painter.js';
 import {connectReading} from './reading.js';
-import {connectTeachingAids} from './teaching_aids.js';
+import {connectCommands} from './command_menu.js';
 import {keepForOffline} from './offline.js';
 import {startStripWorkers} from './strip_workers.js';
 import {nextFrame, refresh} from './view.js';
@@ -30,7 +30,7 @@ async function start() {
     fitToViewport(form.el.Form1, form.layout);
     connect(form);
     connectReading(form);
-    connectTeachingAids(form);
+    connectCommands(form);
     refresh(form);
     await nextFrame();
     // The first activation: the start-up curve and strip, then a lesson's preset from the address.

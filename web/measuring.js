@@ -1,12 +1,14 @@
 // @ts-check
-// The grating lab on the page, from the session's own rules: "Messen" (key M, the plot's menu),
-// where a click, tap or Enter on the plot records the nearest principal maximum; the table
-// "Messprotokoll" as a panel beside the form; the marks among the session's drawings over the
-// plot (drawing_painter.js); the unknown lamp and "Auflösen". None of it changes the page until it is asked for.
+// The grating lab on the page, from the session's own rules: while measuring (a command of the
+// plot's menu) a click, tap or Enter on the plot records the nearest principal maximum; the
+// table "Messprotokoll" as a panel beside the form; the marks among the session's drawings over
+// the plot (drawing_painter.js); the unknown lamp's revelation. None of it changes the page until
+// it is asked for.
 import {announce} from './accessibility.js';
+import {runCommand} from './command_menu.js';
 import {localPoint} from './fit.js';
 import {showDrawings} from './drawing_painter.js';
-import {call, callText, chooseUnknownLamp, labState, measurements, sessionState, windowText} from './module.js';
+import {call, callText, commandStates, labState, measurements, windowText} from './module.js';
 import {refresh} from './view.js';
 /** @import {Form} from './layout.js' */
 
@@ -37,7 +39,9 @@ export function buildMeasuring(form) {
         (form.layout.parameters.find(p => p.option === 'wavelength'));
     const field = panel.appendChild(document.createElement('label'));
     field.className = 'second-wavelength';
-    field.append(windowText('MeasurementWindow', 'zweite Wellenlänge λ₂:'), ' ');
+    // Named as the command that switches λ₂ from the plot's menu.
+    const secondName = commandText(form, 'SecondWavelength') + ' λ₂';
+    field.append(secondName + ':', ' ');
     const second = field.appendChild(document.createElement('input'));
     second.type = 'number';
     second.id = 'SecondWavelength';
@@ -45,7 +49,7 @@ export function buildMeasuring(form) {
     second.max = String(range.maximum);
     second.step = '1';
     second.placeholder = windowText('MeasurementWindow', 'aus');
-    second.setAttribute('aria-label', windowText('MeasurementWindow', 'zweite Wellenlänge λ₂'));
+    second.setAttribute('aria-label', secondName);
     field.append(' nm');
     second.addEventListener('change', () => {
         const nanometres = second.value === '' ? 0 : Number(second.value);
@@ -56,18 +60,18 @@ export function buildMeasuring(form) {
         refresh(form);
     });
     const buttons = panel.appendChild(document.createElement('div'));
-    const button = (/** @type {string} */ german, /** @type {() => void} */ pressed) => {
+    const button = (/** @type {string} */ text, /** @type {() => void} */ pressed) => {
         const b = buttons.appendChild(document.createElement('button'));
         b.type = 'button';
-        b.textContent = windowText('MeasurementWindow', german);
+        b.textContent = text;
         b.addEventListener('click', pressed);
         return b;
     };
-    button('Alle löschen', () => {
+    button(windowText('MeasurementWindow', 'Alle löschen'), () => {
         call('gb_measurements_cleared');
         measurementsChanged(form);
     });
-    const reveal = button('Auflösen', () => revealLamp(form));
+    const reveal = button(commandText(form, 'Reveal'), () => runCommand(form, commandRow(form, 'Reveal')));
     reveal.id = 'RevealButton';
     document.body.appendChild(panel);
     form.el.Messprotokoll = panel;
@@ -85,9 +89,21 @@ export function buildMeasuring(form) {
     });
 }
 
-function secondWavelengthText() {
-    const nanometres = labState().secondWavelength;
-    return nanometres === 0 ? '' : String(nanometres);
+/**
+ * The row of a command the panel offers too.
+ * @param {Form} form
+ * @param {'Reveal' | 'SecondWavelength'} which
+ */
+function commandRow(form, which) {
+    return form.layout.commands.findIndex(row => row.name === which);
+}
+
+/**
+ * @param {Form} form
+ * @param {'Reveal' | 'SecondWavelength'} which
+ */
+function commandText(form, which) {
+    return form.layout.commands[commandRow(form, which)].text;
 }
 
 /**
@@ -97,15 +113,12 @@ export function measuringOn(form) {
     return measurements().measuring;
 }
 
-/**
- * "Messen" on or off: the marks and the panel come and go with it.
- * @param {Form} form
- */
-export function toggleMeasuring(form) {
-    const on = call('gb_measuring_toggled') !== 0;
-    form.el.Messprotokoll.hidden = !on;
-    measurementsChanged(form);
-    announce(windowText('TForm1', on ? 'Messen ein' : 'Messen aus'));
+/** whether measuring was on when the panel was last shown: the panel comes and goes with it */
+let measuringShown = false;
+
+function secondWavelengthText() {
+    const nanometres = labState().secondWavelength;
+    return nanometres === 0 ? '' : String(nanometres);
 }
 
 /**
@@ -124,34 +137,6 @@ function measureAt(form, x) {
 }
 
 /**
- * "Unbekannte Lampe": a lamp chosen by a fresh seed, its name hidden.
- * @param {Form} form
- */
-export function unknownLamp(form) {
-    chooseUnknownLamp('');
-    refresh(form);
-    announce(windowText('TForm1', 'Unbekannte Lampe gewählt'));
-}
-
-/** The unknown lamp's name is hidden: "Auflösen" is offered. */
-export function lampHidden() {
-    return measurements().lampHidden;
-}
-
-/**
- * "Auflösen": the lamp named, its lines beside the measured λ, and announced.
- * @param {Form} form
- */
-export function revealLamp(form) {
-    const told = callText('gb_reveal_lamp');
-    if (!told)
-        return;
-    form.el.Messprotokoll.hidden = false;
-    refresh(form);
-    announce(told);
-}
-
-/**
  * After a measurement, a deletion or measuring on or off: the marks and the panel.
  * @param {Form} form
  */
@@ -166,9 +151,15 @@ function measurementsChanged(form) {
  */
 export function showMeasurements(form) {
     const panel = form.el.Messprotokoll;
-    if (!panel || panel.hidden)
+    if (!panel)
         return;
     const m = measurements();
+    if (m.measuring !== measuringShown) {
+        measuringShown = m.measuring;
+        panel.hidden = !m.measuring;
+    }
+    if (panel.hidden)
+        return;
     const table = /** @type {HTMLTableElement} */ (panel.querySelector('table'));
     const head = table.tHead?.rows[0];
     if (head && head.cells.length !== m.headings.length + 1) {
@@ -205,5 +196,5 @@ export function showMeasurements(form) {
     const second = /** @type {HTMLInputElement} */ (panel.querySelector('#SecondWavelength'));
     if (document.activeElement !== second)
         second.value = secondWavelengthText();
-    second.disabled = sessionState().source !== 0;
+    second.disabled = !commandStates()[commandRow(form, 'SecondWavelength')].offered;
 }

@@ -67,10 +67,28 @@
  * @property {ParameterRow[]} parameters
  * @property {SourceRow[]} sources
  * @property {string[]} changing  the controls that come and go with the session's state
+ * @property {CommandRow[]} commands  the plot's menu and the keys, in the session's order
  * @property {number} exportWidth
  * @property {number} exportHeight
  * @property {number} exportPlotTop
  * @property {number} exportStripTop
+ */
+
+/**
+ * A command of the plot's menu or a key, as the session's table holds it.
+ * @typedef {object} CommandRow
+ * @property {string} name  the session's name of the command ("Reveal")
+ * @property {string} text  in the page's language
+ * @property {string} key  the key's name ("O", "+", "F1"), empty for none
+ * @property {boolean} ctrl  with Ctrl
+ * @property {string} keyText  the key as the list of keys writes it ("Strg+S")
+ * @property {boolean} menu  in the menu; otherwise reached by its key alone
+ * @property {boolean} checkable  a switch
+ * @property {CommandTask} task  what the page carries out after it
+ */
+
+/**
+ * @typedef {'' | 'save-picture' | 'save-data' | 'copy-picture' | 'copy-link' | 'show-keys' | 'show-measurements'} CommandTask
  */
 
 /**
@@ -209,7 +227,7 @@ export function projectorLayout() {
 }
 
 /**
- * What "Auflösen" told: the lamp, its lines, each measured λ beside its line.
+ * What the revelation told: the lamp, its lines, each measured λ beside its line.
  * @typedef {object} Revelation
  * @property {string} announcement
  * @property {string[]} lines
@@ -233,11 +251,21 @@ export function measurements() {
 }
 
 /**
- * "Unbekannte Lampe" with a seed's decimal digits; an empty text draws a fresh seed.
- * @param {string} seed
+ * A command chosen by its row's number: the session's part done.
+ * @param {number} row
+ * @returns {{task: CommandTask, spoken: string}}
  */
-export function chooseUnknownLamp(seed) {
-    loaded().ccall('gb_unknown_lamp', 'number', ['string'], [seed]);
+export function chooseCommand(row) {
+    const m = loaded();
+    return JSON.parse(m.UTF8ToString(m.ccall('gb_command', 'number', ['number'], [row])));
+}
+
+/**
+ * Each command's state, by row: offered now, and a switch's state.
+ * @returns {{offered: boolean, checked: boolean}[]}
+ */
+export function commandStates() {
+    return json('gb_commands');
 }
 
 /**

@@ -23,8 +23,9 @@ namespace {
                        "Der Browser erlaubt kein Bild in der Zwischenablage. Das Bild wird als "
                        "gitter.png heruntergeladen.",
                        "clipboard-refused"),
-    QT_TRANSLATE_NOOP3("WebPage", "Link kopieren", "copy-link"),
     QT_TRANSLATE_NOOP3("WebPage", "Der Link zu dieser Einstellung ist in der Zwischenablage.", "link-copied"),
+    QT_TRANSLATE_NOOP3("WebPage", "Menü", "menu"),
+    QT_TRANSLATE_NOOP3("WebPage", "Schließen", "close"),
     QT_TRANSLATE_NOOP3("WebPage",
                        "Der Browser erlaubt keinen Text in der Zwischenablage. Der Link zu dieser "
                        "Einstellung:",

@@ -3,6 +3,7 @@
 // pictures in the module's memory (R, G, B, 255 a pixel, ready for canvas ImageData).
 #include "pattern/white_pattern.h"
 #include "session/accessible_text.h"
+#include "session/commands.h"
 #include "session/number_text.h"
 #include "session/projector.h"
 #include "session/scroll_bar_geometry.h"
@@ -154,6 +155,12 @@ std::string FontText(FontRole role, bool grown = false) {
     return std::string(f.face) + " " + std::to_string(grown ? ProjectorFontPixels(f.pixels) : f.pixels) +
            "px";
 }
+// What the page carries out after a command, by name ("" for nothing).
+const char* TaskName(ViewTask task) {
+    static const char* const Names[] = {"",          "save-picture", "save-data",        "copy-picture",
+                                        "copy-link", "show-keys",    "show-measurements"};
+    return Names[static_cast<int>(task)];
+}
 } // namespace
 
 extern "C" {
@@ -227,12 +234,27 @@ EMSCRIPTEN_KEEPALIVE const char* gb_layout() {
     JsonArray changing;
     for (const ChangingRole& c : ChangingControls)
         changing.add(JsonText(c.name));
+    // The plot's menu and the keys, in the order of the numbers gb_command takes.
+    JsonArray commands;
+    for (const CommandRow& row : Commands()) {
+        JsonObject o;
+        o.field("name", row.name);
+        o.field("text", CommandText(row, Translator()));
+        o.field("key", row.key.name);
+        o.field("ctrl", row.key.ctrl);
+        o.field("keyText", KeyText(row.key, Translator()));
+        o.field("menu", row.inMenu);
+        o.field("checkable", row.checked != nullptr);
+        o.field("task", TaskName(row.task));
+        commands.add(o);
+    }
     JsonObject layout;
     layout.raw("controls", controls.text());
     layout.raw("tabOrder", tabs.text());
     layout.raw("parameters", parameters.text());
     layout.raw("sources", sources.text());
     layout.raw("changing", changing.text());
+    layout.raw("commands", commands.text());
     layout.field("exportWidth", ExportWidth);
     layout.field("exportHeight", ExportHeight);
     layout.field("exportPlotTop", ExportPlotTop);
@@ -371,17 +393,31 @@ EMSCRIPTEN_KEEPALIVE const char* gb_reading_key(int area, int key, int wide) {
         page.session->readingKey(static_cast<ReadingArea>(area), static_cast<ReadingKey>(key), wide != 0));
 }
 
-// "Ordnungen anzeigen": on or off; gb_overlay has the marks while they are shown.
-EMSCRIPTEN_KEEPALIVE int gb_orders_toggled() {
-    page.session->ordersToggled();
-    return page.session->ordersShown() ? 1 : 0;
+// A command of the plot's menu or its key by its row (gb_layout().commands): the session's
+// part done; returns {task, spoken}, what the page carries out and announces.
+EMSCRIPTEN_KEEPALIVE const char* gb_command(int row) {
+    const std::span<const CommandRow> rows = Commands();
+    if (row < 0 || row >= static_cast<int>(rows.size()))
+        return Handed("{}");
+    const CommandOutcome outcome = page.session->commandChosen(rows[row].command);
+    JsonObject o;
+    o.field("task", TaskName(outcome.task));
+    o.field("spoken", outcome.spoken);
+    return Handed(o.text());
+}
+// Each row's state, in the table's order: [{offered, checked}].
+EMSCRIPTEN_KEEPALIVE const char* gb_commands() {
+    JsonArray states;
+    for (const CommandRow& row : Commands()) {
+        const CommandState state = page.session->commandState(row.command);
+        JsonObject o;
+        o.field("offered", state.offered);
+        o.field("checked", state.checked);
+        states.add(o);
+    }
+    return Handed(states.text());
 }
 
-// "Messen": on or off; gb_measurements gives the table and the unknown lamp's state, gb_overlay the marks.
-EMSCRIPTEN_KEEPALIVE int gb_measuring_toggled() {
-    page.session->measuringToggled();
-    return page.session->measuring() ? 1 : 0;
-}
 // A click or tap at plot column x while measuring, or Enter at the reading position (x < 0);
 // returns the text to speak, empty if nothing was measured.
 EMSCRIPTEN_KEEPALIVE const char* gb_measure_at(int x) {
@@ -392,17 +428,6 @@ EMSCRIPTEN_KEEPALIVE void gb_measurement_deleted(int row) {
 }
 EMSCRIPTEN_KEEPALIVE void gb_measurements_cleared() {
     page.session->measurementsCleared();
-}
-// "Unbekannte Lampe" with the seed's decimal digits, or a fresh seed for an empty text.
-EMSCRIPTEN_KEEPALIVE void gb_unknown_lamp(const char* seed) {
-    const std::optional<std::uint64_t> given = SeedFromText(seed);
-    page.session->unknownLampChosen(given ? *given : FreshSeed());
-}
-// "Auflösen"; returns what to announce, empty if no lamp was hidden.
-EMSCRIPTEN_KEEPALIVE const char* gb_reveal_lamp() {
-    page.session->unknownLampRevealed();
-    const std::optional<Revelation> r = page.session->revelation();
-    return Handed(r ? r->announcement : std::string());
 }
 // {measuring, headings, cells, summary, lampHidden, revelation (null until revealed)}.
 EMSCRIPTEN_KEEPALIVE const char* gb_measurements() {
@@ -434,27 +459,12 @@ EMSCRIPTEN_KEEPALIVE const char* gb_measurements() {
     }
     return Handed(o.text());
 }
-// Comparing and taking the data away, as the window's keys F, W, R and its menu do it.
-// "Kurve festhalten": pinned or released; returns whether curves are pinned now.
-EMSCRIPTEN_KEEPALIVE int gb_pin_toggled() {
-    page.session->pinToggled();
-    return page.session->curvesPinned() ? 1 : 0;
-}
-// "zweite Wellenlänge" in nm, 0 to remove it; returns 0 for a value refused.
+// The second wavelength as the measurement panel's field sets it, in nm, 0 to remove it; returns 0 for a
+// value refused.
 EMSCRIPTEN_KEEPALIVE int gb_second_wavelength(int nanometres) {
     return page.session->secondWavelengthChanged(nanometres ? std::optional<int>(nanometres) : std::nullopt)
                ? 1
                : 0;
-}
-// "Auflösungsvermögen" on or off; gb_overlay has its box at the pointer.
-EMSCRIPTEN_KEEPALIVE int gb_resolving_toggled() {
-    page.session->resolvingToggled();
-    return page.session->resolvingShown() ? 1 : 0;
-}
-// "Beamerdarstellung" on or off.
-EMSCRIPTEN_KEEPALIVE int gb_projector_toggled() {
-    page.session->projectorToggled();
-    return page.session->projectorShown() ? 1 : 0;
 }
 // The controls the projector grows, at their places and fonts while it is on:
 // [{name, x, y, width, height, font}], width and height 0 where sized to the text.
@@ -493,7 +503,7 @@ EMSCRIPTEN_KEEPALIVE const char* gb_lab_state() {
     o.field("projector", s.projectorShown());
     return Handed(o.text());
 }
-// "Daten speichern (CSV)": the file's text, UTF-8.
+// The CSV of Command::SaveData: the file's text, UTF-8.
 EMSCRIPTEN_KEEPALIVE const char* gb_data_csv() {
     return Handed(page.session->dataCsv());
 }

@@ -106,7 +106,7 @@ TEST(Projector, LargerReadoutsAndThickCurvesOnlyWhileOn) {
     MoveMouse(form->Image1, QPoint(600, 200));
     const QImage plain = Rgb(form->exportPicture());
     const int summary = form->Panel4->width(), label = form->Label8->font().pixelSize();
-    form->toggleProjector();
+    form->commandChosen(Command::Projector);
     EXPECT_GT(form->Panel4->width(), summary);
     EXPECT_EQ(form->Label8->font().pixelSize(), std::lround(label * ProjectorFontScale));
     const std::vector<Drawing> curves = LinesOf(form->plotOverlay()->drawings(), LineStyle::Smooth);
@@ -115,7 +115,7 @@ TEST(Projector, LargerReadoutsAndThickCurvesOnlyWhileOn) {
     const QImage projected = Rgb(form->exportPicture());
     EXPECT_NE(projected.copy(0, 0, 1000, 410), plain.copy(0, 0, 1000, 410));
     EXPECT_NE(projected.copy(0, 410, 1000, 110), plain.copy(0, 410, 1000, 110)) << "the strip's border";
-    form->toggleProjector();
+    form->commandChosen(Command::Projector);
     EXPECT_EQ(form->Panel4->width(), summary);
     EXPECT_EQ(Rgb(form->exportPicture()), plain);
 }

@@ -141,3 +141,35 @@ describe('the unknown lamp', () => {
         await hidden.close();
     });
 });
+
+describe('the list of keys', () => {
+    it('lists every command that has a key, by F1 and by the menu\'s last entry, for a screen reader', async () => {
+        const page = await open();
+        const commands = await page.evaluate(async () => (await import('./module.js')).layoutTable().commands);
+        const keyed = commands.filter(c => c.key).map(c => [c.keyText, c.text]);
+        assert.ok(keyed.length >= 8);
+        const listed = () => page.evaluate(() => {
+            const d = document.querySelector('dialog#KeyList');
+            return d && {open: d.open, modal: d.matches(':modal'),
+                         name: document.getElementById(d.getAttribute('aria-labelledby'))?.textContent,
+                         rows: [...d.querySelectorAll('tr')].map(tr => [tr.cells[0].textContent, tr.cells[1].textContent]),
+                         focus: d.contains(document.activeElement)};
+        });
+        await page.keyboard.press('F1');
+        const byKey = await listed();
+        assert.deepEqual(byKey, {open: true, modal: true, name: commands.at(-1).text, rows: keyed, focus: true});
+        assert.ok(keyed.some(([key]) => key === 'Strg+S'), 'Ctrl written as on a German keyboard');
+        // While it is open the keys are the dialog's: O switches nothing; Escape closes it.
+        await page.keyboard.press('o');
+        assert.equal(await page.$eval('#PlotDrawings', n => n.hidden), true);
+        await page.keyboard.press('Escape');
+        assert.equal(await listed(), null);
+        const plot = await (await page.$('#Image1')).boundingBox();
+        await page.mouse.click(plot.x + 300, plot.y + 200, {button: 'right'});
+        await page.waitForSelector('.menu');
+        const items = await page.$$('.menu [role^=menuitem]');
+        await items.at(-1).click();
+        assert.deepEqual((await listed()).rows, keyed);
+        await page.close();
+    });
+});

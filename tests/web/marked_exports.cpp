@@ -100,20 +100,20 @@ int main(int argc, char** argv) {
         return CenterColumn;
     };
     if (on('f'))
-        form.togglePin();
+        form.commandChosen(Command::Pin);
     if (on('w'))
-        form.toggleSecondWavelength();
+        form.commandChosen(Command::SecondWavelength);
     if (on('o'))
-        form.toggleOrders();
+        form.commandChosen(Command::Orders);
     if (on('m')) {
-        form.toggleMeasuring();
+        form.commandChosen(Command::Measuring);
         for (const int k : {-1, 1})
             SendMouse(plot, QEvent::MouseButtonPress, orderColumn(k), 200);
     }
     if (on('r'))
-        form.toggleResolving();
+        form.commandChosen(Command::Resolving);
     if (on('p'))
-        form.toggleProjector();
+        form.commandChosen(Command::Projector);
     if (on('r'))
         SendMouse(plot, QEvent::MouseMove, orderColumn(1), 200);
     if (const QString reason = WritePng(form.exportPicture(), QString::fromLocal8Bit(argv[1]));

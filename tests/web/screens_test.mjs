@@ -297,3 +297,84 @@ describe('a finger does what the mouse does', () => {
         }
     });
 });
+
+// The plot's menu without a keyboard or a right button: its button beside the panels and a
+// long press on the plot, each by a finger alone; the switch chosen shows its mark.
+describe('the plot\'s menu by touch', () => {
+    // The menu's entries as the page shows them, with their state and mark.
+    const entries = page => page.evaluate(() => [...document.querySelectorAll('.menu [role^=menuitem]')].map(item => ({
+        text: item.firstChild.textContent, checked: item.getAttribute('aria-checked'),
+        mark: getComputedStyle(item, '::before').content})));
+    // The orders' entry by its text in the session's table, as the page got it.
+    const ordersText = page => page.evaluate(async () =>
+        (await import('./module.js')).layoutTable().commands.find(c => c.name === 'Orders').text);
+    const tapOn = async (page, element) => {
+        const r = await element.boundingBox();
+        await page.touchscreen.tap(r.x + r.width / 2, r.y + r.height / 2);
+    };
+    const tapEntry = async (page, text) => {
+        for (const item of await page.$$('.menu [role^=menuitem]'))
+            if (await item.evaluate((n, text) => n.firstChild.textContent === text, text))
+                return tapOn(page, item);
+        throw new Error(`no menu entry ${text}`);
+    };
+
+    for (const screen of Screens)
+        it(`opens by its button beside the window on ${name(screen)}, which changes none of its pixels`, async () => {
+            const page = await open(screen);
+            const {scale} = await inWindow(page, '#Form1');
+            const button = await page.$eval('#MenuButton', b => {
+                const r = b.getBoundingClientRect();
+                return {left: r.left, top: r.top, right: r.right, bottom: r.bottom};
+            });
+            assert.ok(button.left >= Panels.width * scale - 0.5 || button.top >= Panels.height * scale - 0.5,
+                      `beside or below the panels: ${JSON.stringify(button)}`);
+            assert.ok(button.right <= screen.width && button.bottom <= screen.height, 'on the screen');
+            await tapOn(page, await page.$('#MenuButton'));
+            await page.waitForSelector('.menu');
+            const orders = await ordersText(page);
+            assert.equal((await entries(page)).find(e => e.text === orders).checked, 'false');
+            await tapEntry(page, orders);
+            assert.equal(await page.$('.menu'), null, 'a choice closes the menu');
+            assert.equal(await page.$eval('#PlotDrawings', n => n.checkVisibility()), true);
+            await tapOn(page, await page.$('#MenuButton'));
+            await page.waitForSelector('.menu');
+            const shownEntry = (await entries(page)).find(e => e.text === orders);
+            assert.deepEqual([shownEntry.checked, shownEntry.mark], ['true', '"✓"']);
+            // Its button closes it again. (Last: a picture of a page wider than a phone's screen
+            // may leave Chromium's emulated screen zoomed, where a tap misses.)
+            await tapOn(page, await page.$('#MenuButton'));
+            assert.equal(await page.$('.menu'), null);
+            const window = () => page.screenshot({clip: {x: 0, y: 0, width: Panels.width * scale,
+                                                         height: Panels.height * scale}});
+            const shown = await window();
+            await page.$eval('#MenuButton', b => { b.style.visibility = 'hidden'; });
+            assert.ok((await window()).equals(shown), 'the window\'s pixels without the button');
+            await page.close();
+        });
+
+    it('opens by a finger held still on the plot, not by a tap or a finger that moves', async () => {
+        const page = await open(Screens[0]);
+        const plot = [[300, 200]];
+        await gesture(page, 'finger', plot, 100);
+        await gesture(page, 'finger', [[300, 200], [300, 230]], 700);
+        await new Promise(r => setTimeout(r, 600));
+        assert.equal(await page.$('.menu'), null, 'a tap and a moved finger read the curve');
+
+        await gesture(page, 'finger', plot, 700);
+        await page.waitForSelector('.menu');
+        const orders = await ordersText(page);
+        await tapEntry(page, orders);
+        assert.equal(await page.$eval('#PlotDrawings', n => n.checkVisibility()), true);
+        await gesture(page, 'finger', plot, 700);
+        await page.waitForSelector('.menu');
+        const held = (await entries(page)).find(e => e.text === orders);
+        assert.deepEqual([held.checked, held.mark], ['true', '"✓"']);
+        // Lifting the finger leaves the menu open, and a tap beside it closes it.
+        await new Promise(r => setTimeout(r, 300));
+        assert.notEqual(await page.$('.menu'), null);
+        await page.touchscreen.tap(5, 700);
+        assert.equal(await page.$('.menu'), null);
+        await page.close();
+    });
+});

@@ -1,0 +1,168 @@
+#include "session/commands.h"
+
+#include "session/session.h"
+#include "session/unknown_lamp.h"
+
+#include <array>
+
+// The session's part of each command: the switches and what a reader hears of them. A friend of
+// Session, so that the switches are reached through the table alone.
+struct CommandRules {
+    static std::string Switched(const Session& s, Command command, bool on) {
+        return WithValue(Translated(s.translate, "Commands",
+                                    on ? QT_TRANSLATE_NOOP("Commands", "%1: ein")
+                                       : QT_TRANSLATE_NOOP("Commands", "%1: aus")),
+                         CommandText(CommandRowOf(command), s.translate));
+    }
+
+    static bool OrdersShown(const Session& s) { return s.ordersShown_; }
+    static std::string ToggleOrders(Session& s) {
+        s.ordersShown_ = !s.ordersShown_;
+        return {}; // the marks speak for themselves on the plot's description
+    }
+
+    static bool Measuring(const Session& s) { return s.measuring_; }
+    static std::string ToggleMeasuring(Session& s) {
+        s.measuring_ = !s.measuring_;
+        return Translated(s.translate, "Commands",
+                          s.measuring_ ? QT_TRANSLATE_NOOP("Commands", "Messen ein")
+                                       : QT_TRANSLATE_NOOP("Commands", "Messen aus"));
+    }
+
+    static std::string ChooseUnknownLamp(Session& s) {
+        s.unknownLampChosen(FreshSeed());
+        return Translated(s.translate, "Commands", QT_TRANSLATE_NOOP("Commands", "Unbekannte Lampe gewählt"));
+    }
+    static bool LampHidden(const Session& s) { return s.lampNameHidden(); }
+    static std::string Reveal(Session& s) {
+        s.unknownLampRevealed();
+        const std::optional<Revelation> told = s.revelation();
+        return told ? told->announcement : std::string();
+    }
+
+    static bool Pinned(const Session& s) { return s.curvesPinned(); }
+    static std::string TogglePin(Session& s) {
+        if (s.curvesPinned())
+            s.pinned_.clear();
+        else
+            s.pinned_ = s.drawnCurves_;
+        return Switched(s, Command::Pin, s.curvesPinned());
+    }
+
+    // λ₂ belongs to monochromatic light; the lamps and white light draw their own lines.
+    static bool Monochromatic(const Session& s) { return s.selectedSource() == LightSource::Monochromatic; }
+    static bool SecondShown(const Session& s) { return s.secondWavelengthNm().has_value(); }
+    static bool SecondToStep(const Session& s) { return Monochromatic(s) && SecondShown(s); }
+    static std::string ToggleSecond(Session& s) {
+        if (s.secondWavelengthNm()) {
+            s.secondWavelengthChanged(std::nullopt);
+        } else {
+            // Close beside λ, within the bar's range, so that the pair starts as a pair to resolve.
+            const int lambda = s.position(Parameter::Wavelength);
+            if (!s.secondWavelengthChanged(lambda + SecondWavelengthStart))
+                s.secondWavelengthChanged(lambda - SecondWavelengthStart);
+        }
+        return Switched(s, Command::SecondWavelength, SecondShown(s));
+    }
+    static std::string StepSecond(Session& s, int nanometres) {
+        if (const std::optional<int> second = s.secondWavelengthNm())
+            s.secondWavelengthChanged(*second + nanometres);
+        return {};
+    }
+    static std::string SecondUp(Session& s) { return StepSecond(s, 1); }
+    static std::string SecondDown(Session& s) { return StepSecond(s, -1); }
+
+    static bool Resolving(const Session& s) { return s.resolvingShown(); }
+    static std::string ToggleResolving(Session& s) {
+        s.resolvingOn_ = !s.resolvingOn_;
+        return Switched(s, Command::Resolving, s.resolvingShown());
+    }
+
+    static bool Projector(const Session& s) { return s.projector_; }
+    static std::string ToggleProjector(Session& s) {
+        s.projector_ = !s.projector_;
+        return Switched(s, Command::Projector, s.projector_);
+    }
+
+    // λ₂ starts this many nanometres beside λ.
+    static constexpr int SecondWavelengthStart = 2;
+};
+
+namespace {
+using R = CommandRules;
+using T = ViewTask;
+
+// clang-format off
+// command, name, text, key, in the menu, checked, offered, the session's part, the view's task
+const std::array<CommandRow, 15> Rows{{
+    {Command::SavePicture, "SavePicture", QT_TRANSLATE_NOOP("Commands", "Bild speichern…"), {"S", true}, true,
+     nullptr, nullptr, nullptr, T::SavePicture},
+    {Command::Orders, "Orders", QT_TRANSLATE_NOOP("Commands", "Ordnungen anzeigen"), {"O"}, true,
+     R::OrdersShown, nullptr, R::ToggleOrders, T::None},
+    {Command::Measuring, "Measuring", QT_TRANSLATE_NOOP("Commands", "Messen"), {"M"}, true,
+     R::Measuring, nullptr, R::ToggleMeasuring, T::None},
+    {Command::UnknownLamp, "UnknownLamp", QT_TRANSLATE_NOOP("Commands", "Unbekannte Lampe"), {}, true,
+     nullptr, nullptr, R::ChooseUnknownLamp, T::None},
+    {Command::Reveal, "Reveal", QT_TRANSLATE_NOOP("Commands", "Auflösen"), {}, true,
+     nullptr, R::LampHidden, R::Reveal, T::ShowMeasurements},
+    {Command::Pin, "Pin", QT_TRANSLATE_NOOP("Commands", "Kurve festhalten"), {"F"}, true,
+     R::Pinned, nullptr, R::TogglePin, T::None},
+    {Command::SecondWavelength, "SecondWavelength", QT_TRANSLATE_NOOP("Commands", "zweite Wellenlänge"), {"W"}, true,
+     R::SecondShown, R::Monochromatic, R::ToggleSecond, T::None},
+    {Command::SecondWavelengthUp, "SecondWavelengthUp", QT_TRANSLATE_NOOP("Commands", "λ₂ um 1 nm länger"), {"+"}, false,
+     nullptr, R::SecondToStep, R::SecondUp, T::None},
+    {Command::SecondWavelengthDown, "SecondWavelengthDown", QT_TRANSLATE_NOOP("Commands", "λ₂ um 1 nm kürzer"), {"-"}, false,
+     nullptr, R::SecondToStep, R::SecondDown, T::None},
+    {Command::Resolving, "Resolving", QT_TRANSLATE_NOOP("Commands", "Auflösungsvermögen"), {"R"}, true,
+     R::Resolving, nullptr, R::ToggleResolving, T::None},
+    {Command::Projector, "Projector", QT_TRANSLATE_NOOP("Commands", "Beamerdarstellung"), {}, true,
+     R::Projector, nullptr, R::ToggleProjector, T::None},
+    {Command::SaveData, "SaveData", QT_TRANSLATE_NOOP("Commands", "Daten speichern (CSV)"), {}, true,
+     nullptr, nullptr, nullptr, T::SaveData},
+    {Command::CopyLink, "CopyLink", QT_TRANSLATE_NOOP("Commands", "Link kopieren"), {}, true,
+     nullptr, nullptr, nullptr, T::CopyLink},
+    {Command::CopyPicture, "CopyPicture", QT_TRANSLATE_NOOP("Commands", "Bild kopieren"), {"C", true}, true,
+     nullptr, nullptr, nullptr, T::CopyPicture},
+    {Command::Keys, "Keys", QT_TRANSLATE_NOOP("Commands", "Tastenkürzel"), {"F1"}, true,
+     nullptr, nullptr, nullptr, T::ShowKeys},
+}};
+// clang-format on
+} // namespace
+
+std::span<const CommandRow> Commands() {
+    return Rows;
+}
+
+const CommandRow& CommandRowOf(Command command) {
+    for (const CommandRow& row : Rows)
+        if (row.command == command)
+            return row;
+    return Rows.front(); // every command has its row (the table test holds them to it)
+}
+
+std::string CommandText(const CommandRow& row, const TextTranslator& translate) {
+    return Translated(translate, "Commands", row.text);
+}
+
+std::string KeyText(CommandKey key, const TextTranslator& translate) {
+    if (!*key.name)
+        return {};
+    if (!key.ctrl)
+        return key.name;
+    return WithValue(Translated(translate, "Commands", QT_TRANSLATE_NOOP("Commands", "Strg+%1")), key.name);
+}
+
+CommandOutcome Session::commandChosen(Command command) {
+    const CommandRow& row = CommandRowOf(command);
+    if (row.offered && !row.offered(*this))
+        return {};
+    CommandOutcome outcome{row.task, {}};
+    if (row.act)
+        outcome.spoken = row.act(*this);
+    return outcome;
+}
+
+CommandState Session::commandState(Command command) const {
+    const CommandRow& row = CommandRowOf(command);
+    return {!row.offered || row.offered(*this), row.checked && row.checked(*this)};
+}
