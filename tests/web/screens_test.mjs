@@ -6,6 +6,7 @@
 import assert from 'node:assert/strict';
 import {describe, it} from 'node:test';
 import {Desk, openPage, useBrowser} from './browser.mjs';
+import {peakColumn} from './plot_columns.mjs';
 
 // The panels with the margin they keep at the top left repeated at the bottom right
 // (session/window_layout.cpp): the part of the window that must be seen.
@@ -375,6 +376,76 @@ describe('the plot\'s menu by touch', () => {
         assert.notEqual(await page.$('.menu'), null);
         await page.touchscreen.tap(5, 700);
         assert.equal(await page.$('.menu'), null);
+        await page.close();
+    });
+});
+
+// A lesson at a tablet with no keyboard: the pupil measures the orders ±1 to ±3 by tapping the
+// plot, pins the curve and copies the link for the next group, every step by a finger; not one
+// key event reaches the page.
+describe('the practical by touch alone', () => {
+    it('measures six orders, pins the curve and copies a link at 768 × 1024', async () => {
+        const screen = Screens.find(s => s.width === 768);
+        const page = await open(screen);
+        await page.evaluate(() => {
+            window.keysSeen = 0;
+            for (const type of ['keydown', 'keyup', 'keypress'])
+                window.addEventListener(type, () => ++window.keysSeen, true);
+        });
+        const permissions = await shared.browser.target().createCDPSession();
+        await permissions.send('Browser.setPermission', {permission: {name: 'clipboard-read'}, setting: 'granted',
+                                                         origin: new URL(shared.home.url).origin});
+        const tapAt = async (x, y) => {
+            const {scale} = await inWindow(page, '#Form1');
+            const form = await (await page.$('#Form1')).boundingBox();
+            await page.touchscreen.tap(form.x + x * scale, form.y + y * scale);
+        };
+        const command = async name => {
+            const text = await page.evaluate(async name =>
+                (await import('./module.js')).layoutTable().commands.find(c => c.name === name).text, name);
+            const button = await (await page.$('#MenuButton')).boundingBox();
+            await page.touchscreen.tap(button.x + button.width / 2, button.y + button.height / 2);
+            await page.waitForSelector('.menu');
+            for (const item of await page.$$('.menu [role^=menuitem]'))
+                if (await item.evaluate((n, text) => n.firstChild.textContent === text, text)) {
+                    const r = await item.boundingBox();
+                    await page.touchscreen.tap(r.x + r.width / 2, r.y + r.height / 2);
+                    return;
+                }
+            throw new Error(`no menu entry ${text}`);
+        };
+        const state = name => page.evaluate(async name => {
+            const m = await import('./module.js');
+            return m.commandStates()[m.layoutTable().commands.findIndex(c => c.name === name)];
+        }, name);
+
+        await command('Measuring');
+        assert.equal((await state('Measuring')).checked, true);
+        // The plot's picture in the window's pixels: the maxima of 633 nm behind g = 7 µm on both sides.
+        const plot = await inWindow(page, '#Image1');
+        for (let k = 1; k <= 3; ++k)
+            for (const column of [1000 - peakColumn(7, 633, k), peakColumn(7, 633, k)])
+                await tapAt(plot.x + column, plot.y + 200);
+        const table = await page.evaluate(async () => (await import('./module.js')).measurements());
+        assert.equal(table.cells.length, 3, 'one row per order, both sides in it');
+        const mean = Number(table.summary.split('=')[1].split(' nm')[0].trim().replace(',', '.'));
+        assert.ok(Math.abs(mean - 633) < 1, table.summary);
+
+        await command('Pin');
+        assert.equal((await state('Pin')).checked, true);
+        await command('CopyLink');
+        const link = await page.evaluate(async () => {
+            for (let i = 0; i < 50; ++i) {
+                const text = await navigator.clipboard.readText();
+                if (text)
+                    return text;
+                await new Promise(r => setTimeout(r, 100));
+            }
+            return '';
+        });
+        assert.ok(link.startsWith(shared.home.url + '?'), link);
+        assert.equal(await page.evaluate(() => window.keysSeen), 0, 'no key event');
+        await permissions.detach();
         await page.close();
     });
 });

@@ -17,9 +17,10 @@ import sys
 
 WIDE = re.compile(r'__(multi3|u?divti3|u?modti3|ashlti3|lshrti3|ashrti3)$')
 # Who may call them: the binary128 soft-float routines (__addtf3, __multf3, __extenddftf2, ...),
-# the functions whose fallback is binary128 and its conversions, and the seed's number reading.
+# the functions whose fallback is binary128 and its conversions, and the seed's number reading
+# (from_chars checks a 64-bit overflow by a 128-bit product; the setting's reader may inline it).
 ALLOWED = re.compile(r'^(__\w*tf\w*|(Sin|Pow|Atan2|SinFallback)\(SoftExtended.*|'
-                     r'.*(FromWide|ToWide).*|SeedFromText\(.*)$')
+                     r'.*(FromWide|ToWide).*|SeedFromText\(.*|.*ReadSeed\(Setting.*)$')
 
 
 def unescape(name):
