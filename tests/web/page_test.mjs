@@ -646,7 +646,7 @@ describe('what the page offers beyond the window\'s classic controls', {skip: ch
             await page.keyboard.press('s');
             await page.keyboard.up('Control');
             const file = await downloaded(folder);
-            const setting = await page.evaluate(async () => (await import('./module.js')).callText('gb_setting_query'));
+            const setting = await page.evaluate(async () => (await import('./module.js')).textEvent('SettingQuery'));
             assert.equal(file.slice(folder.length + 1), `gitter_${setting.replaceAll('&', '_')}.png`);
             assert.match(setting, new RegExp(`source=${label}`));
             const marks = await orderMarksOf(page);
