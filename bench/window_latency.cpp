@@ -1,5 +1,7 @@
 // What the user waits for, measured in the real window on an X server (run under xvfb-run):
-// from the click on "Spektrum berechnen" and from the click on "weiß" to the painted strip.
+// from the click on "Spektrum berechnen" and from the click on "weiß" to the painted strip, and
+// one step of the grating constant's bar by its arrow key under the laser to the painted curve
+// (the page's counterpart: bench/page_step.mjs).
 // The handlers run to completion inside the click and paint the strip with an immediate
 // repaint, so the time of the click's delivery is the time to the painted strip.
 //
@@ -61,6 +63,17 @@ int main(int argc, char** argv) {
         button.push_back(Milliseconds([&] { QTest::mouseClick(form.Button1, Qt::LeftButton); }));
         QCoreApplication::processEvents();
     }
+    // The bar's step paints the plot with the next processing of events.
+    QTest::mouseClick(form.RadioButton1, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    form.ScrollBar1->setFocus();
+    std::vector<double> step;
+    for (int i = 0; i < repetitions; ++i)
+        step.push_back(Milliseconds([&] {
+            QTest::keyClick(form.ScrollBar1, i % 2 ? Qt::Key_Left : Qt::Key_Right);
+            QCoreApplication::processEvents();
+        }));
+    std::printf("bar step, key to painted curve: median %.2f ms over %d\n", Median(step), repetitions);
     std::printf("click on \"weiß\" to painted strip: median %.1f ms over %d\n", Median(white), repetitions);
     std::printf("click on \"Spektrum berechnen\" to painted strip: median %.1f ms over %d\n", Median(button),
                 repetitions);

@@ -4,7 +4,7 @@
 import {pageText} from './language.js';
 import {tabStop} from './layout.js';
 /** @import {Form} from './layout.js' */
-/** @import {State} from './module.js' */
+/** @import {Snapshot} from './module.js' */
 
 /**
  * Says in the notice line what the page could not do, with a link where there is one.
@@ -48,7 +48,7 @@ export function fail() {
 
 /**
  * @param {Form} form
- * @param {State} state
+ * @param {Snapshot} state
  */
 export function showAccessibility(form, state) {
     const {el, layout} = form;
@@ -66,7 +66,7 @@ export function showAccessibility(form, state) {
     // Tab enters the sources at the selected one, from where the arrow keys move the selection;
     // the unknown lamp selects none (source -1), and Tab enters at the first.
     layout.sources.forEach(({button}, i) => {
-        const entered = state.source === i || (state.source < 0 && i === 0);
+        const entered = state.controls.source === i || (state.controls.source < 0 && i === 0);
         form.choices[button].tabIndex = entered ? tabStop(layout, button) : -1;
     });
 }

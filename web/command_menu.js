@@ -8,8 +8,8 @@ import {copyLink, savePicture} from './export.js';
 import {formScale, panelsExtent} from './fit.js';
 import {saveData} from './lab.js';
 import {pageText} from './language.js';
-import {chooseCommand, commandStates} from './module.js';
-import {refresh} from './view.js';
+import {event, lastSnapshot} from './module.js';
+import {redrawAll, refresh} from './view.js';
 /** @import {Form} from './layout.js' */
 /** @import {CommandRow, CommandTask} from './module.js' */
 
@@ -43,7 +43,7 @@ function viewTasks(form) {
         'show-keys': () => showKeyList(form),
         'show-measurements': () => {
             form.el.Messprotokoll.hidden = false;
-            refresh(form);
+            redrawAll(form);
         },
     };
 }
@@ -54,8 +54,9 @@ function viewTasks(form) {
  * @param {number} row
  */
 export function runCommand(form, row) {
-    const {task, spoken} = chooseCommand(row);
+    const told = event('Command', row);
     refresh(form);
+    const {task, spoken} = told ? lastSnapshot().said : {task: /** @type {CommandTask} */ (''), spoken: ''};
     if (spoken)
         announce(spoken);
     if (task)
@@ -75,7 +76,7 @@ export function showMenu(form, x, y) {
     const menu = document.createElement('div');
     menu.className = 'menu';
     menu.setAttribute('role', 'menu');
-    const states = commandStates();
+    const states = lastSnapshot().lab.commands;
     /** @type {HTMLElement[]} */
     const items = [];
     form.layout.commands.forEach((row, i) => {

@@ -8,7 +8,7 @@
 // change as it would have step by step. Anything else the page asks of the session hands the
 // waiting position over first (module.js), so a scroll's end, a key or a reading always follows
 // the moves before it.
-import {call, settleFirst} from './module.js';
+import {event, settleFirst} from './module.js';
 
 /**
  * The moves of one bar since the session last heard of it.
@@ -30,8 +30,8 @@ function settle() {
     const {parameter, from, last, before} = waiting;
     waiting = null;
     if (last === from && before !== null)
-        call('gb_position_changed', parameter, before);
-    call('gb_position_changed', parameter, last);
+        event('PositionChanged', parameter, before);
+    event('PositionChanged', parameter, last);
 }
 settleFirst(settle);
 

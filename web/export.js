@@ -6,7 +6,7 @@
 import {announce, notice} from './accessibility.js';
 import {boxWithin} from './fit.js';
 import {english, pageText} from './language.js';
-import {callText, windowText} from './module.js';
+import {textEvent, windowText} from './module.js';
 import {painter} from './view.js';
 /** @import {Form} from './layout.js' */
 
@@ -102,7 +102,7 @@ function download(blob, name) {
  * and two pictures of a lesson do not take the same name.
  */
 export function pictureName() {
-    return 'gitter_' + callText('gb_setting_query').replaceAll('&', '_') + '.png';
+    return 'gitter_' + textEvent('SettingQuery').replaceAll('&', '_') + '.png';
 }
 
 /**
@@ -140,7 +140,7 @@ export async function savePicture(form) {
 
 /** The page's address with the setting shown, in the page's language. */
 export function settingLink() {
-    return location.origin + location.pathname + '?' + callText('gb_setting_query') + (english ? '&lang=en' : '');
+    return location.origin + location.pathname + '?' + textEvent('SettingQuery') + (english ? '&lang=en' : '');
 }
 
 /** The address of the setting shown, as text on the clipboard. */

@@ -5,9 +5,8 @@ import {moveInNextFrame} from './drag_frames.js';
 import {copyToClipboard} from './export.js';
 import {localPoint} from './fit.js';
 import {holdInput, releasePointer, replayInput} from './input_queue.js';
-import {labPointer} from './lab.js';
 import {showInfoPicture} from './layout.js';
-import {call, sessionState, windowText, writeBytes} from './module.js';
+import {call, event, lastSnapshot, windowText, writeBytes} from './module.js';
 import {dropStripWorkers, stripSharesInWorkers, stripWorkerCount} from './strip_workers.js';
 import {nextFrame, progressDone, refresh, showPointerReadouts} from './view.js';
 /** @import {Form} from './layout.js' */
@@ -23,7 +22,7 @@ let computing = null;
  * @returns {Promise<void>}
  */
 export function finishWhiteStrip(form) {
-    if (computing || !call('gb_white_pending'))
+    if (computing || !lastSnapshot().whitePending)
         return computing ?? Promise.resolve();
     computing = (async () => {
         // As in the window, input given meanwhile waits for the strip (input_queue.js).
@@ -31,15 +30,15 @@ export function finishWhiteStrip(form) {
         document.body.dataset.computing = 'true';
         refresh(form);
         try {
-            const shares = stripWorkerCount(call('gb_max_strip_workers'));
+            const shares = stripWorkerCount(form.layout.maxStripWorkers);
             const answers = await stripSharesInWorkers(
-                sessionState().positions, shares, done => { progressDone(form).style.width = (done / 10) + '%'; });
+                lastSnapshot().controls.positions, shares, done => { progressDone(form).style.width = (done / 10) + '%'; });
             answers.forEach(({colours}, k) => writeBytes(call('gb_white_colours_buffer', k), colours));
-            call('gb_white_colours_computed', shares);
+            event('WhiteComputed', shares);
         } catch {
             dropStripWorkers();
             await nextFrame();
-            call('gb_compute_white_here');
+            event('ComputeWhiteHere');
         }
         refresh(form);
         computing = null;
@@ -71,7 +70,7 @@ export function connect(form) {
     form.bars.forEach((bar, parameter) => {
         bar.moved = (position, from) => moveInNextFrame(parameter, position, from, () => refresh(form));
         bar.ended = () => {
-            call('gb_scroll_ended', parameter);
+            event('ScrollEnded', parameter);
             refresh(form);
         };
     });
@@ -79,20 +78,20 @@ export function connect(form) {
         const input = form.choices[button];
         input.addEventListener('change', () => {
             if (input.checked) {
-                call('gb_source_selected', source);
+                event('SourceSelected', source);
                 shownAfterEvent(form);
             }
         });
     });
     form.choices.CheckBox1.addEventListener('change', () => {
-        call('gb_single_slit', form.choices.CheckBox1.checked ? 1 : 0);
+        event('SingleSlit', form.choices.CheckBox1.checked ? 1 : 0);
         refresh(form);
     });
     // The button goes with the computation; the focus goes to the strip, which tells what it
     // shows, once the notice has been spoken.
     el.Button1.addEventListener('click', async () => {
         const focused = document.activeElement === el.Button1;
-        call('gb_button', 1);
+        event('Button', 1);
         refresh(form);
         await finishWhiteStrip(form);
         announce(windowText('TForm1', 'Spektrum berechnet'));
@@ -108,13 +107,13 @@ export function connect(form) {
     el.Button3.addEventListener('click', () => copyToClipboard(form));
     el.Button4.addEventListener('click', () => {
         showInfoPicture(form);
-        call('gb_button', 4);
+        event('Button', 4);
         refresh(form);
         el.ScrollBox1.focus();
     });
     el.Button5.addEventListener('click', () => {
         el.ScrollBox1.scrollTop = 0;
-        call('gb_button', 5);
+        event('Button', 5);
         shownAfterEvent(form);
     });
     el.Ende.addEventListener('click', () => {
@@ -125,13 +124,12 @@ export function connect(form) {
     /** @param {PointerEvent} e */
     const readPlot = e => {
         const at = localPoint(e, el.Image1);
-        call('gb_plot_move', Math.floor(at.x), Math.floor(at.y));
+        event('PlotMove', Math.floor(at.x), Math.floor(at.y));
         showPointerReadouts(form);
-        labPointer(form);
     };
     /** @param {PointerEvent} e */
     const readStrip = e => {
-        call('gb_strip_move', Math.floor(localPoint(e, el.PaintBox2).x));
+        event('StripMove', Math.floor(localPoint(e, el.PaintBox2).x));
         showPointerReadouts(form);
     };
     el.Image1.addEventListener('pointermove', readPlot);
@@ -147,9 +145,8 @@ export function connect(form) {
         });
     el.Form1.addEventListener('pointermove', e => {
         if (e.target === el.Form1) {
-            call('gb_form_move');
+            event('FormMove');
             showPointerReadouts(form);
-            labPointer(form);
         }
     });
     keepTabOnInfoPage(form);

@@ -3,9 +3,8 @@
 // wavelength, the resolving power at the pointer, the projector's picture (?projector=1) and the
 // curves as CSV. The session holds, switches (its commands) and computes all of it and says what
 // to draw (drawing_painter.js); here the projector grows the controls over the plot and the strip.
-import {showDrawings} from './drawing_painter.js';
 import {placeAt} from './layout.js';
-import {callBytes, labState, projectorLayout} from './module.js';
+import {textEventBytes} from './module.js';
 /** @import {Form} from './layout.js' */
 
 /** whether the readouts and the summary box are shown at the projector's size */
@@ -17,7 +16,7 @@ let projectorLook = false;
  * @param {boolean} on
  */
 function showProjector(form, on) {
-    for (const grown of projectorLayout()) {
+    for (const grown of form.layout.projector) {
         const normal = form.layout.controls.find(c => c.name === grown.name);
         const node = form.el[grown.name];
         if (node && normal)
@@ -26,26 +25,16 @@ function showProjector(form, on) {
 }
 
 /**
- * Shows what is on after every change: the controls at the projector's size while it is on, and
- * the session's drawings.
+ * Shows what is on after it changed: the controls at the projector's size while it is on (the
+ * session's drawings follow their own part of the snapshot).
  * @param {Form} form
+ * @param {import('./module.js').LabState} lab
  */
-export function drawLab(form) {
-    const projector = labState().projector;
-    if (projector !== projectorLook) {
-        projectorLook = projector;
-        showProjector(form, projector);
+export function showLab(form, lab) {
+    if (lab.projector !== projectorLook) {
+        projectorLook = lab.projector;
+        showProjector(form, lab.projector);
     }
-    showDrawings(form);
-}
-
-/**
- * The pointer moved over the plot or left it: the resolving power follows it.
- * @param {Form} form
- */
-export function labPointer(form) {
-    if (labState().resolving)
-        showDrawings(form);
 }
 
 /**
@@ -54,7 +43,7 @@ export function labPointer(form) {
  */
 export function saveData() {
     const link = document.createElement('a');
-    link.href = URL.createObjectURL(new Blob([callBytes('gb_data_csv')], {type: 'text/csv;charset=utf-8'}));
+    link.href = URL.createObjectURL(new Blob([textEventBytes('DataCsv')], {type: 'text/csv;charset=utf-8'}));
     link.download = 'gitter.csv';
     link.click();
     setTimeout(() => URL.revokeObjectURL(link.href), 1000);

@@ -6,9 +6,9 @@ import {fitToViewport} from './fit.js';
 import {connect, finishWhiteStrip} from './handlers.js';
 import {english, language} from './language.js';
 import {buildWindow, infoPicture} from './layout.js';
-import {applyPreset, call, layoutTable, loadModule} from './module.js';
+import {call, event, layoutTable, loadModule, textEvent} from './module.js';
 import {buildMeasuring} from './measuring.js';
-import {buildDrawingLayers, showDrawings} from './drawing_painter.js';
+import {buildDrawingLayers} from './drawing_painter.js';
 import {connectReading} from './reading.js';
 import {connectCommands} from './command_menu.js';
 import {keepForOffline} from './offline.js';
@@ -22,9 +22,9 @@ async function start() {
         fail();
         return;
     }
-    // The white-light strip is computed beside the page (handlers.js), which keeps painting.
-    call('gb_compute_white_elsewhere', 1);
     const form = buildWindow(layoutTable(), english);
+    // The white-light strip is computed beside the page (handlers.js), which keeps painting.
+    event('ComputeWhiteElsewhere', 1);
     buildDrawingLayers(form);
     buildMeasuring(form);
     fitToViewport(form.el.Form1, form.layout);
@@ -34,10 +34,9 @@ async function start() {
     refresh(form);
     await nextFrame();
     // The first activation: the start-up curve and strip, then a lesson's preset from the address.
-    call('gb_activate');
+    event('Activate');
     // The session reads the address as it stands (its own "lang" passed over, the encoding undone).
-    const refused = applyPreset(location.search);
-    showDrawings(form);
+    const refused = textEvent('ApplyPreset', location.search);
     refresh(form);
     if (refused)
         notice(refused);
@@ -45,7 +44,7 @@ async function start() {
     document.body.dataset.ready = 'true';
     keepForOffline(infoPicture(english));
     const idle = window.requestIdleCallback ?? (/** @param {() => void} f */ f => setTimeout(f, 500));
-    idle(() => startStripWorkers(call('gb_max_strip_workers')));
+    idle(() => startStripWorkers(form.layout.maxStripWorkers));
 }
 
 start();

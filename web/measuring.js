@@ -7,8 +7,7 @@
 import {announce} from './accessibility.js';
 import {runCommand} from './command_menu.js';
 import {localPoint} from './fit.js';
-import {showDrawings} from './drawing_painter.js';
-import {call, callText, commandStates, labState, measurements, windowText} from './module.js';
+import {event, lastSnapshot, windowText} from './module.js';
 import {refresh} from './view.js';
 /** @import {Form} from './layout.js' */
 
@@ -55,9 +54,9 @@ export function buildMeasuring(form) {
         const nanometres = second.value === '' ? 0 : Number(second.value);
         // The session refuses what the bar cannot take; the field then shows what holds.
         if (Number.isInteger(nanometres))
-            call('gb_second_wavelength', nanometres);
-        second.value = secondWavelengthText();
+            event('SecondWavelength', nanometres);
         refresh(form);
+        second.value = secondWavelengthText();
     });
     const buttons = panel.appendChild(document.createElement('div'));
     const button = (/** @type {string} */ text, /** @type {() => void} */ pressed) => {
@@ -68,8 +67,8 @@ export function buildMeasuring(form) {
         return b;
     };
     button(windowText('MeasurementWindow', 'Alle löschen'), () => {
-        call('gb_measurements_cleared');
-        measurementsChanged(form);
+        event('MeasurementsCleared');
+        refresh(form);
     });
     const reveal = button(commandText(form, 'Reveal'), () => runCommand(form, commandRow(form, 'Reveal')));
     reveal.id = 'RevealButton';
@@ -110,14 +109,14 @@ function commandText(form, which) {
  * @param {Form} form
  */
 export function measuringOn(form) {
-    return measurements().measuring;
+    return lastSnapshot().measurements.measuring;
 }
 
 /** whether measuring was on when the panel was last shown: the panel comes and goes with it */
 let measuringShown = false;
 
 function secondWavelengthText() {
-    const nanometres = labState().secondWavelength;
+    const nanometres = lastSnapshot().lab.secondWavelength;
     return nanometres === 0 ? '' : String(nanometres);
 }
 
@@ -126,10 +125,10 @@ function secondWavelengthText() {
  * @param {number} x  the plot column, or -1 for the reading position
  */
 function measureAt(form, x) {
-    const spoken = callText('gb_measure_at', x);
-    if (!spoken)
+    if (!event('MeasureAt', x))
         return;
-    measurementsChanged(form);
+    refresh(form);
+    const {spoken} = lastSnapshot().said;
     // By keyboard the plot's name speaks it, as a reading does.
     if (x < 0)
         form.el.PaintBox1.setAttribute('aria-label', spoken);
@@ -137,23 +136,15 @@ function measureAt(form, x) {
 }
 
 /**
- * After a measurement, a deletion or measuring on or off: the marks and the panel.
- * @param {Form} form
- */
-function measurementsChanged(form) {
-    showDrawings(form);
-    showMeasurements(form);
-}
-
-/**
  * The panel's table as the session holds it, after every change.
  * @param {Form} form
+ * @param {import('./module.js').Snapshot} state
  */
-export function showMeasurements(form) {
+export function showMeasurements(form, state) {
     const panel = form.el.Messprotokoll;
     if (!panel)
         return;
-    const m = measurements();
+    const m = state.measurements;
     if (m.measuring !== measuringShown) {
         measuringShown = m.measuring;
         panel.hidden = !m.measuring;
@@ -179,8 +170,8 @@ export function showMeasurements(form) {
         remove.type = 'button';
         remove.textContent = windowText('MeasurementWindow', 'Zeile löschen');
         remove.addEventListener('click', () => {
-            call('gb_measurement_deleted', row);
-            measurementsChanged(form);
+            event('MeasurementDeleted', row);
+            refresh(form);
         });
         return tr;
     }));
@@ -196,5 +187,5 @@ export function showMeasurements(form) {
     const second = /** @type {HTMLInputElement} */ (panel.querySelector('#SecondWavelength'));
     if (document.activeElement !== second)
         second.value = secondWavelengthText();
-    second.disabled = !commandStates()[commandRow(form, 'SecondWavelength')].offered;
+    second.disabled = !state.lab.commands[commandRow(form, 'SecondWavelength')].offered;
 }

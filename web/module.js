@@ -1,6 +1,7 @@
 // @ts-check
 // The bridge to the session compiled to WebAssembly (gitterbeugung.js and .wasm beside the
-// page): loading it, calling its gb_* functions, and the JSON and pictures they hand back.
+// page): loading it, handing it the page's events, and reading the snapshot of what it shows
+// (one JSON text) and its pictures and drawings from its memory.
 
 /**
  * One control of the window's layout table.
@@ -68,6 +69,9 @@
  * @property {SourceRow[]} sources
  * @property {string[]} changing  the controls that come and go with the session's state
  * @property {CommandRow[]} commands  the plot's menu and the keys, in the session's order
+ * @property {Record<EventName, number>} events  the numbers of the page's events
+ * @property {ProjectedControl[]} projector  the controls the projector grows
+ * @property {number} maxStripWorkers  the most workers the white-light strip is split between
  * @property {number} exportWidth
  * @property {number} exportHeight
  * @property {number} exportPlotTop
@@ -92,27 +96,48 @@
  */
 
 /**
- * What gb_state hands out after an event, keyed by control name where it is per control.
- * @typedef {object} State
- * @property {Record<string, boolean>} visible
- * @property {Record<string, string>} texts
- * @property {Record<string, string>} names
- * @property {Record<string, string>} descriptions
- * @property {number[]} positions  the bar positions, by parameter number
- * @property {number} source  the selected source's number; -1 while the unknown lamp hides it
- * @property {boolean} singleSlit
- * @property {string} swatch  the light's colour, CSS
- * @property {number} progress  the strip's computation, 0…1000
+ * The page's events, by the names gb_layout().events numbers (web/page_events.h).
+ * @typedef {'Activate' | 'PositionChanged' | 'ScrollEnded' | 'SourceSelected' | 'SingleSlit' | 'Button' |
+ *     'PlotMove' | 'StripMove' | 'FormMove' | 'ReadingKey' | 'Command' | 'MeasureAt' | 'MeasurementDeleted' |
+ *     'MeasurementsCleared' | 'SecondWavelength' | 'ComputeWhiteElsewhere' | 'WhiteComputed' |
+ *     'ComputeWhiteHere' | 'ApplyPreset' | 'SettingQuery' | 'DataCsv' | 'Translate'} EventName
  */
 
 /**
- * Which teaching aids are on.
+ * Which teaching aids are on, and each command's state by row.
  * @typedef {object} LabState
  * @property {boolean} orders  the order marks
  * @property {boolean} pinned
  * @property {number} secondWavelength  nm, 0 for none
  * @property {boolean} resolving
  * @property {boolean} projector
+ * @property {{offered: boolean, checked: boolean}[]} commands
+ */
+
+/**
+ * What gb_snapshot hands out after an event, keyed by control name where it is per control;
+ * each part's generation moves on when the part changed, and the pictures' and drawings' tell
+ * when to read them from the module's memory.
+ * @typedef {object} Snapshot
+ * @property {Record<Part, number>} generations
+ * @property {boolean} whitePending  a handler waits for the white-light strip
+ * @property {{task: CommandTask, spoken: string}} said  by the last event that spoke
+ * @property {Record<string, boolean>} visible
+ * @property {Record<string, string>} texts
+ * @property {Record<string, string>} pointer  the pointer readouts
+ * @property {Record<string, string>} names
+ * @property {Record<string, string>} descriptions
+ * @property {{positions: number[], source: number, singleSlit: boolean, swatch: string}} controls
+ *     the bar positions by parameter number; the selected source's number, -1 while the unknown
+ *     lamp hides it; the light's colour, CSS
+ * @property {number} progress  the strip's computation, 0…1000
+ * @property {LabState} lab
+ * @property {Measurements} measurements
+ */
+
+/**
+ * @typedef {'said' | 'visible' | 'texts' | 'pointer' | 'names' | 'descriptions' | 'controls' | 'progress' |
+ *     'lab' | 'measurements' | 'picture' | 'strip' | 'overlay'} Part
  */
 
 /** @type {GitterModule | null} */
@@ -159,55 +184,85 @@ export async function loadModule(aborted) {
 }
 
 /**
- * Calls a gb_* function that takes and gives numbers.
- * @param {string} name
+ * Calls a gb_* function that takes and gives numbers: the addresses of the pictures, the
+ * drawings and the workers' buffers.
+ * @param {'gb_picture' | 'gb_strip' | 'gb_white_colours_buffer' | 'gb_start'} name
  * @param {...number} args
  */
 export function call(name, ...args) {
     return loaded().ccall(name, 'number', args.map(() => 'number'), args);
 }
 
-/**
- * Calls a gb_* function that takes numbers and hands out a text.
- * @param {string} name
- * @param {...number} args
- */
-export function callText(name, ...args) {
-    const m = loaded();
-    return m.UTF8ToString(m.ccall(name, 'number', args.map(() => 'number'), args));
-}
-
-/**
- * The bytes of the text a gb_* function hands out, as they are: decoding to a string would drop a
- * leading byte order mark, which a file needs.
- * @param {string} name
- */
-export function callBytes(name) {
-    const m = loaded();
-    const at = m.ccall(name, 'number', [], []);
-    const end = m.HEAPU8.indexOf(0, at);
-    return m.HEAPU8.slice(at, end);
-}
-
-/** @param {string} name  a gb_* function that hands out JSON */
-function json(name) {
-    const m = loaded();
-    return JSON.parse(m.UTF8ToString(m.ccall(name, 'number', [], [])));
-}
+/** @type {Layout | null} */
+let layout = null;
 
 /** @returns {Layout} */
 export function layoutTable() {
-    return json('gb_layout');
+    const m = loaded();
+    layout = /** @type {Layout} */ (JSON.parse(m.UTF8ToString(m.ccall('gb_layout', 'number', [], []))));
+    return layout;
 }
 
-/** @returns {State} */
-export function sessionState() {
-    return json('gb_state');
+/**
+ * An event of the page, by its name in the layout's table; what the session then shows is in the
+ * next snapshot.
+ * @param {EventName} name
+ * @param {number} [a]
+ * @param {number} [b]
+ * @param {number} [c]
+ * @returns {number} 1, or what the kind returns
+ */
+export function event(name, a = 0, b = 0, c = 0) {
+    const m = loaded();
+    return m.ccall('gb_event', 'number', ['number', 'number', 'number', 'number'],
+                   [/** @type {Layout} */ (layout).events[name], a, b, c]);
 }
 
-/** @returns {LabState} */
-export function labState() {
-    return json('gb_lab_state');
+/**
+ * The address of the text an event that carries one hands back.
+ * @param {EventName} name
+ * @param {string} text
+ */
+function textEventAt(name, text) {
+    return loaded().ccall('gb_text_event', 'number', ['number', 'string'], [/** @type {Layout} */ (layout).events[name], text]);
+}
+
+/**
+ * An event that carries a text, or a question answered by one.
+ * @param {'ApplyPreset' | 'SettingQuery' | 'DataCsv' | 'Translate'} name
+ * @param {string} [text]
+ */
+export function textEvent(name, text = '') {
+    return loaded().UTF8ToString(textEventAt(name, text));
+}
+
+/**
+ * The bytes of the text an event hands back, as they are: decoding to a string would drop a
+ * leading byte order mark, which a file needs.
+ * @param {'DataCsv'} name
+ */
+export function textEventBytes(name) {
+    const at = textEventAt(name, '');
+    const m = loaded();
+    return m.HEAPU8.slice(at, m.HEAPU8.indexOf(0, at));
+}
+
+/** @type {Snapshot | null} */
+let last = null;
+
+/**
+ * What the session shows now: the one text a step of the page reads.
+ * @returns {Snapshot}
+ */
+export function snapshot() {
+    const m = loaded();
+    last = JSON.parse(m.UTF8ToString(m.ccall('gb_snapshot', 'number', [], [])));
+    return /** @type {Snapshot} */ (last);
+}
+
+/** The snapshot read last, for what has not changed since. */
+export function lastSnapshot() {
+    return last ?? snapshot();
 }
 
 /**
@@ -220,11 +275,6 @@ export function labState() {
  * @property {number} height
  * @property {string} font  "sans 20px"…, empty for the parent's
  */
-
-/** @returns {ProjectedControl[]} */
-export function projectorLayout() {
-    return json('gb_projector_layout');
-}
 
 /**
  * What the revelation told: the lamp, its lines, each measured λ beside its line.
@@ -245,47 +295,13 @@ export function projectorLayout() {
  * @property {Revelation | null} revelation
  */
 
-/** @returns {Measurements} */
-export function measurements() {
-    return json('gb_measurements');
-}
-
-/**
- * A command chosen by its row's number: the session's part done.
- * @param {number} row
- * @returns {{task: CommandTask, spoken: string}}
- */
-export function chooseCommand(row) {
-    const m = loaded();
-    return JSON.parse(m.UTF8ToString(m.ccall('gb_command', 'number', ['number'], [row])));
-}
-
-/**
- * Each command's state, by row: offered now, and a switch's state.
- * @returns {{offered: boolean, checked: boolean}[]}
- */
-export function commandStates() {
-    return json('gb_commands');
-}
-
 /**
  * A text of the window in the page's language, through the module's translation table.
  * @param {string} context  the translation context the window's code gives it, e.g. TForm1
  * @param {string} german
  */
 export function windowText(context, german) {
-    const m = loaded();
-    return m.UTF8ToString(m.ccall('gb_translated', 'number', ['string', 'string'], [context, german]));
-}
-
-/**
- * Applies a lesson's preset from the address ("source=white&slits=5") as a user would.
- * @param {string} query
- * @returns {string} the notice of what it could not use, empty when it used everything
- */
-export function applyPreset(query) {
-    const m = loaded();
-    return m.UTF8ToString(m.ccall('gb_apply_preset', 'number', ['string'], [query]));
+    return textEvent('Translate', context + '\n' + german);
 }
 
 /**

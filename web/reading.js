@@ -4,7 +4,7 @@
 // Page Down to the neighbouring principal maximum. The readouts show what the pointer would show
 // there, the area's name becomes the reading and the live region speaks it.
 import {announce} from './accessibility.js';
-import {callText} from './module.js';
+import {event, lastSnapshot} from './module.js';
 import {showPointerReadouts} from './view.js';
 /** @import {Form} from './layout.js' */
 
@@ -33,8 +33,9 @@ function connectArea(form, name, area) {
         if (key < 0 || e.ctrlKey || e.altKey || e.metaKey)
             return;
         e.preventDefault();
-        const spoken = callText('gb_reading_key', area, key, e.shiftKey ? 1 : 0);
+        event('ReadingKey', area, key, e.shiftKey ? 1 : 0);
         showPointerReadouts(form);
+        const {spoken} = lastSnapshot().said;
         node.setAttribute('aria-label', spoken);
         announce(spoken);
     });

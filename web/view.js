@@ -3,9 +3,10 @@
 // bars' positions, the selected source, and the plot and strip pictures.
 import {showAccessibility} from './accessibility.js';
 import {shownNow} from './drag_frames.js';
-import {call, picture, sessionState} from './module.js';
+import {call, picture, snapshot} from './module.js';
 import {showMeasurements} from './measuring.js';
-import {drawLab} from './lab.js';
+import {showLab} from './lab.js';
+import {showDrawings} from './drawing_painter.js';
 /** @import {Form} from './layout.js' */
 
 /** Resolves once the page has painted what it shows now. */
@@ -23,11 +24,15 @@ export function painter(canvas) {
 }
 
 /** @param {Form} form */
-function drawPictures(form) {
+function drawPlot(form) {
     const plot = /** @type {HTMLCanvasElement} */ (form.el.PaintBox1);
-    const strip = /** @type {HTMLCanvasElement} */ (form.el.PaintBox2);
     form.plotImage = picture(call('gb_picture'), plot.width, plot.height);
     painter(plot).putImageData(form.plotImage, 0, 0);
+}
+
+/** @param {Form} form */
+function drawStrip(form) {
+    const strip = /** @type {HTMLCanvasElement} */ (form.el.PaintBox2);
     const stripImage = picture(call('gb_strip'), strip.width, strip.height);
     painter(strip).clearRect(0, 0, strip.width, strip.height);
     painter(strip).putImageData(stripImage, 0, 0);
@@ -68,44 +73,87 @@ function coveredByPanel5(layout) {
         .map(c => c.name);
 }
 
-/** @param {Form} form */
+/**
+ * The generation of each part of the snapshot the page shows, as it drew it last.
+ * @type {Partial<Record<import('./module.js').Part, number>>}
+ */
+const drawn = {};
+
+/**
+ * Shows what the session holds after an event: of the snapshot's parts only those whose
+ * generation moved on since the page drew them.
+ * @param {Form} form
+ */
 export function refresh(form) {
-    const state = sessionState();
+    const state = snapshot();
     shownNow();
+    /** @type {(part: import('./module.js').Part) => boolean} */
+    const changed = part => {
+        if (drawn[part] === state.generations[part])
+            return false;
+        drawn[part] = state.generations[part];
+        return true;
+    };
     const {el, layout} = form;
-    for (const name of layout.changing)
-        setVisible(el[name], state.visible[name]);
-    // What lies under the wavelength cover is hidden with it, as in the window: the projector's
-    // grown readout would otherwise stand out of it.
-    for (const name of coveredByPanel5(layout))
-        setVisible(el[name], !state.visible.Panel5);
-    for (const [name, text] of Object.entries(state.texts)) {
+    if (changed('visible')) {
+        for (const name of layout.changing)
+            setVisible(el[name], state.visible[name]);
+        // What lies under the wavelength cover is hidden with it, as in the window: the
+        // projector's grown readout would otherwise stand out of it.
+        for (const name of coveredByPanel5(layout))
+            setVisible(el[name], !state.visible.Panel5);
+    }
+    const texts = changed('texts');
+    const pointer = changed('pointer');
+    for (const [name, text] of Object.entries({...(texts ? state.texts : {}), ...(pointer ? state.pointer : {})})) {
         if (name in form.edits)
             form.edits[name].value = text;
         else
             el[name].textContent = text;
     }
-    showAccessibility(form, state);
-    form.bars.forEach((bar, i) => bar.show(state.positions[i]));
-    layout.sources.forEach(({button}, i) => {
-        form.choices[button].checked = state.source === i;
-    });
-    form.choices.CheckBox1.checked = state.singleSlit;
-    el.Shape1.style.background = state.swatch;
-    progressDone(form).style.width = (state.progress / 10) + '%';
-    drawPictures(form);
-    showMeasurements(form);
-    drawLab(form);
+    const names = changed('names');
+    const descriptions = changed('descriptions');
+    const controls = changed('controls');
+    if (names || descriptions || pointer || controls)
+        showAccessibility(form, state);
+    if (controls) {
+        const {positions, source, singleSlit, swatch} = state.controls;
+        form.bars.forEach((bar, i) => bar.show(positions[i]));
+        layout.sources.forEach(({button}, i) => {
+            form.choices[button].checked = source === i;
+        });
+        form.choices.CheckBox1.checked = singleSlit;
+        el.Shape1.style.background = swatch;
+    }
+    if (changed('progress'))
+        progressDone(form).style.width = (state.progress / 10) + '%';
+    if (changed('picture'))
+        drawPlot(form);
+    if (changed('strip'))
+        drawStrip(form);
+    const lab = changed('lab');
+    if (changed('measurements') || lab)
+        showMeasurements(form, state);
+    if (lab)
+        showLab(form, state.lab);
+    if (changed('overlay'))
+        showDrawings(form);
 }
 
 /**
- * After a pointer move only the readouts change.
+ * Draws everything again at the next refresh, as after the page's own controls moved.
+ * @param {Form} form
+ */
+export function redrawAll(form) {
+    for (const part of Object.keys(drawn))
+        delete drawn[/** @type {import('./module.js').Part} */ (part)];
+    refresh(form);
+}
+
+/**
+ * After a pointer move: the readouts, and the resolving power that follows the pointer.
  * @param {Form} form
  */
 export function showPointerReadouts(form) {
-    const state = sessionState();
-    for (const name of form.readouts)
-        form.edits[name].value = state.texts[name];
-    for (const name of form.readouts)
-        setVisible(form.el[name], state.visible[name]);
+    refresh(form);
 }

@@ -1,6 +1,7 @@
 // The page's side of the session: one Session in the module, driven by the page's events
-// through a small C interface, and what the page shows handed back as JSON texts and as
-// pictures in the module's memory (R, G, B, 255 a pixel, ready for canvas ImageData).
+// through a small C interface (gb_event, gb_text_event), and what the page shows handed back as
+// one JSON snapshot with a generation per part and as pictures and drawings in the module's
+// memory (R, G, B, 255 a pixel, ready for canvas ImageData).
 #include "pattern/white_pattern.h"
 #include "session/accessible_text.h"
 #include "session/commands.h"
@@ -11,8 +12,10 @@
 #include "session/setting.h"
 #include "session/window_layout.h"
 #include "web/english_texts.h"
+#include "web/generations.h"
 #include "web/json_text.h"
 #include "web/packed_drawings.h"
+#include "web/page_events.h"
 #include "web/page_texts.h"
 
 #include <emscripten/emscripten.h>
@@ -70,6 +73,11 @@ struct Page {
     // The white-light strip's shares as the workers computed them.
     std::array<ScreenColors, MaxStripWorkers> workerColours;
     PackedDrawings overlay; // the last overlay handed out
+    // The snapshot's parts, each with its generation (gb_snapshot).
+    std::map<std::string, Generation> generations;
+    PackedDrawings compared; // the overlay as the snapshot compares it
+    // What the last event that speaks or asks the page for a task said: {task, spoken}.
+    std::string said = "{\"task\":\"\",\"spoken\":\"\"}";
 };
 Page page;
 
@@ -161,6 +169,182 @@ const char* TaskName(ViewTask task) {
                                         "copy-link", "show-keys",    "show-measurements"};
     return Names[static_cast<int>(task)];
 }
+// The controls the projector grows, at their places and fonts while it is on:
+// [{name, x, y, width, height, font}], width and height 0 where sized to the text.
+std::string ProjectorLayout() {
+    JsonArray controls;
+    for (const ControlLayout& c : WindowLayout()) {
+        const std::optional<LayoutRect> r = ProjectorGeometry(c.name, c.parent ? c.parent : "", c.geometry);
+        if (!r)
+            continue;
+        JsonObject o;
+        o.field("name", c.name);
+        o.field("x", r->x);
+        o.field("y", r->y);
+        o.field("width", r->width);
+        o.field("height", r->height);
+        o.field("font", FontText(c.font, true));
+        controls.add(o);
+    }
+    return controls.text();
+}
+
+void Said(const char* task, const std::string& spoken) {
+    JsonObject o;
+    o.field("task", task);
+    o.field("spoken", spoken);
+    page.said = o.text();
+    page.generations["said"].next();
+}
+
+std::string Strings(const std::vector<std::string>& list) {
+    JsonArray a;
+    for (const std::string& text : list)
+        a.add(JsonText(text));
+    return a.text();
+}
+
+// {measuring, headings, cells, summary, lampHidden, revelation (null until revealed)}.
+std::string MeasurementsPart(const Session& s) {
+    const MeasurementTable table = s.measurementTable();
+    JsonArray cells;
+    for (const std::vector<std::string>& row : table.cells)
+        cells.add(Strings(row));
+    JsonObject o;
+    o.field("measuring", s.measuring());
+    o.raw("headings", Strings(table.headings));
+    o.raw("cells", cells.text());
+    o.field("summary", table.summary);
+    o.field("lampHidden", s.lampNameHidden());
+    if (const std::optional<Revelation> r = s.revelation()) {
+        JsonObject told;
+        told.field("announcement", r->announcement);
+        told.raw("lines", Strings(r->lines));
+        told.raw("measured", Strings(r->measuredBesideLines));
+        o.raw("revelation", told.text());
+    } else {
+        o.raw("revelation", "null");
+    }
+    return o.text();
+}
+
+// What of the teaching aids is on, and each command's state in the table's order:
+// {orders, pinned, secondWavelength (nm, 0 for none), resolving, projector, commands:
+// [{offered, checked}]}.
+std::string LabPart(const Session& s) {
+    JsonArray states;
+    for (const CommandRow& row : Commands()) {
+        const CommandState state = s.commandState(row.command);
+        JsonObject o;
+        o.field("offered", state.offered);
+        o.field("checked", state.checked);
+        states.add(o);
+    }
+    JsonObject o;
+    o.field("orders", s.ordersShown());
+    o.field("pinned", s.curvesPinned());
+    o.field("secondWavelength", s.secondWavelengthNm().value_or(0));
+    o.field("resolving", s.resolvingShown());
+    o.field("projector", s.projectorShown());
+    o.raw("commands", states.text());
+    return o.text();
+}
+
+std::string_view Bytes(const std::uint8_t* bits, std::size_t size) {
+    return {reinterpret_cast<const char*>(bits), size};
+}
+
+int PartOf(JsonObject& snapshot, JsonObject& generations, const char* part, const std::string& text) {
+    snapshot.raw(part, text);
+    const int generation = page.generations[part].of(text);
+    generations.field(part, generation);
+    return generation;
+}
+
+int Numbered(Session& s, PageEvent kind, int a, int b, int c) {
+    switch (kind) {
+    case PageEvent::Activate:
+        s.FormActivate();
+        break;
+    case PageEvent::PositionChanged:
+        s.positionChanged(ParameterOf(a), b);
+        break;
+    case PageEvent::ScrollEnded:
+        s.scrollEnded(ParameterOf(a));
+        break;
+    case PageEvent::SourceSelected:
+        s.sourceSelected(static_cast<LightSource>(a));
+        break;
+    case PageEvent::SingleSlit:
+        s.singleSlitToggled(a != 0);
+        break;
+    case PageEvent::Button:
+        if (a == 1)
+            s.Button1Click();
+        else if (a == 2)
+            s.Button2Click();
+        else if (a == 4)
+            s.Button4Click();
+        else if (a == 5)
+            s.Button5Click();
+        break;
+    case PageEvent::PlotMove:
+        s.Image1MouseMove(a, b);
+        break;
+    case PageEvent::StripMove:
+        s.PaintBox2MouseMove(a);
+        break;
+    case PageEvent::FormMove:
+        s.FormMouseMove();
+        break;
+    case PageEvent::ReadingKey:
+        Said("", s.readingKey(static_cast<ReadingArea>(a), static_cast<ReadingKey>(b), c != 0));
+        break;
+    case PageEvent::Command: {
+        const std::span<const CommandRow> rows = Commands();
+        if (a < 0 || a >= static_cast<int>(rows.size()))
+            return 0;
+        const CommandOutcome outcome = s.commandChosen(rows[a].command);
+        Said(TaskName(outcome.task), outcome.spoken);
+        break;
+    }
+    case PageEvent::MeasureAt: {
+        const std::string spoken = s.measureAt(a < 0 ? s.readingColumn() : a);
+        if (spoken.empty())
+            return 0;
+        Said("", spoken);
+        return 1;
+    }
+    case PageEvent::MeasurementDeleted:
+        s.measurementDeleted(a);
+        break;
+    case PageEvent::MeasurementsCleared:
+        s.measurementsCleared();
+        break;
+    case PageEvent::SecondWavelength:
+        return s.secondWavelengthChanged(a ? std::optional<int>(a) : std::nullopt) ? 1 : 0;
+    case PageEvent::ComputeWhiteElsewhere:
+        s.computeWhiteElsewhere(a != 0);
+        break;
+    case PageEvent::WhiteComputed: {
+        std::vector<const ScreenColors*> parts;
+        for (int k = 0; k < a && k < MaxStripWorkers; ++k)
+            parts.push_back(&page.workerColours.at(k));
+        ScreenColors whole;
+        MergeStripShares(parts, whole);
+        s.whitePatternComputed(whole);
+        // The computation ran to its last sample angle, if elsewhere.
+        page.progress.position_ = 1000;
+        break;
+    }
+    case PageEvent::ComputeWhiteHere:
+        s.whitePatternComputed(WhiteStripShare(s.positions(), {}, [](int) {}));
+        break;
+    default:
+        return 0;
+    }
+    return 1;
+}
 } // namespace
 
 extern "C" {
@@ -208,7 +392,7 @@ EMSCRIPTEN_KEEPALIVE const char* gb_layout() {
     JsonArray tabs;
     for (const char* name : TabOrder())
         tabs.add(JsonText(name));
-    // The roles, in the order of the numbers the gb_* calls take.
+    // The roles, in the order of the numbers the events take.
     JsonArray parameters;
     for (const ParameterRole& role : Parameters) {
         JsonObject o;
@@ -234,7 +418,7 @@ EMSCRIPTEN_KEEPALIVE const char* gb_layout() {
     JsonArray changing;
     for (const ChangingRole& c : ChangingControls)
         changing.add(JsonText(c.name));
-    // The plot's menu and the keys, in the order of the numbers gb_command takes.
+    // The plot's menu and the keys, in the order of the numbers the command event takes.
     JsonArray commands;
     for (const CommandRow& row : Commands()) {
         JsonObject o;
@@ -255,6 +439,12 @@ EMSCRIPTEN_KEEPALIVE const char* gb_layout() {
     layout.raw("sources", sources.text());
     layout.raw("changing", changing.text());
     layout.raw("commands", commands.text());
+    JsonObject events;
+    for (const PageEventName& e : PageEvents)
+        events.field(e.name, static_cast<int>(e.kind));
+    layout.raw("events", events.text());
+    layout.raw("projector", ProjectorLayout());
+    layout.field("maxStripWorkers", MaxStripWorkers);
     layout.field("exportWidth", ExportWidth);
     layout.field("exportHeight", ExportHeight);
     layout.field("exportPlotTop", ExportPlotTop);
@@ -262,13 +452,20 @@ EMSCRIPTEN_KEEPALIVE const char* gb_layout() {
     return Handed(layout.text());
 }
 
-// What the controls show after an event.
-EMSCRIPTEN_KEEPALIVE const char* gb_state() {
+// What the controls, pictures and panels show after an event, one part each with its
+// generation, which moves on whenever the part changed since it was handed out last:
+// {generations: {part: n}, whitePending, said, texts, pointer, visible, names, descriptions,
+// controls, progress, lab, measurements}; the parts picture, strip and overlay are read from the
+// module's memory (gb_picture, gb_strip, gb_overlay) when their generation moved on.
+EMSCRIPTEN_KEEPALIVE const char* gb_snapshot() {
     const Session& s = *page.session;
+    JsonObject snapshot;
+    JsonObject generations;
     const Visibility& v = s.visibility();
     JsonObject visible;
     for (const ChangingRole& c : ChangingControls)
         visible.field(c.name, v[c.control]);
+    PartOf(snapshot, generations, "visible", visible.text());
     const Readouts& r = s.readouts();
     JsonObject texts;
     JsonObject names;
@@ -278,102 +475,99 @@ EMSCRIPTEN_KEEPALIVE const char* gb_state() {
         if (f.accessibleName)
             names.field(f.control, r.generation > 0 ? *f.accessibleName : EmptySummaryName(Translator()));
     }
-    texts.field("Edit5", s.angleReadout());
-    texts.field("Edit6", s.intensityReadout());
+    PartOf(snapshot, generations, "texts", texts.text());
+    PartOf(snapshot, generations, "names", names.text());
+    JsonObject pointer;
+    pointer.field("Edit5", s.angleReadout());
+    pointer.field("Edit6", s.intensityReadout());
+    PartOf(snapshot, generations, "pointer", pointer.text());
     const AccessibleDescriptions d = s.accessibleDescriptions();
     JsonObject descriptions;
     for (const ParameterRole& role : Parameters)
         descriptions.field(role.bar, d.scrollBars[static_cast<std::size_t>(role.parameter)]);
     descriptions.field("Image1", d.plot);
     descriptions.field("PaintBox2", d.strip);
+    PartOf(snapshot, generations, "descriptions", descriptions.text());
     JsonArray positions;
     for (Parameter p : AllParameters)
         positions.add(std::to_string(s.position(p)));
     const Rgb8 swatch = s.swatchColor();
-    JsonObject state;
-    state.raw("visible", visible.text());
-    state.raw("texts", texts.text());
-    state.raw("names", names.text());
-    state.raw("descriptions", descriptions.text());
-    state.raw("positions", positions.text());
+    JsonObject controls;
+    controls.raw("positions", positions.text());
     // The unknown lamp checks no button: -1 names none of them.
-    state.field("source", s.lampNameHidden() ? -1 : static_cast<int>(s.selectedSource()));
-    state.field("singleSlit", s.singleSlitTicked());
-    state.field("swatch", CssColour(swatch.r, swatch.g, swatch.b));
-    state.field("progress", page.progress.position_);
-    return Handed(state.text());
+    controls.field("source", s.lampNameHidden() ? -1 : static_cast<int>(s.selectedSource()));
+    controls.field("singleSlit", s.singleSlitTicked());
+    controls.field("swatch", CssColour(swatch.r, swatch.g, swatch.b));
+    PartOf(snapshot, generations, "controls", controls.text());
+    PartOf(snapshot, generations, "progress", std::to_string(page.progress.position_));
+    PartOf(snapshot, generations, "lab", LabPart(s));
+    PartOf(snapshot, generations, "measurements", MeasurementsPart(s));
+    snapshot.raw("said", page.said);
+    generations.field("said", page.generations["said"].count());
+    const PlotPicture& plot = s.picture();
+    generations.field("picture", page.generations["picture"].of(Bytes(plot.bits(), plot.sizeInBytes())));
+    const auto& strip = s.stripPicture().rgba;
+    generations.field("strip", page.generations["strip"].of(Bytes(strip.data(), strip.size())));
+    PackOverlay(page.compared, s.overlay());
+    const std::string drawn =
+        std::string(Bytes(reinterpret_cast<const std::uint8_t*>(page.compared.numbers.data()),
+                          page.compared.numbers.size() * sizeof(double))) +
+        page.compared.texts;
+    generations.field("overlay", page.generations["overlay"].of(drawn));
+    snapshot.field("whitePending", s.whitePatternPending());
+    snapshot.raw("generations", generations.text());
+    return Handed(snapshot.text());
 }
 
-EMSCRIPTEN_KEEPALIVE void gb_activate() {
-    page.session->FormActivate();
+// An event of the page, by its kind's number (gb_layout().events, page_events.h) and up to three
+// numbers; what the session then shows is in the next snapshot. Returns 1, or what the kind says.
+EMSCRIPTEN_KEEPALIVE int gb_event(int kind, int a, int b, int c) {
+    return Numbered(*page.session, static_cast<PageEvent>(kind), a, b, c);
 }
-EMSCRIPTEN_KEEPALIVE void gb_position_changed(int parameter, int position) {
-    page.session->positionChanged(ParameterOf(parameter), position);
-}
-EMSCRIPTEN_KEEPALIVE void gb_scroll_ended(int parameter) {
-    page.session->scrollEnded(ParameterOf(parameter));
-}
-EMSCRIPTEN_KEEPALIVE void gb_source_selected(int source) {
-    page.session->sourceSelected(static_cast<LightSource>(source));
-}
-EMSCRIPTEN_KEEPALIVE void gb_single_slit(int ticked) {
-    page.session->singleSlitToggled(ticked != 0);
-}
-// "Spektrum berechnen", "neu zeichnen", "Info", "Zurück".
-EMSCRIPTEN_KEEPALIVE void gb_button(int number) {
-    Session& s = *page.session;
-    switch (number) {
-    case 1:
-        return s.Button1Click();
-    case 2:
-        return s.Button2Click();
-    case 4:
-        return s.Button4Click();
-    case 5:
-        return s.Button5Click();
+
+// An event that carries a text, or a question answered by one (page_events.h); valid until the
+// next call that hands out a text.
+EMSCRIPTEN_KEEPALIVE const char* gb_text_event(int kind, const char* text) {
+    switch (static_cast<PageEvent>(kind)) {
+    case PageEvent::ApplyPreset: {
+        // A lesson's start setting from the page's address ("source=white&slits=5"), applied as a
+        // user would: each given bar set and released in the order of the bars, then the source,
+        // the tick and the comparing tools. Gives the notice of what could not be used.
+        const AddressSetting given = SettingFromQuery(text);
+        page.session->applySetting(given.setting);
+        if (given.refused.empty())
+            return Handed("");
+        std::string list;
+        for (const std::string& r : given.refused)
+            list += (list.empty() ? "" : "; ") + r;
+        return Handed(WithValue(Translated(Translator(), "WebPage", PresetRefusedText), list));
+    }
+    case PageEvent::SettingQuery:
+        // Every field of the setting shown, for a link that hands it out.
+        return Handed(QueryOfSetting(page.session->setting()));
+    case PageEvent::DataCsv:
+        // The file of Command::SaveData, UTF-8.
+        return Handed(page.session->dataCsv());
+    case PageEvent::Translate: {
+        // For the page's own controls that do what a window's control does.
+        const std::string given = text;
+        const std::size_t cut = given.find('\n');
+        if (cut == std::string::npos)
+            return Handed(given);
+        return Handed(Translated(Translator(), given.substr(0, cut).c_str(), given.substr(cut + 1).c_str()));
+    }
+    default:
+        return Handed("");
     }
 }
-EMSCRIPTEN_KEEPALIVE void gb_plot_move(int x, int y) {
-    page.session->Image1MouseMove(x, y);
-}
-EMSCRIPTEN_KEEPALIVE void gb_strip_move(int x) {
-    page.session->PaintBox2MouseMove(x);
-}
-EMSCRIPTEN_KEEPALIVE void gb_form_move() {
-    page.session->FormMouseMove();
-}
 
-// The white-light strip on the workers' threads (strip_worker.js): the page's session leaves
-// every handler that computes it waiting (gb_white_pending) until gb_white_colours_computed
+// The white-light strip on the workers' threads (strip_worker.js): the session leaves every
+// handler that computes it waiting (the snapshot's whitePending) until the event WhiteComputed
 // hands in what the workers' module (white_strip.cpp) computed for the same bar positions, each
 // worker its share of the samples: R, G, B as 32-bit integers per column, ScreenColorCount
-// columns, written by the page into gb_white_colours_buffer(share).
-EMSCRIPTEN_KEEPALIVE void gb_compute_white_elsewhere(int elsewhere) {
-    page.session->computeWhiteElsewhere(elsewhere != 0);
-}
-EMSCRIPTEN_KEEPALIVE int gb_white_pending() {
-    return page.session->whitePatternPending() ? 1 : 0;
-}
-EMSCRIPTEN_KEEPALIVE int gb_max_strip_workers() {
-    return MaxStripWorkers;
-}
+// columns, written by the page here, share by share.
 EMSCRIPTEN_KEEPALIVE TScreenColor* gb_white_colours_buffer(int share) {
     return page.workerColours.at(share).data();
-}
-EMSCRIPTEN_KEEPALIVE void gb_white_colours_computed(int shares) {
-    std::vector<const ScreenColors*> parts;
-    for (int k = 0; k < shares; ++k)
-        parts.push_back(&page.workerColours.at(k));
-    ScreenColors whole;
-    MergeStripShares(parts, whole);
-    page.session->whitePatternComputed(whole);
-    // The computation ran to its last sample angle, if elsewhere.
-    page.progress.position_ = 1000;
-}
-// Without a worker the waiting strip is computed here, on the page's thread, as a worker would.
-EMSCRIPTEN_KEEPALIVE void gb_compute_white_here() {
-    Session& s = *page.session;
-    s.whitePatternComputed(WhiteStripShare(s.positions(), {}, [](int) {}));
 }
 
 // The plot picture, PlotWidth × PlotHeight, R, G, B, 255.
@@ -386,150 +580,11 @@ EMSCRIPTEN_KEEPALIVE const std::uint8_t* gb_strip() {
     return page.session->stripPicture().rgba.data();
 }
 
-// A key on the focused plot (area 0) or strip (area 1), in the order of ReadingKey: Left,
-// Right, Home, End, Page Up, Page Down; wide with Shift. Returns the text to speak.
-EMSCRIPTEN_KEEPALIVE const char* gb_reading_key(int area, int key, int wide) {
-    return Handed(
-        page.session->readingKey(static_cast<ReadingArea>(area), static_cast<ReadingKey>(key), wide != 0));
-}
-
-// A command of the plot's menu or its key by its row (gb_layout().commands): the session's
-// part done; returns {task, spoken}, what the page carries out and announces.
-EMSCRIPTEN_KEEPALIVE const char* gb_command(int row) {
-    const std::span<const CommandRow> rows = Commands();
-    if (row < 0 || row >= static_cast<int>(rows.size()))
-        return Handed("{}");
-    const CommandOutcome outcome = page.session->commandChosen(rows[row].command);
-    JsonObject o;
-    o.field("task", TaskName(outcome.task));
-    o.field("spoken", outcome.spoken);
-    return Handed(o.text());
-}
-// Each row's state, in the table's order: [{offered, checked}].
-EMSCRIPTEN_KEEPALIVE const char* gb_commands() {
-    JsonArray states;
-    for (const CommandRow& row : Commands()) {
-        const CommandState state = page.session->commandState(row.command);
-        JsonObject o;
-        o.field("offered", state.offered);
-        o.field("checked", state.checked);
-        states.add(o);
-    }
-    return Handed(states.text());
-}
-
-// A click or tap at plot column x while measuring, or Enter at the reading position (x < 0);
-// returns the text to speak, empty if nothing was measured.
-EMSCRIPTEN_KEEPALIVE const char* gb_measure_at(int x) {
-    return Handed(page.session->measureAt(x < 0 ? page.session->readingColumn() : x));
-}
-EMSCRIPTEN_KEEPALIVE void gb_measurement_deleted(int row) {
-    page.session->measurementDeleted(row);
-}
-EMSCRIPTEN_KEEPALIVE void gb_measurements_cleared() {
-    page.session->measurementsCleared();
-}
-// {measuring, headings, cells, summary, lampHidden, revelation (null until revealed)}.
-EMSCRIPTEN_KEEPALIVE const char* gb_measurements() {
-    const Session& s = *page.session;
-    const MeasurementTable table = s.measurementTable();
-    const auto strings = [](const std::vector<std::string>& list) {
-        JsonArray a;
-        for (const std::string& text : list)
-            a.add(JsonText(text));
-        return a.text();
-    };
-    JsonArray cells;
-    for (const std::vector<std::string>& row : table.cells)
-        cells.add(strings(row));
-    JsonObject o;
-    o.field("measuring", s.measuring());
-    o.raw("headings", strings(table.headings));
-    o.raw("cells", cells.text());
-    o.field("summary", table.summary);
-    o.field("lampHidden", s.lampNameHidden());
-    if (const std::optional<Revelation> r = s.revelation()) {
-        JsonObject told;
-        told.field("announcement", r->announcement);
-        told.raw("lines", strings(r->lines));
-        told.raw("measured", strings(r->measuredBesideLines));
-        o.raw("revelation", told.text());
-    } else {
-        o.raw("revelation", "null");
-    }
-    return Handed(o.text());
-}
-// The second wavelength as the measurement panel's field sets it, in nm, 0 to remove it; returns 0 for a
-// value refused.
-EMSCRIPTEN_KEEPALIVE int gb_second_wavelength(int nanometres) {
-    return page.session->secondWavelengthChanged(nanometres ? std::optional<int>(nanometres) : std::nullopt)
-               ? 1
-               : 0;
-}
-// The controls the projector grows, at their places and fonts while it is on:
-// [{name, x, y, width, height, font}], width and height 0 where sized to the text.
-EMSCRIPTEN_KEEPALIVE const char* gb_projector_layout() {
-    JsonArray controls;
-    for (const ControlLayout& c : WindowLayout()) {
-        const std::optional<LayoutRect> r = ProjectorGeometry(c.name, c.parent ? c.parent : "", c.geometry);
-        if (!r)
-            continue;
-        JsonObject o;
-        o.field("name", c.name);
-        o.field("x", r->x);
-        o.field("y", r->y);
-        o.field("width", r->width);
-        o.field("height", r->height);
-        o.field("font", FontText(c.font, true));
-        controls.add(o);
-    }
-    return Handed(controls.text());
-}
 // What the session draws over the plot and the strip, bottom to top (packed_drawings.h): the
 // order marks, the measured maxima, the curves, the resolving power at the pointer, the
 // projector's axis numbers and strip border. Valid until the next call.
 EMSCRIPTEN_KEEPALIVE const std::uint32_t* gb_overlay() {
     PackOverlay(page.overlay, page.session->overlay());
     return page.overlay.header;
-}
-// What of it is on: {orders, pinned, secondWavelength (nm, 0 for none), resolving, projector}.
-EMSCRIPTEN_KEEPALIVE const char* gb_lab_state() {
-    const Session& s = *page.session;
-    JsonObject o;
-    o.field("orders", s.ordersShown());
-    o.field("pinned", s.curvesPinned());
-    o.field("secondWavelength", s.secondWavelengthNm().value_or(0));
-    o.field("resolving", s.resolvingShown());
-    o.field("projector", s.projectorShown());
-    return Handed(o.text());
-}
-// The CSV of Command::SaveData: the file's text, UTF-8.
-EMSCRIPTEN_KEEPALIVE const char* gb_data_csv() {
-    return Handed(page.session->dataCsv());
-}
-
-// A text of the window (context and German source as the window's code gives them) in the
-// page's language, for the page's own controls that do what a window's control does.
-EMSCRIPTEN_KEEPALIVE const char* gb_translated(const char* context, const char* german) {
-    return Handed(Translated(Translator(), context, german));
-}
-
-// The page's address query of the setting shown, every field of it, for a link that hands it out.
-EMSCRIPTEN_KEEPALIVE const char* gb_setting_query() {
-    return Handed(QueryOfSetting(page.session->setting()));
-}
-
-// A lesson's start setting from the page's address ("source=white&slits=5"), applied as a user
-// would: each given bar set and released in the order of the bars, then the source, the tick
-// and the comparing tools. Returns the notice of what could not be used, empty when everything was.
-EMSCRIPTEN_KEEPALIVE const char* gb_apply_preset(const char* query) {
-    const AddressSetting given = SettingFromQuery(query);
-    page.session->applySetting(given.setting);
-    if (given.refused.empty())
-        return Handed("");
-    std::string list;
-    for (const std::string& r : given.refused)
-        list += (list.empty() ? "" : "; ") + r;
-    return Handed(WithValue(Translated(Translator(), "WebPage", PresetRefusedText), list));
 }
 }

@@ -96,7 +96,7 @@ describe('the second wavelength', () => {
         await page.click(field);
         await page.keyboard.type('579');
         await page.keyboard.press('Enter');
-        const lab = () => page.evaluate(async () => (await import('./module.js')).labState());
+        const lab = () => page.evaluate(async () => (await import('./module.js')).snapshot().lab);
         assert.equal((await lab()).secondWavelength, 579);
         await page.click(field, {clickCount: 3});
         await page.keyboard.type('900');

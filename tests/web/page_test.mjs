@@ -646,7 +646,7 @@ describe('what the page offers beyond the window\'s classic controls', {skip: ch
             await page.keyboard.press('s');
             await page.keyboard.up('Control');
             const file = await downloaded(folder);
-            const setting = await page.evaluate(async () => (await import('./module.js')).callText('gb_setting_query'));
+            const setting = await page.evaluate(async () => (await import('./module.js')).textEvent('SettingQuery'));
             assert.equal(file.slice(folder.length + 1), `gitter_${setting.replaceAll('&', '_')}.png`);
             assert.match(setting, new RegExp(`source=${label}`));
             const marks = await orderMarksOf(page);
@@ -755,11 +755,18 @@ describe('what the page offers beyond the window\'s classic controls', {skip: ch
     }
 
     it('says at the pointer whether the yellow mercury pair is resolved: at N = 100 in the 3rd order, not the 2nd', async () => {
-        // The texts drawn on the comparing layer, as the pointer brings them.
+        // The texts the comparing layer shows, as the pointer brings them: what was drawn on it
+        // since it was last cleared (it is drawn again only when its drawings change).
         const page = await openPage(shared.browser, shared.home.url + '?source=mercury&slits=100', {
             beforeLoad: () => {
                 const fill = CanvasRenderingContext2D.prototype.fillText;
+                const clear = CanvasRenderingContext2D.prototype.clearRect;
                 window.labTexts = [];
+                CanvasRenderingContext2D.prototype.clearRect = function(...area) {
+                    if (this.canvas.id === 'PlotDrawings')
+                        window.labTexts = [];
+                    return clear.apply(this, area);
+                };
                 CanvasRenderingContext2D.prototype.fillText = function(text, ...rest) {
                     if (this.canvas.id === 'PlotDrawings')
                         window.labTexts.push(text);
@@ -770,7 +777,6 @@ describe('what the page offers beyond the window\'s classic controls', {skip: ch
         const column = k => peakColumn(7, 578.015, k);
         const plot = await box(page, '#Image1');
         const textAt = async x => {
-            await page.evaluate(() => { window.labTexts = []; });
             await page.mouse.move(plot.x + x + 0.5, plot.y + 200);
             return page.evaluate(() => window.labTexts.at(-1) ?? '');
         };
@@ -917,7 +923,7 @@ describe('what the page offers beyond the window\'s classic controls', {skip: ch
             for (const tool of ['orders=1', 'projector=1', 'wavelength2='])
                 assert.equal(link.includes(tool), language === 'de-DE', link);
             const state = p => p.evaluate(async () => ({
-                lab: (await import('./module.js')).labState(),
+                lab: (await import('./module.js')).snapshot().lab,
                 bars: ['ScrollBar1', 'ScrollBar2', 'ScrollBar3', 'ScrollBar4'].map(
                     id => document.getElementById(id).getAttribute('aria-valuenow')),
                 sources: [...document.querySelectorAll('input[name=source]')].map(input => input.checked),
