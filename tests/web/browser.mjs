@@ -75,3 +75,17 @@ export async function openPage(browser, url,
     await pageReady(page, {orFailure});
     return page;
 }
+
+// The text the page last put on the clipboard, once it is there (the page writes it after an
+// encoding that may take a while); '' if nothing came within five seconds.
+export function readClipboardText(page) {
+    return page.evaluate(async () => {
+        for (let i = 0; i < 50; ++i) {
+            const text = await navigator.clipboard.readText();
+            if (text)
+                return text;
+            await new Promise(r => setTimeout(r, 100));
+        }
+        return '';
+    });
+}

@@ -17,7 +17,7 @@ import {readFileSync, readdirSync, mkdtempSync, cpSync, writeFileSync, rmSync} f
 import {tmpdir} from 'node:os';
 import {join} from 'node:path';
 import {describe, it} from 'node:test';
-import {openPage, useBrowser} from './browser.mjs';
+import {openPage, readClipboardText, useBrowser} from './browser.mjs';
 import {peakColumn} from './plot_columns.mjs';
 import {serve} from './site_server.mjs';
 
@@ -907,15 +907,7 @@ describe('what the page offers beyond the window\'s classic controls', {skip: ch
             }
             await menuEntries(page);
             await choose(page, language === 'de-DE' ? 'Link kopieren' : 'Copy link');
-            const link = await page.evaluate(async () => {
-                for (let i = 0; i < 50; ++i) {
-                    const text = await navigator.clipboard.readText();
-                    if (text)
-                        return text;
-                    await new Promise(r => setTimeout(r, 100));
-                }
-                return '';
-            });
+            const link = await readClipboardText(page);
             assert.ok(link.startsWith(shared.home.url + '?'), link);
             assert.match(link, new RegExp(`source=${source}`));
             assert.equal(link.includes('single-slit=1'), source === 'mono', link);

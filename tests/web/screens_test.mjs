@@ -5,7 +5,7 @@
 //   node --test screens_test.mjs   with SITE (the built page) set
 import assert from 'node:assert/strict';
 import {describe, it} from 'node:test';
-import {Desk, openPage, useBrowser} from './browser.mjs';
+import {Desk, openPage, readClipboardText, useBrowser} from './browser.mjs';
 import {peakColumn} from './plot_columns.mjs';
 
 // The panels with the margin they keep at the top left repeated at the bottom right
@@ -434,15 +434,7 @@ describe('the practical by touch alone', () => {
         await command('Pin');
         assert.equal((await state('Pin')).checked, true);
         await command('CopyLink');
-        const link = await page.evaluate(async () => {
-            for (let i = 0; i < 50; ++i) {
-                const text = await navigator.clipboard.readText();
-                if (text)
-                    return text;
-                await new Promise(r => setTimeout(r, 100));
-            }
-            return '';
-        });
+        const link = await readClipboardText(page);
         assert.ok(link.startsWith(shared.home.url + '?'), link);
         assert.equal(await page.evaluate(() => window.keysSeen), 0, 'no key event');
         await permissions.detach();
