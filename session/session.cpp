@@ -79,8 +79,8 @@ void Session::scrollEnded(Parameter p) {
 
 void Session::sourceSelected(LightSource source) {
     // A source the user picks by its button is a known one.
-    const bool wasHidden = lampNameHidden();
-    unknownLamp_.reset();
+    const bool wasHidden = lab_.unknownLamp.nameHidden();
+    lab_.unknownLamp.lamp_.reset();
     if (source == source_) {
         if (wasHidden)
             RenameLamp();
@@ -112,7 +112,7 @@ void Session::applySetting(const Setting& setting) {
     if (setting.orders)
         ordersShown_ = true;
     if (setting.projector)
-        projector_ = true;
+        lab_.projector.on_ = true;
 }
 
 Setting Session::setting() const {
@@ -120,16 +120,16 @@ Setting Session::setting() const {
     for (Parameter p : AllParameters)
         s.positions[static_cast<std::size_t>(p)] = position(p);
     // The unknown lamp is handed on by its seed, never by the lamp it chose.
-    if (unknownLamp_) {
+    if (lab_.unknownLamp.lamp_) {
         s.unknownLamp = true;
-        s.seed = unknownLamp_->seed;
+        s.seed = lab_.unknownLamp.lamp_->seed;
     } else {
         s.source = source_;
     }
     s.singleSlit = singleSlit_;
-    s.secondWavelength = secondWavelength_;
+    s.secondWavelength = lab_.comparing.secondWavelength_;
     s.orders = ordersShown_;
-    s.projector = projector_;
+    s.projector = lab_.projector.on_;
     return s;
 }
 
@@ -443,8 +443,8 @@ void Session::PresentPlot() {
 
 void Session::PaintStrip() {
     painted_ = Colors;
-    if (secondLine_)
-        painted_ = BothLines(Colors, secondLine_->colours);
+    if (lab_.comparing.secondLine_)
+        painted_ = BothLines(Colors, lab_.comparing.secondLine_->colours);
     SetStripPainted(true);
     observer_->stripChanged();
 }
@@ -468,7 +468,7 @@ StripState Session::stripState() const {
 }
 
 AccessibleDescriptions Session::accessibleDescriptions() const {
-    const ShownSetting setting{source_, positions_, singleSlit_, lampNameHidden()};
+    const ShownSetting setting{source_, positions_, singleSlit_, lab_.unknownLamp.nameHidden()};
     return {ScrollBarValueTexts(positions_, separator_, translate),
             PlotDescription(setting, activated_, separator_, translate),
             StripDescription(stripState(), setting, separator_, translate)};
@@ -486,41 +486,41 @@ std::vector<std::string> Session::infoPageLines() const {
 
 std::string Session::dataCsv() const {
     return CurvesCsv(drawnCurves_, ShownSetting{source_, positions_, singleSlit_}, separator_, translate) +
-           MeasurementsCsv(measurements_, separator_, translate);
+           MeasurementsCsv(lab_.measuring.log_, separator_, translate);
 }
 
 Overlay Session::overlay() const {
     OverlayInput in;
     if (ordersShown_)
         in.orders = orderMarks();
-    if (measuring_)
-        in.measured = MeasurementMarkDrawings(measurements_, positions_, source_, Lines);
-    in.curves = ReferenceCurveDrawings(pinned_);
-    if (projector_)
+    if (lab_.measuring.on_)
+        in.measured = MeasurementMarkDrawings(lab_.measuring.log_, positions_, source_, Lines);
+    in.curves = ReferenceCurveDrawings(lab_.comparing.pinned_);
+    if (lab_.projector.on_)
         for (CurvePolyline& c : ProjectorCurveDrawings(drawnCurves_))
             in.curves.push_back(std::move(c));
-    if (secondLine_)
-        in.curves.push_back(
-            PolylineOf(secondLine_->curve, SecondWavelengthColour, projector_ ? ProjectorCurveWidth : 1));
-    if (resolvingShown() && pointerColumn_)
-        in.resolving = resolvingPowerText(*pointerColumn_);
-    in.projector = projector_;
+    if (lab_.comparing.secondLine_)
+        in.curves.push_back(PolylineOf(lab_.comparing.secondLine_->curve, SecondWavelengthColour,
+                                       lab_.projector.on_ ? ProjectorCurveWidth : 1));
+    if (lab_.comparing.resolvingShown() && pointerColumn_)
+        in.resolving = lab_.comparing.resolvingPowerText(*pointerColumn_);
+    in.projector = lab_.projector.on_;
     return OverlayOf(in);
 }
 
 // λ₂ belongs to monochromatic light; the other sources draw their own lines.
 void Session::FollowSecondWavelength() {
-    if (secondWavelength_ && source_ == LightSource::Monochromatic)
-        secondLine_ = SecondLineFor(positions_, *secondWavelength_);
+    if (lab_.comparing.secondWavelength_ && source_ == LightSource::Monochromatic)
+        lab_.comparing.secondLine_ = SecondLineFor(positions_, *lab_.comparing.secondWavelength_);
     else
-        secondLine_.reset();
+        lab_.comparing.secondLine_.reset();
 }
 
 bool Session::secondWavelengthChanged(std::optional<int> nanometres) {
     const ParameterRole& role = RoleOf(Parameter::Wavelength);
     if (nanometres && (*nanometres < role.scale.minimum || *nanometres > role.scale.maximum))
         return false;
-    secondWavelength_ = nanometres;
+    lab_.comparing.secondWavelength_ = nanometres;
     if (!activated_)
         return true;
     FollowSecondWavelength();
@@ -530,34 +530,29 @@ bool Session::secondWavelengthChanged(std::optional<int> nanometres) {
     return true;
 }
 
-std::optional<ResolvingPower> Session::resolvingPowerAt(int column) const {
-    std::optional<Extended> second;
-    if (secondWavelength_)
-        second = *secondWavelength_ * 1e-9_ext;
-    return ResolvingPowerAt(positions_, source_, Lines, second, column);
-}
+// --- the lab ---
 
-std::string Session::resolvingPowerText(int column) const {
-    const std::optional<ResolvingPower> r = resolvingPowerAt(column);
-    return r ? ResolvingPowerText(*r, separator_, translate) : std::string();
+void Session::measurementsDeleted(std::optional<int> row) {
+    if (row)
+        lab_.measuring.log_.erase(*row);
+    else
+        lab_.measuring.log_.clear();
 }
-
-// --- the grating lab ---
 
 std::string Session::measureAt(int x) {
-    if (!measuring_ || !activated_)
+    if (!lab_.measuring.on_ || !activated_)
         return {};
     const std::optional<SnappedMaximum> maximum = SnapToMaximum(positions_, source_, Lines, x);
     if (!maximum)
         return {};
-    measurements_.record(*maximum, positions_.gratingConstant);
+    lab_.measuring.log_.record(*maximum, positions_.gratingConstant);
     readingColumn_ = maximum->column;
     return SnappedText(*maximum, positions_.gratingConstant, separator_, translate);
 }
 
 void Session::unknownLampChosen(std::uint64_t seed) {
     const int lamp = LampOfSeed(seed);
-    unknownLamp_ = UnknownLamp{seed, lamp, false};
+    lab_.unknownLamp.lamp_ = UnknownLamp{seed, lamp, false};
     if (source_ != LampSource(lamp)) {
         source_ = LampSource(lamp);
         SourceButtonClick(RoleOf(source_));
@@ -567,16 +562,10 @@ void Session::unknownLampChosen(std::uint64_t seed) {
 }
 
 void Session::unknownLampRevealed() {
-    if (!lampNameHidden())
+    if (!lab_.unknownLamp.nameHidden())
         return;
-    unknownLamp_->revealed = true;
+    lab_.unknownLamp.lamp_->revealed = true;
     RenameLamp();
-}
-
-std::optional<Revelation> Session::revelation() const {
-    if (!unknownLamp_ || !unknownLamp_->revealed)
-        return std::nullopt;
-    return RevealLamp(unknownLamp_->lamp, Lines, measurements_.rows(), separator_, translate);
 }
 
 // The lamp shown stays; only whether its name is hidden changed, so the readouts are written
@@ -590,7 +579,7 @@ void Session::RenameLamp() {
 
 // The summary box of the hidden lamp reads "λ : ?", and so do its accessible names.
 void Session::HideLampName() {
-    if (!lampNameHidden())
+    if (!lab_.unknownLamp.nameHidden())
         return;
     HiddenLampTexts hidden = HiddenLampReadouts(translate);
     readouts_.Label11 = std::move(hidden.afterLambda);

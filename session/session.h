@@ -14,16 +14,12 @@
 #include "session/commands.h"
 #include "session/curve_reading.h"
 #include "session/diffraction_orders.h"
+#include "session/lab_tools.h"
 #include "session/light_sources.h"
-#include "session/measurement.h"
 #include "session/overlay.h"
 #include "session/parameters.h"
-#include "session/reference_curve.h"
-#include "session/resolving_power.h"
-#include "session/second_wavelength.h"
 #include "session/setting.h"
 #include "session/strip_picture.h"
-#include "session/unknown_lamp.h"
 
 #include <array>
 #include <cstdint>
@@ -189,56 +185,33 @@ class Session {
     Overlay overlay() const;
     // The info page as lines of text, for a screen reader.
     std::vector<std::string> infoPageLines() const;
-    const std::string& decimalSeparator() const { return separator_; }
 
-    // --- the grating lab: measuring (session/measurement.h), the unknown lamp (session/unknown_lamp.h) ---
-    // Measuring on or off (Command::Measuring). Its marks lie over the picture and never enter it.
-    bool measuring() const { return measuring_; }
+    // The curves of the picture last presented, for a spreadsheet ("Daten speichern (CSV)"), with
+    // the measurements, in the user's separators.
+    std::string dataCsv() const;
+
+    // --- the lab (session/lab_tools.h): measuring, comparing, the unknown lamp, the projector ---
+    const LabTools& lab() const { return lab_; }
     // A click, tap or Enter at plot column x while measuring: the nearest principal maximum of
     // the drawn curves is recorded in the table and becomes the reading position. Returns the
     // text to speak ("2. Ordnung rechts, 10,43 Grad, λ = 633,6 nm"), empty if nothing was measured.
     std::string measureAt(int x);
-    const std::vector<MeasurementRow>& measurementRows() const { return measurements_.rows(); }
-    std::optional<MeasurementSummary> measurementSummary() const { return measurements_.summary(); }
-    MeasurementTable measurementTable() const {
-        return MeasurementTableTexts(measurements_, separator_, translate);
-    }
-    void measurementDeleted(int row) { measurements_.erase(row); }
-    void measurementsCleared() { measurements_.clear(); }
+    // A row of the measurement table deleted, or with nothing every row.
+    void measurementsDeleted(std::optional<int> row);
     // The unknown lamp: the lamp of the seed is selected as its button would select it, and its
     // name hidden from every text until Command::Reveal. Selecting a source by its button ends it.
     void unknownLampChosen(std::uint64_t seed);
-    const std::optional<UnknownLamp>& unknownLamp() const { return unknownLamp_; }
-    bool lampNameHidden() const { return unknownLamp_ && !unknownLamp_->revealed; }
-    // What the revelation tells, once revealed.
-    std::optional<Revelation> revelation() const;
-    // --- comparing, resolving and taking the data away (none of it changes the picture) ---
-    // The curves of the picture last presented, as the samples they were drawn through.
-    const CurveTrace& drawnCurves() const { return drawnCurves_; }
-    // "Daten speichern (CSV)": the drawn curves for a spreadsheet, in the user's separators.
-    std::string dataCsv() const;
-    // Pinned curves (Command::Pin): the drawn curves kept as a grey reference.
-    bool curvesPinned() const { return !pinned_.empty(); }
     // "zweite Wellenlänge" λ₂ for monochromatic light, in whole nanometres of the wavelength
     // bar's range (anything else is refused: false), or nothing to remove it. Its curve and the
     // strip of both lines follow at once.
     bool secondWavelengthChanged(std::optional<int> nanometres);
-    std::optional<int> secondWavelengthNm() const { return secondWavelength_; }
-    // The λ₂ curve as drawn last (monochromatic light with λ₂ only).
-    const std::optional<SecondLine>& secondLine() const { return secondLine_; }
-    // The resolving power at the order under plot column x and the Rayleigh verdict for the
-    // pair there (see ResolvingPowerAt), and its text; nothing, or "", where there is no pair.
-    std::optional<ResolvingPower> resolvingPowerAt(int column) const;
-    std::string resolvingPowerText(int column) const;
-    // The resolving power beside the pointer readouts: switched on and off (Command::Resolving),
-    // and always on while λ₂ is set.
-    bool resolvingShown() const { return resolvingOn_ || secondWavelength_.has_value(); }
-    // The projector's picture (Command::Projector): thick curves and large readouts.
-    bool projectorShown() const { return projector_; }
 
   private:
     friend struct SessionInternals;
     friend struct CommandRules;
+    friend class MeasuringTool;
+    friend class ComparingTool;
+    friend class UnknownLampTool;
 
     // --- the single instances ---
     SimulationState State;
@@ -310,18 +283,11 @@ class Session {
     Rgb8 swatch_{255, 255, 255};
 
     CurveTrace drawnCurves_;
-    CurveTrace pinned_;
-    std::optional<int> secondWavelength_;
-    std::optional<SecondLine> secondLine_;
-    bool projector_ = false;
-    bool resolvingOn_ = false;
     // The λ₂ curve and the strip of both lines, for the curves and colours just computed.
     void FollowSecondWavelength();
-    // --- the grating lab ---
+    // --- the lab ---
     void unknownLampRevealed();
     void HideLampName();
     void RenameLamp();
-    bool measuring_ = false;
-    MeasurementLog measurements_;
-    std::optional<UnknownLamp> unknownLamp_;
+    LabTools lab_{*this};
 };

@@ -13,6 +13,8 @@ struct SessionInternals {
     const LineTable& Lines() { return s.Lines; }
     ScreenColors& Colors() { return s.Colors; }
     PlotBitmap& Plot() { return s.Plot; }
+    // The curves of the picture last presented, as the samples they were drawn through.
+    const CurveTrace& drawnCurves() { return s.drawnCurves_; }
 
     void ReadParameters(bool clearStrip = true) { s.ReadParameters(clearStrip); }
     void UpdateReadouts() { s.UpdateReadouts(); }

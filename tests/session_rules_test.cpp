@@ -156,9 +156,9 @@ TEST(AddressSetting, ASessionsLinkOpensTheSameSetting) {
     student.FormActivate();
     student.applySetting(given.setting);
     EXPECT_TRUE(student.setting() == teacher.setting());
-    EXPECT_EQ(student.secondWavelengthNm(), 637);
+    EXPECT_EQ(student.lab().comparing.secondWavelengthNm(), 637);
     EXPECT_TRUE(student.ordersShown());
-    EXPECT_TRUE(student.projectorShown());
+    EXPECT_TRUE(student.lab().projector.on());
     EXPECT_EQ(student.picture(), teacher.picture());
     EXPECT_TRUE(student.overlay() == teacher.overlay());
 }

@@ -111,7 +111,7 @@ std::string TForm1::decimalSeparator() const {
 void TForm1::showSession() {
     showVisibility();
     showControls();
-    if (session_.measuring() || !measurementWindow_->isHidden())
+    if (session_.lab().measuring.on() || !measurementWindow_->isHidden())
         showMeasurements();
     showLab();
     showReadouts();
@@ -172,7 +172,7 @@ void TForm1::showControls() {
             const QSignalBlocker quiet(b);
             b->setValue(session_.position(p));
         }
-    if (session_.lampNameHidden()) {
+    if (session_.lab().unknownLamp.nameHidden()) {
         uncheckSources();
     } else if (QRadioButton* selected = sourceButton(session_.selectedSource()); !selected->isChecked()) {
         const QSignalBlocker quiet(selected);
@@ -415,7 +415,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
         if (watched == Image1) {
             session_.Image1MouseMove(p.x(), p.y());
             setReadout(Edit6, QString::fromStdString(session_.intensityReadout()));
-            if (session_.resolvingShown())
+            if (session_.lab().comparing.resolvingShown())
                 showOverlay();
         } else {
             session_.PaintBox2MouseMove(p.x());
@@ -426,7 +426,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     }
     case QEvent::MouseButtonPress:
         // While measuring, a click or tap on the plot measures the maximum nearest to it.
-        if (watched == Image1 && session_.measuring() &&
+        if (watched == Image1 && session_.lab().measuring.on() &&
             static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
             measureAt(static_cast<QMouseEvent*>(event)->position().toPoint().x());
             return true;
@@ -435,7 +435,8 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::KeyPress: {
         // While measuring, Enter on the plot measures the maximum nearest to the reading position.
         const int key = static_cast<QKeyEvent*>(event)->key();
-        if (watched == PaintBox1 && session_.measuring() && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
+        if (watched == PaintBox1 && session_.lab().measuring.on() &&
+            (key == Qt::Key_Return || key == Qt::Key_Enter)) {
             measureAt(session_.readingColumn());
             return true;
         }
@@ -480,11 +481,12 @@ bool TForm1::readingKeyPressed(QWidget* area, const QKeyEvent* key) {
                                                    found->second, key->modifiers() & Qt::ShiftModifier));
     if (area != PaintBox2) {
         setReadout(Edit6, QString::fromStdString(session_.intensityReadout()));
-        if (session_.resolvingShown())
+        if (session_.lab().comparing.resolvingShown())
             showOverlay();
         // The resolving power, where it is shown, is read with the position.
-        if (session_.resolvingShown())
-            if (const std::string r = session_.resolvingPowerText(session_.readingColumn()); !r.empty())
+        if (session_.lab().comparing.resolvingShown())
+            if (const std::string r = session_.lab().comparing.resolvingPowerText(session_.readingColumn());
+                !r.empty())
                 spoken += QStringLiteral("; ") + QString::fromStdString(r);
     }
     setReadout(Edit5, QString::fromStdString(session_.angleReadout()));
@@ -518,7 +520,7 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
 // Reached only over the window's own background: the panels take the moves over them.
 void TForm1::mouseMoveEvent(QMouseEvent*) {
     session_.FormMouseMove();
-    if (session_.resolvingShown())
+    if (session_.lab().comparing.resolvingShown())
         showOverlay();
     showVisibility();
 }

@@ -152,7 +152,7 @@ class TForm1 : public QWidget, private SessionObserver {
     bool ordersShown() const { return session_.ordersShown(); }
     // Measuring (Command::Measuring): a click, tap or Enter on the plot records the nearest
     // principal maximum; the marks show over the plot and the table in "Messprotokoll".
-    bool measuring() const { return session_.measuring(); }
+    bool measuring() const { return session_.lab().measuring.on(); }
     MeasurementWindow* measurementWindow() const { return measurementWindow_; }
     // The setting to start from: after the first activation the window sets the bars in their
     // order, then selects the source, then ticks the box, as a user would.

@@ -297,7 +297,7 @@ EMSCRIPTEN_KEEPALIVE const char* gb_state() {
     state.raw("descriptions", descriptions.text());
     state.raw("positions", positions.text());
     // The unknown lamp checks no button: -1 names none of them.
-    state.field("source", s.lampNameHidden() ? -1 : static_cast<int>(s.selectedSource()));
+    state.field("source", s.lab().unknownLamp.nameHidden() ? -1 : static_cast<int>(s.selectedSource()));
     state.field("singleSlit", s.singleSlitTicked());
     state.field("swatch", CssColour(swatch.r, swatch.g, swatch.b));
     state.field("progress", page.progress.position_);
@@ -424,15 +424,15 @@ EMSCRIPTEN_KEEPALIVE const char* gb_measure_at(int x) {
     return Handed(page.session->measureAt(x < 0 ? page.session->readingColumn() : x));
 }
 EMSCRIPTEN_KEEPALIVE void gb_measurement_deleted(int row) {
-    page.session->measurementDeleted(row);
+    page.session->measurementsDeleted(row);
 }
 EMSCRIPTEN_KEEPALIVE void gb_measurements_cleared() {
-    page.session->measurementsCleared();
+    page.session->measurementsDeleted(std::nullopt);
 }
 // {measuring, headings, cells, summary, lampHidden, revelation (null until revealed)}.
 EMSCRIPTEN_KEEPALIVE const char* gb_measurements() {
     const Session& s = *page.session;
-    const MeasurementTable table = s.measurementTable();
+    const MeasurementTable table = s.lab().measuring.table();
     const auto strings = [](const std::vector<std::string>& list) {
         JsonArray a;
         for (const std::string& text : list)
@@ -443,12 +443,12 @@ EMSCRIPTEN_KEEPALIVE const char* gb_measurements() {
     for (const std::vector<std::string>& row : table.cells)
         cells.add(strings(row));
     JsonObject o;
-    o.field("measuring", s.measuring());
+    o.field("measuring", s.lab().measuring.on());
     o.raw("headings", strings(table.headings));
     o.raw("cells", cells.text());
     o.field("summary", table.summary);
-    o.field("lampHidden", s.lampNameHidden());
-    if (const std::optional<Revelation> r = s.revelation()) {
+    o.field("lampHidden", s.lab().unknownLamp.nameHidden());
+    if (const std::optional<Revelation> r = s.lab().unknownLamp.revelation()) {
         JsonObject told;
         told.field("announcement", r->announcement);
         told.raw("lines", strings(r->lines));
@@ -497,10 +497,10 @@ EMSCRIPTEN_KEEPALIVE const char* gb_lab_state() {
     const Session& s = *page.session;
     JsonObject o;
     o.field("orders", s.ordersShown());
-    o.field("pinned", s.curvesPinned());
-    o.field("secondWavelength", s.secondWavelengthNm().value_or(0));
-    o.field("resolving", s.resolvingShown());
-    o.field("projector", s.projectorShown());
+    o.field("pinned", s.lab().comparing.curvesPinned());
+    o.field("secondWavelength", s.lab().comparing.secondWavelengthNm().value_or(0));
+    o.field("resolving", s.lab().comparing.resolvingShown());
+    o.field("projector", s.lab().projector.on());
     return Handed(o.text());
 }
 // The CSV of Command::SaveData: the file's text, UTF-8.

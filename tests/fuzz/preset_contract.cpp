@@ -163,9 +163,9 @@ std::string SessionViolation(const Setting& preset) {
     const LightSource source = session.selectedSource();
     if (!KnownSource(source))
         return "source " + std::to_string(static_cast<int>(source)) + " is none of LightSources()" + in;
-    const std::optional<UnknownLamp>& lamp = session.unknownLamp();
+    const std::optional<UnknownLamp>& lamp = session.lab().unknownLamp.lamp();
     if (preset.unknownLamp) {
-        if (!lamp || lamp->revealed || !session.lampNameHidden())
+        if (!lamp || lamp->revealed || !session.lab().unknownLamp.nameHidden())
             return "no hidden unknown lamp" + in;
         if (preset.seed && lamp->seed != *preset.seed)
             return "unknown lamp of seed " + std::to_string(lamp->seed) + in;
@@ -180,13 +180,13 @@ std::string SessionViolation(const Setting& preset) {
     if (session.singleSlitTicked() != preset.singleSlit)
         return "the single-slit box " + std::string(session.singleSlitTicked() ? "ticked" : "not ticked") +
                in;
-    if (const std::optional<int> second = session.secondWavelengthNm();
+    if (const std::optional<int> second = session.lab().comparing.secondWavelengthNm();
         second && !InRange(Parameter::Wavelength, *second))
         return "wavelength2 " + std::to_string(*second) + " outside the wavelength bar" + in;
-    if (session.secondWavelengthNm() != preset.secondWavelength)
-        return "wavelength2 " + Text(session.secondWavelengthNm()) + in;
-    if (session.projectorShown() != preset.projector)
-        return "projector " + std::to_string(session.projectorShown()) + in;
+    if (session.lab().comparing.secondWavelengthNm() != preset.secondWavelength)
+        return "wavelength2 " + Text(session.lab().comparing.secondWavelengthNm()) + in;
+    if (session.lab().projector.on() != preset.projector)
+        return "projector " + std::to_string(session.lab().projector.on()) + in;
     if (session.ordersShown() != preset.orders)
         return "order marks " + std::to_string(session.ordersShown()) + in;
     if (session.whitePatternPending() && source != LightSource::White)
