@@ -15,9 +15,9 @@ struct CommandRules {
                          CommandText(CommandRowOf(command), s.translate));
     }
 
-    static bool OrdersShown(const Session& s) { return s.ordersShown_; }
+    static bool OrdersShown(const Session& s) { return s.controls_.orders; }
     static std::string ToggleOrders(Session& s) {
-        s.ordersShown_ = !s.ordersShown_;
+        s.controls_.orders = !s.controls_.orders;
         return {}; // the marks speak for themselves on the plot's description
     }
 
@@ -50,7 +50,7 @@ struct CommandRules {
     }
 
     // λ₂ belongs to monochromatic light; the lamps and white light draw their own lines.
-    static bool Monochromatic(const Session& s) { return s.selectedSource() == LightSource::Monochromatic; }
+    static bool Monochromatic(const Session& s) { return s.controls_.source == LightSource::Monochromatic; }
     static bool SecondShown(const Session& s) { return s.lab_.comparing.secondWavelengthNm().has_value(); }
     static bool SecondToStep(const Session& s) { return Monochromatic(s) && SecondShown(s); }
     static std::string ToggleSecond(Session& s) {
@@ -58,7 +58,7 @@ struct CommandRules {
             s.secondWavelengthChanged(std::nullopt);
         } else {
             // Close beside λ, within the bar's range, so that the pair starts as a pair to resolve.
-            const int lambda = s.position(Parameter::Wavelength);
+            const int lambda = s.controls_.position(Parameter::Wavelength);
             if (!s.secondWavelengthChanged(lambda + SecondWavelengthStart))
                 s.secondWavelengthChanged(lambda - SecondWavelengthStart);
         }

@@ -6,7 +6,8 @@ std::optional<ResolvingPower> ComparingTool::resolvingPowerAt(int column) const 
     std::optional<Extended> second;
     if (secondWavelength_)
         second = *secondWavelength_ * 1e-9_ext;
-    return ResolvingPowerAt(session_.positions_, session_.source_, session_.Lines, second, column);
+    return ResolvingPowerAt(session_.controls_.positions, session_.controls_.source, session_.Lines, second,
+                            column);
 }
 
 std::string ComparingTool::resolvingPowerText(int column) const {

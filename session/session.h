@@ -36,7 +36,7 @@ class SessionObserver {
     virtual ~SessionObserver() = default;
     // A finished plot picture is ready (Session::picture()): show it now.
     virtual void plotPresented() {}
-    // The strip was cleared or painted (Session::stripState(), Session::stripColors()).
+    // The strip was cleared or painted (Session::strip()).
     virtual void stripChanged() {}
     // ProgressBar1 shown or hidden around the white-light strip, and its position 1…1000,
     // once per sample angle.
@@ -67,6 +67,36 @@ struct ReadoutField {
     const std::string* accessibleName;
 };
 std::array<ReadoutField, 9> ReadoutFields(const Readouts& r);
+
+// What the window's controls hold: the bars' positions, the selected light source (the radio
+// buttons), CheckBox1's tick (kept while the box is hidden) and whether the order marks are shown.
+struct Controls {
+    ScrollPositions positions;
+    LightSource source = LightSource::Monochromatic;
+    bool singleSlit = false;
+    bool orders = false;
+    int position(Parameter p) const { return PositionOf(positions, p); }
+};
+
+// The pointer's readouts: the angle (Edit5) and intensity (Edit6) under the pointer, the swatch
+// of the wavelength bar's colour (Shape1, white until the first monochromatic curve) and the
+// column the keyboard reads.
+struct PointerReadouts {
+    std::string angle;
+    std::string intensity;
+    Rgb8 swatch{255, 255, 255};
+    int readingColumn = CenterReadingColumn;
+};
+
+// The strip as shown: its colours as last painted (entries 1…1000 are the columns), its state,
+// its picture as both views paint it, and whether a white-light strip computed elsewhere is
+// awaited (Session::computeWhiteElsewhere).
+struct StripShown {
+    const ScreenColors& colors;
+    StripState state;
+    const StripPicture& picture;
+    bool whitePending;
+};
 
 // The descriptions a screen reader gives of the results and of the bars' values.
 struct AccessibleDescriptions {
@@ -102,12 +132,7 @@ class Session {
     TextTranslator translate;
 
     // --- what the controls hold ---
-    const ScrollPositions& positions() const { return positions_; }
-    int position(Parameter p) const { return PositionOf(positions_, p); }
-    // The selected light source (the radio buttons).
-    LightSource selectedSource() const { return source_; }
-    // CheckBox1 ticked; it keeps its tick while hidden.
-    bool singleSlitTicked() const { return singleSlit_; }
+    const Controls& controls() const { return controls_; }
     // Sets what the controls hold without running any handler, as a front end whose controls
     // were set up before the window first shows, or a test that renders a scene.
     void setControls(const ScrollPositions& positions, LightSource source, bool singleSlit);
@@ -133,7 +158,6 @@ class Session {
     // the bar positions: split between workers, each computes a share and MergeStripShares
     // makes the whole of their colours.
     void computeWhiteElsewhere(bool elsewhere) { whiteElsewhere_ = elsewhere; }
-    bool whitePatternPending() const { return whitePending_; }
     void whitePatternComputed(const ScreenColors& computed);
     void Button2Click(); // "neu zeichnen": what "Zurück" does
     void Button4Click(); // "Info"
@@ -146,7 +170,6 @@ class Session {
     // new reading position (on the plot resting on the highest curve there); returns the text to
     // speak, e.g. "12,34 Grad, relative Intensität 0,56".
     std::string readingKey(ReadingArea area, ReadingKey key, bool wide = false);
-    int readingColumn() const { return readingColumn_; }
     // The user changed the regional settings: numbers take the new decimal separator.
     void decimalSeparatorChanged(std::string separator);
     // A command of the plot's menu or a lab key (session/commands.h): the session's part done
@@ -163,19 +186,11 @@ class Session {
     // --- what a front end shows ---
     // The plot picture last presented (at first the bare background).
     const PlotPicture& picture() const { return presented_; }
-    // The strip: its colours as last painted (entries 1…1000 are the columns), its state, and
-    // its picture as both views paint it.
-    const ScreenColors& stripColors() const { return painted_; }
-    StripState stripState() const;
-    const StripPicture& stripPicture() const { return stripPicture_; }
+    StripShown strip() const { return {painted_, stripState(), stripPicture_, whitePending_}; }
     const Visibility& visibility() const { return visible_; }
     const Readouts& readouts() const { return readouts_; }
-    const std::string& angleReadout() const { return angleReadout_; }         // Edit5
-    const std::string& intensityReadout() const { return intensityReadout_; } // Edit6
-    // Shape1, the swatch of the wavelength bar's colour (white until the first monochromatic curve).
-    Rgb8 swatchColor() const { return swatch_; }
+    const PointerReadouts& pointer() const { return pointer_; }
     AccessibleDescriptions accessibleDescriptions() const;
-    bool ordersShown() const { return ordersShown_; }
     // The order marks for the controls as they are now.
     std::vector<OrderMark> orderMarks() const;
     // Everything both views draw over the plot and the strip, bottom to top: the projector's
@@ -258,19 +273,16 @@ class Session {
     // Shows or hides a control as a step of a handler, counted in the visibility's writes.
     void Show(Changing control, bool visible);
     void SetStripPainted(bool painted);
+    StripState stripState() const;
 
     SessionObserver silent_;
     SessionObserver* observer_ = &silent_;
     std::string separator_;
 
-    ScrollPositions positions_;
-    LightSource source_ = LightSource::Monochromatic;
-    bool singleSlit_ = false;
+    Controls controls_;
     bool activated_ = false;
-    bool ordersShown_ = false;
     bool whiteElsewhere_ = false;
     bool whitePending_ = false;
-    int readingColumn_ = CenterReadingColumn;
     std::optional<int> pointerColumn_; // the plot column under the pointer, for the resolving power
 
     PlotPicture presented_;
@@ -279,8 +291,7 @@ class Session {
     StripPicture stripPicture_;
     Visibility visible_;
     Readouts readouts_;
-    std::string angleReadout_, intensityReadout_;
-    Rgb8 swatch_{255, 255, 255};
+    PointerReadouts pointer_;
 
     CurveTrace drawnCurves_;
     // The λ₂ curve and the strip of both lines, for the curves and colours just computed.

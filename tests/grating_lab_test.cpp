@@ -347,7 +347,7 @@ TEST(SecondWavelength, DrawsItsCurveBesideTheMainOneAndTheStripShowsBoth) {
     // The first-order maxima of both lines are bright in the strip; each alone has only its own.
     const int green = ColumnOfSine(500e-9 / 7e-6), red = ColumnOfSine(650e-9 / 7e-6);
     const auto brightness = [](const Session& s, int x) {
-        const TScreenColor& c = s.stripColors()[static_cast<std::size_t>(x)];
+        const TScreenColor& c = s.strip().colors[static_cast<std::size_t>(x)];
         return c.R + c.G + c.B;
     };
     EXPECT_GT(brightness(*two, green), 100);
@@ -442,7 +442,7 @@ TEST(LabPreset, TheAddressAndTheCommandLineGiveTheSecondWavelengthAndTheProjecto
     session->applySetting(given.setting);
     EXPECT_EQ(session->lab().comparing.secondWavelengthNm(), 579);
     EXPECT_TRUE(session->lab().projector.on());
-    EXPECT_EQ(session->position(Parameter::SlitCount), 100);
+    EXPECT_EQ(session->controls().position(Parameter::SlitCount), 100);
     ASSERT_TRUE(session->lab().comparing.secondLine());
     // λ₂'s curve is that of the bars' setting after the preset, N = 100.
     auto alone = Activated({700, 10, 579, 100}, LightSource::Monochromatic);

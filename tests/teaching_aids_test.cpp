@@ -187,11 +187,11 @@ TEST(CurveReading, TheReadingRestsOnTheHighestCurve) {
 
 TEST(OrderMarks, ShownOnlyWhenToggled) {
     Session session{WhitePicture()};
-    EXPECT_FALSE(session.ordersShown());
+    EXPECT_FALSE(session.controls().orders);
     session.commandChosen(Command::Orders);
-    EXPECT_TRUE(session.ordersShown());
+    EXPECT_TRUE(session.controls().orders);
     session.commandChosen(Command::Orders);
-    EXPECT_FALSE(session.ordersShown());
+    EXPECT_FALSE(session.controls().orders);
 }
 
 TEST(LessonSetting, ValuesBecomePositionsExactlyOrNotAtAll) {

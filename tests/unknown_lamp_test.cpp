@@ -104,7 +104,7 @@ TEST(UnknownLamp, SeedSevenIsTheSameLampWhicheverWayAskedAndStaysNameless) {
             s.applySetting(SettingFromQuery("source=unknown&seed=7").setting);
         else
             s.unknownLampChosen(7);
-        EXPECT_EQ(s.selectedSource(), LampSource(lamp));
+        EXPECT_EQ(s.controls().source, LampSource(lamp));
         ASSERT_TRUE(s.lab().unknownLamp.nameHidden());
         EXPECT_EQ(s.readouts().Label11, ": ?");
         EXPECT_FALSE(NamesALamp(ShownTexts(s)));
@@ -150,7 +150,7 @@ TEST(UnknownLamp, ChoosingASourceByItsButtonEndsIt) {
     Session s{WhitePicture()};
     s.FormActivate();
     s.unknownLampChosen(7);
-    const LightSource hidden = s.selectedSource();
+    const LightSource hidden = s.controls().source;
     s.sourceSelected(hidden); // the student clicks the very lamp's button
     EXPECT_FALSE(s.lab().unknownLamp.lamp());
     EXPECT_TRUE(NamesALamp(ShownTexts(s)));

@@ -278,8 +278,8 @@ EMSCRIPTEN_KEEPALIVE const char* gb_state() {
         if (f.accessibleName)
             names.field(f.control, r.generation > 0 ? *f.accessibleName : EmptySummaryName(Translator()));
     }
-    texts.field("Edit5", s.angleReadout());
-    texts.field("Edit6", s.intensityReadout());
+    texts.field("Edit5", s.pointer().angle);
+    texts.field("Edit6", s.pointer().intensity);
     const AccessibleDescriptions d = s.accessibleDescriptions();
     JsonObject descriptions;
     for (const ParameterRole& role : Parameters)
@@ -288,8 +288,8 @@ EMSCRIPTEN_KEEPALIVE const char* gb_state() {
     descriptions.field("PaintBox2", d.strip);
     JsonArray positions;
     for (Parameter p : AllParameters)
-        positions.add(std::to_string(s.position(p)));
-    const Rgb8 swatch = s.swatchColor();
+        positions.add(std::to_string(s.controls().position(p)));
+    const Rgb8 swatch = s.pointer().swatch;
     JsonObject state;
     state.raw("visible", visible.text());
     state.raw("texts", texts.text());
@@ -297,8 +297,8 @@ EMSCRIPTEN_KEEPALIVE const char* gb_state() {
     state.raw("descriptions", descriptions.text());
     state.raw("positions", positions.text());
     // The unknown lamp checks no button: -1 names none of them.
-    state.field("source", s.lab().unknownLamp.nameHidden() ? -1 : static_cast<int>(s.selectedSource()));
-    state.field("singleSlit", s.singleSlitTicked());
+    state.field("source", s.lab().unknownLamp.nameHidden() ? -1 : static_cast<int>(s.controls().source));
+    state.field("singleSlit", s.controls().singleSlit);
     state.field("swatch", CssColour(swatch.r, swatch.g, swatch.b));
     state.field("progress", page.progress.position_);
     return Handed(state.text());
@@ -352,7 +352,7 @@ EMSCRIPTEN_KEEPALIVE void gb_compute_white_elsewhere(int elsewhere) {
     page.session->computeWhiteElsewhere(elsewhere != 0);
 }
 EMSCRIPTEN_KEEPALIVE int gb_white_pending() {
-    return page.session->whitePatternPending() ? 1 : 0;
+    return page.session->strip().whitePending ? 1 : 0;
 }
 EMSCRIPTEN_KEEPALIVE int gb_max_strip_workers() {
     return MaxStripWorkers;
@@ -373,7 +373,7 @@ EMSCRIPTEN_KEEPALIVE void gb_white_colours_computed(int shares) {
 // Without a worker the waiting strip is computed here, on the page's thread, as a worker would.
 EMSCRIPTEN_KEEPALIVE void gb_compute_white_here() {
     Session& s = *page.session;
-    s.whitePatternComputed(WhiteStripShare(s.positions(), {}, [](int) {}));
+    s.whitePatternComputed(WhiteStripShare(s.controls().positions, {}, [](int) {}));
 }
 
 // The plot picture, PlotWidth × PlotHeight, R, G, B, 255.
@@ -383,7 +383,7 @@ EMSCRIPTEN_KEEPALIVE const std::uint8_t* gb_picture() {
 
 // The strip area as the window paints it (strip_picture.h), R, G, B, A.
 EMSCRIPTEN_KEEPALIVE const std::uint8_t* gb_strip() {
-    return page.session->stripPicture().rgba.data();
+    return page.session->strip().picture.rgba.data();
 }
 
 // A key on the focused plot (area 0) or strip (area 1), in the order of ReadingKey: Left,
@@ -421,7 +421,7 @@ EMSCRIPTEN_KEEPALIVE const char* gb_commands() {
 // A click or tap at plot column x while measuring, or Enter at the reading position (x < 0);
 // returns the text to speak, empty if nothing was measured.
 EMSCRIPTEN_KEEPALIVE const char* gb_measure_at(int x) {
-    return Handed(page.session->measureAt(x < 0 ? page.session->readingColumn() : x));
+    return Handed(page.session->measureAt(x < 0 ? page.session->pointer().readingColumn : x));
 }
 EMSCRIPTEN_KEEPALIVE void gb_measurement_deleted(int row) {
     page.session->measurementsDeleted(row);
@@ -496,7 +496,7 @@ EMSCRIPTEN_KEEPALIVE const std::uint32_t* gb_overlay() {
 EMSCRIPTEN_KEEPALIVE const char* gb_lab_state() {
     const Session& s = *page.session;
     JsonObject o;
-    o.field("orders", s.ordersShown());
+    o.field("orders", s.controls().orders);
     o.field("pinned", s.lab().comparing.curvesPinned());
     o.field("secondWavelength", s.lab().comparing.secondWavelengthNm().value_or(0));
     o.field("resolving", s.lab().comparing.resolvingShown());

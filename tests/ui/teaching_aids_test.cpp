@@ -120,7 +120,7 @@ TEST(LessonSetting, StartsAsIfTheUserHadSetItUp) {
     prepared->FormActivate();
     EXPECT_TRUE(prepared->RadioButton2->isChecked());
     EXPECT_TRUE(prepared->CheckBox1->isChecked());
-    EXPECT_EQ(prepared->session().stripState(), StripState::Pattern) << "white light includes the strip";
+    EXPECT_EQ(prepared->session().strip().state, StripState::Pattern) << "white light includes the strip";
 
     auto byHand = StartedForm();
     byHand->ScrollBar1->setValue(1000);
