@@ -19,8 +19,8 @@ const std::vector<StripLine>& WhiteSpectrumLines() {
 
 } // namespace
 
-void ComputeWhitePattern(SimulationState& s, ScreenColors& colors, const std::function<void(int)>& progress,
-                         StripShare share) {
+void ComputeWhiteStripColors(SimulationState& s, ScreenColors& colors,
+                             const std::function<void(int)>& progress, StripShare share) {
     s.PeakIntensity = 1;
     ComputeSpectrumStrip(s, WhiteSpectrumLines(), WhiteStripRule(s.SlitCount), colors, progress, share);
 }
@@ -30,6 +30,6 @@ ScreenColors WhiteStripShare(const ScrollPositions& positions, StripShare share,
     SimulationState s;
     SetParametersFromScrollBars(s, positions);
     ScreenColors colors{};
-    ComputeWhitePattern(s, colors, progress, share);
+    ComputeWhiteStripColors(s, colors, progress, share);
     return colors;
 }

@@ -16,8 +16,8 @@ inline constexpr int WhiteLastNanometre = 740;
 // parameters just read. It takes 351 000 intensity evaluations; progress(k), k = 1…1000 once
 // per sample angle, is the user's only feedback. Given a share, only its samples (see
 // ComputeSpectrumStrip).
-void ComputeWhitePattern(SimulationState& s, ScreenColors& colors, const std::function<void(int)>& progress,
-                         StripShare share = {});
+void ComputeWhiteStripColors(SimulationState& s, ScreenColors& colors,
+                             const std::function<void(int)>& progress, StripShare share = {});
 
 // The same strip from the bar positions alone, as the session computes it after reading them,
 // for an instance that holds no session (the page's strip workers): the share's columns of the

@@ -15,73 +15,73 @@ struct CommandRules {
                          CommandText(CommandRowOf(command), s.translate));
     }
 
-    static bool OrdersShown(const Session& s) { return s.ordersShown_; }
+    static bool OrdersShown(const Session& s) { return s.controls_.orders; }
     static std::string ToggleOrders(Session& s) {
-        s.ordersShown_ = !s.ordersShown_;
+        s.controls_.orders = !s.controls_.orders;
         return {}; // the marks speak for themselves on the plot's description
     }
 
-    static bool Measuring(const Session& s) { return s.measuring_; }
+    static bool Measuring(const Session& s) { return s.lab_.measuring.on_; }
     static std::string ToggleMeasuring(Session& s) {
-        s.measuring_ = !s.measuring_;
+        s.lab_.measuring.on_ = !s.lab_.measuring.on_;
         return Translated(s.translate, "Commands",
-                          s.measuring_ ? QT_TRANSLATE_NOOP("Commands", "Messen ein")
-                                       : QT_TRANSLATE_NOOP("Commands", "Messen aus"));
+                          s.lab_.measuring.on_ ? QT_TRANSLATE_NOOP("Commands", "Messen ein")
+                                               : QT_TRANSLATE_NOOP("Commands", "Messen aus"));
     }
 
     static std::string ChooseUnknownLamp(Session& s) {
         s.unknownLampChosen(FreshSeed());
         return Translated(s.translate, "Commands", QT_TRANSLATE_NOOP("Commands", "Unbekannte Lampe gewählt"));
     }
-    static bool LampHidden(const Session& s) { return s.lampNameHidden(); }
+    static bool LampHidden(const Session& s) { return s.lab_.unknownLamp.nameHidden(); }
     static std::string Reveal(Session& s) {
         s.unknownLampRevealed();
-        const std::optional<Revelation> told = s.revelation();
+        const std::optional<Revelation> told = s.lab_.unknownLamp.revelation();
         return told ? told->announcement : std::string();
     }
 
-    static bool Pinned(const Session& s) { return s.curvesPinned(); }
+    static bool Pinned(const Session& s) { return s.lab_.comparing.curvesPinned(); }
     static std::string TogglePin(Session& s) {
-        if (s.curvesPinned())
-            s.pinned_.clear();
+        if (s.lab_.comparing.curvesPinned())
+            s.lab_.comparing.pinned_.clear();
         else
-            s.pinned_ = s.drawnCurves_;
-        return Switched(s, Command::Pin, s.curvesPinned());
+            s.lab_.comparing.pinned_ = s.drawnCurves_;
+        return Switched(s, Command::Pin, s.lab_.comparing.curvesPinned());
     }
 
     // λ₂ belongs to monochromatic light; the lamps and white light draw their own lines.
-    static bool Monochromatic(const Session& s) { return s.selectedSource() == LightSource::Monochromatic; }
-    static bool SecondShown(const Session& s) { return s.secondWavelengthNm().has_value(); }
+    static bool Monochromatic(const Session& s) { return s.controls_.source == LightSource::Monochromatic; }
+    static bool SecondShown(const Session& s) { return s.lab_.comparing.secondWavelengthNm().has_value(); }
     static bool SecondToStep(const Session& s) { return Monochromatic(s) && SecondShown(s); }
     static std::string ToggleSecond(Session& s) {
-        if (s.secondWavelengthNm()) {
+        if (s.lab_.comparing.secondWavelengthNm()) {
             s.secondWavelengthChanged(std::nullopt);
         } else {
             // Close beside λ, within the bar's range, so that the pair starts as a pair to resolve.
-            const int lambda = s.position(Parameter::Wavelength);
+            const int lambda = s.controls_.position(Parameter::Wavelength);
             if (!s.secondWavelengthChanged(lambda + SecondWavelengthStart))
                 s.secondWavelengthChanged(lambda - SecondWavelengthStart);
         }
         return Switched(s, Command::SecondWavelength, SecondShown(s));
     }
     static std::string StepSecond(Session& s, int nanometres) {
-        if (const std::optional<int> second = s.secondWavelengthNm())
+        if (const std::optional<int> second = s.lab_.comparing.secondWavelengthNm())
             s.secondWavelengthChanged(*second + nanometres);
         return {};
     }
     static std::string SecondUp(Session& s) { return StepSecond(s, 1); }
     static std::string SecondDown(Session& s) { return StepSecond(s, -1); }
 
-    static bool Resolving(const Session& s) { return s.resolvingShown(); }
+    static bool Resolving(const Session& s) { return s.lab_.comparing.resolvingShown(); }
     static std::string ToggleResolving(Session& s) {
-        s.resolvingOn_ = !s.resolvingOn_;
-        return Switched(s, Command::Resolving, s.resolvingShown());
+        s.lab_.comparing.resolvingOn_ = !s.lab_.comparing.resolvingOn_;
+        return Switched(s, Command::Resolving, s.lab_.comparing.resolvingShown());
     }
 
-    static bool Projector(const Session& s) { return s.projector_; }
+    static bool Projector(const Session& s) { return s.lab_.projector.on_; }
     static std::string ToggleProjector(Session& s) {
-        s.projector_ = !s.projector_;
-        return Switched(s, Command::Projector, s.projector_);
+        s.lab_.projector.on_ = !s.lab_.projector.on_;
+        return Switched(s, Command::Projector, s.lab_.projector.on_);
     }
 
     // λ₂ starts this many nanometres beside λ.

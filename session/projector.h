@@ -16,6 +16,17 @@ inline constexpr double ProjectorCurveWidth = 3;
 inline constexpr double ProjectorFontScale = 1.5;
 inline constexpr int ProjectorStripBorder = 4; // px of black around the strip's colours
 
+// The projector's picture switched on or off (Command::Projector), one of the lab's tools.
+class ProjectorTool {
+  public:
+    bool on() const { return on_; }
+
+  private:
+    friend class Session;
+    friend struct CommandRules;
+    bool on_ = false;
+};
+
 // Every curve drawn, in its own colour, at the projector's width.
 std::vector<CurvePolyline> ProjectorCurveDrawings(const CurveTrace& drawn);
 

@@ -40,9 +40,9 @@ Session::Session(PlotPicture background, std::string separator)
 }
 
 void Session::setControls(const ScrollPositions& positions, LightSource source, bool singleSlit) {
-    positions_ = positions;
-    source_ = source;
-    singleSlit_ = singleSlit;
+    controls_.positions = positions;
+    controls_.source = source;
+    controls_.singleSlit = singleSlit;
 }
 
 // --- events ---
@@ -62,9 +62,9 @@ void Session::FormActivate() {
 }
 
 void Session::positionChanged(Parameter p, int position) {
-    if (PositionOf(positions_, p) == position)
+    if (PositionOf(controls_.positions, p) == position)
         return;
-    PositionOf(positions_, p) = position;
+    PositionOf(controls_.positions, p) = position;
     // The handlers of the four bars, in the order of Parameter.
     static constexpr void (Session::*Change[])() = {&Session::ScrollBar1Change, &Session::ScrollBar2Change,
                                                     &Session::ScrollBar3Change, &Session::ScrollBar4Change};
@@ -79,19 +79,19 @@ void Session::scrollEnded(Parameter p) {
 
 void Session::sourceSelected(LightSource source) {
     // A source the user picks by its button is a known one.
-    const bool wasHidden = lampNameHidden();
-    unknownLamp_.reset();
-    if (source == source_) {
+    const bool wasHidden = lab_.unknownLamp.nameHidden();
+    lab_.unknownLamp.lamp_.reset();
+    if (source == controls_.source) {
         if (wasHidden)
             RenameLamp();
         return;
     }
-    source_ = source;
+    controls_.source = source;
     SourceButtonClick(RoleOf(source));
 }
 
 void Session::singleSlitToggled(bool ticked) {
-    singleSlit_ = ticked;
+    controls_.singleSlit = ticked;
     CheckBox1Click();
 }
 
@@ -105,45 +105,45 @@ void Session::applySetting(const Setting& setting) {
         sourceSelected(*setting.source);
     if (setting.unknownLamp)
         unknownLampChosen(setting.seed ? *setting.seed : FreshSeed());
-    if (setting.singleSlit && !singleSlit_)
+    if (setting.singleSlit && !controls_.singleSlit)
         singleSlitToggled(true);
     if (setting.secondWavelength)
         secondWavelengthChanged(setting.secondWavelength);
     if (setting.orders)
-        ordersShown_ = true;
+        controls_.orders = true;
     if (setting.projector)
-        projector_ = true;
+        lab_.projector.on_ = true;
 }
 
 Setting Session::setting() const {
     Setting s;
     for (Parameter p : AllParameters)
-        s.positions[static_cast<std::size_t>(p)] = position(p);
+        s.positions[static_cast<std::size_t>(p)] = controls_.position(p);
     // The unknown lamp is handed on by its seed, never by the lamp it chose.
-    if (unknownLamp_) {
+    if (lab_.unknownLamp.lamp_) {
         s.unknownLamp = true;
-        s.seed = unknownLamp_->seed;
+        s.seed = lab_.unknownLamp.lamp_->seed;
     } else {
-        s.source = source_;
+        s.source = controls_.source;
     }
-    s.singleSlit = singleSlit_;
-    s.secondWavelength = secondWavelength_;
-    s.orders = ordersShown_;
-    s.projector = projector_;
+    s.singleSlit = controls_.singleSlit;
+    s.secondWavelength = lab_.comparing.secondWavelength_;
+    s.orders = controls_.orders;
+    s.projector = lab_.projector.on_;
     return s;
 }
 
 void Session::Image1MouseMove(int x, int y) {
     Show(Changing::Edit5, true);
     Show(Changing::Edit6, true);
-    angleReadout_ = AngleReadoutText(x, separator_);
-    intensityReadout_ = IntensityReadoutText(y, separator_);
+    pointer_.angle = AngleReadoutText(x, separator_);
+    pointer_.intensity = IntensityReadoutText(y, separator_);
     pointerColumn_ = x;
 }
 
 void Session::PaintBox2MouseMove(int x) {
     Show(Changing::Edit5, true);
-    angleReadout_ = AngleReadoutText(x, separator_);
+    pointer_.angle = AngleReadoutText(x, separator_);
 }
 
 void Session::FormMouseMove() {
@@ -154,7 +154,7 @@ void Session::FormMouseMove() {
 
 std::string Session::readingKey(ReadingArea area, ReadingKey key, bool wide) {
     const int step = wide ? 10 : 1;
-    int x = readingColumn_;
+    int x = pointer_.readingColumn;
     switch (key) {
     case ReadingKey::Left:
         x -= step;
@@ -170,25 +170,27 @@ std::string Session::readingKey(ReadingArea area, ReadingKey key, bool wide) {
         break;
     case ReadingKey::PageUp:
     case ReadingKey::PageDown:
-        x = NextPrincipalMaximum(positions_, source_, Lines, x, key == ReadingKey::PageDown).value_or(x);
+        x = NextPrincipalMaximum(controls_.positions, controls_.source, Lines, x, key == ReadingKey::PageDown)
+                .value_or(x);
         break;
     }
-    readingColumn_ = std::clamp(x, FirstReadingColumn, LastReadingColumn);
+    pointer_.readingColumn = std::clamp(x, FirstReadingColumn, LastReadingColumn);
     if (area == ReadingArea::Plot) {
-        Image1MouseMove(readingColumn_, CurveTopRow(positions_, source_, Lines, readingColumn_));
+        Image1MouseMove(pointer_.readingColumn,
+                        CurveTopRow(controls_.positions, controls_.source, Lines, pointer_.readingColumn));
         return WithValues(
             Translated(translate, "TForm1", QT_TRANSLATE_NOOP("TForm1", "%1 Grad, relative Intensität %2")),
-            angleReadout_, intensityReadout_);
+            pointer_.angle, pointer_.intensity);
     }
-    PaintBox2MouseMove(readingColumn_);
+    PaintBox2MouseMove(pointer_.readingColumn);
     Rgb8 colour{0, 0, 0};
     // Strip column 0 is the panel's edge; the painted columns start at 1.
-    if (stripState() == StripState::Pattern && readingColumn_ >= 1) {
-        const TScreenColor& c = painted_[static_cast<std::size_t>(readingColumn_)];
+    if (stripState() == StripState::Pattern && pointer_.readingColumn >= 1) {
+        const TScreenColor& c = painted_[static_cast<std::size_t>(pointer_.readingColumn)];
         colour = {c.R & 0xFF, c.G & 0xFF, c.B & 0xFF};
     }
     return WithValues(Translated(translate, "TForm1", QT_TRANSLATE_NOOP("TForm1", "%1 Grad, %2")),
-                      angleReadout_, ColourWords(colour, translate));
+                      pointer_.angle, ColourWords(colour, translate));
 }
 
 void Session::decimalSeparatorChanged(std::string separator) {
@@ -227,7 +229,7 @@ void Session::ScrollBar4Change() {
 // At the end of a scroll action on g, b or N the strip is painted again, except for white
 // light, where the slow computation is offered on a button instead.
 void Session::EndOfParameterScroll() {
-    if (!RoleOf(source_).stripOnRequest)
+    if (!RoleOf(controls_.source).stripOnRequest)
         ShowPattern();
     else
         Show(Changing::Button1, true);
@@ -248,7 +250,7 @@ void Session::ScrollBar4Scroll() {
 // The wavelength bar is reachable with the mouse only in monochromatic mode, but it stays
 // in the tab order; under white light its strip stays black and it never offers Button1.
 void Session::ScrollBar3Scroll() {
-    if (!RoleOf(source_).stripOnRequest)
+    if (!RoleOf(controls_.source).stripOnRequest)
         ShowPattern();
 }
 
@@ -265,7 +267,7 @@ void Session::SourceButtonClick(const SourceRole& source) {
 
 // Only the single-slit overlay changed: redraw the curves, leave the strip as it is.
 void Session::CheckBox1Click() {
-    if (const SourceRole& source = RoleOf(source_); source.singleSlitCurve)
+    if (const SourceRole& source = RoleOf(controls_.source); source.singleSlitCurve)
         DrawCurves(source, CurveVariant::CheckBox);
 }
 
@@ -302,7 +304,7 @@ void Session::Button5Click() {
     Show(Changing::Button1, false);
     // Let the uncovered panels repaint before the computation blocks the window.
     observer_->pendingEventsDue();
-    const SourceRole& source = RoleOf(source_);
+    const SourceRole& source = RoleOf(controls_.source);
     DrawCurves(source);
     ComputePattern(source);
     if (!whitePending_)
@@ -312,7 +314,7 @@ void Session::Button5Click() {
 // --- shared routines ---
 
 void Session::ReadParameters(bool clearStrip) {
-    SetParametersFromScrollBars(State, positions_);
+    SetParametersFromScrollBars(State, controls_.positions);
     if (clearStrip && stripPainted_) {
         SetStripPainted(false);
         observer_->stripChanged();
@@ -324,25 +326,25 @@ void Session::UpdateReadouts() {
     readouts_.Edit1 = GratingEditText(State.GratingConstant, separator_);
     readouts_.Edit2 = SlitWidthEditText(State.SlitWidth, separator_);
     readouts_.Edit3 = WavelengthEditText(State.Wavelength, separator_);
-    readouts_.Edit4 = IntegerText(positions_.slitCount);
+    readouts_.Edit4 = IntegerText(controls_.positions.slitCount);
     readouts_.Label8 = SlitCountLabelText(State.SlitCount, translate);
     readouts_.Label9 = GratingLabelText(State.GratingConstant, separator_);
     readouts_.Label10 = SlitWidthLabelText(State.SlitWidth, separator_);
-    SourceReadout source = SourceReadoutText(source_, State.Wavelength, separator_, translate);
+    SourceReadout source = SourceReadoutText(controls_.source, State.Wavelength, separator_, translate);
     readouts_.Label11 = std::move(source.afterLambda);
     readouts_.Label21 = std::move(source.sourceName);
-    readouts_.names = SummaryAccessibleNames(State, source_, separator_, translate);
+    readouts_.names = SummaryAccessibleNames(State, controls_.source, separator_, translate);
     HideLampName();
 }
 
 void Session::RedrawCurve() {
     ReadParameters();
-    DrawCurves(RoleOf(source_));
+    DrawCurves(RoleOf(controls_.source));
 }
 
 void Session::ShowPattern() {
     Show(Changing::Button1, false);
-    ComputePattern(RoleOf(source_));
+    ComputePattern(RoleOf(controls_.source));
     if (!whitePending_)
         PaintStrip();
 }
@@ -379,7 +381,7 @@ void Session::DrawMonochromaticCurve(CurveVariant variant) {
     Plot.DrawBackground();
     UpdateReadouts();
     DrawMonochromaticMainCurve(State, Maxima, Plot, Colors, variant);
-    if (singleSlit_) {
+    if (controls_.singleSlit) {
         if (full)
             ReadParameters(true);
         DrawMonochromaticSingleSlitCurve(State, Plot);
@@ -389,8 +391,8 @@ void Session::DrawMonochromaticCurve(CurveVariant variant) {
         // The swatch shows the light of the wavelength bar at monochromatic brightness.
         const WaveColor c = WavelengthToColor(State.Wavelength, LightSource::Monochromatic);
         const std::uint32_t packed = PackedColor(c);
-        swatch_ = {static_cast<int>(packed & 0xFF), static_cast<int>(packed >> 8 & 0xFF),
-                   static_cast<int>(packed >> 16 & 0xFF)};
+        pointer_.swatch = {static_cast<int>(packed & 0xFF), static_cast<int>(packed >> 8 & 0xFF),
+                           static_cast<int>(packed >> 16 & 0xFF)};
     }
 }
 
@@ -398,7 +400,7 @@ void Session::DrawWhiteCurves(CurveVariant variant) {
     ReadParameters(variant == CurveVariant::Full);
     Plot.DrawBackground();
     UpdateReadouts();
-    ::DrawWhiteCurves(State, Maxima, Plot, singleSlit_, variant);
+    ::DrawWhiteCurves(State, Maxima, Plot, controls_.singleSlit, variant);
     PresentPlot();
 }
 
@@ -420,7 +422,7 @@ void Session::ComputeWhitePattern() {
         whitePending_ = true;
         return;
     }
-    ::ComputeWhitePattern(State, Colors, [this](int position) { observer_->progressAdvanced(position); });
+    ComputeWhiteStripColors(State, Colors, [this](int position) { observer_->progressAdvanced(position); });
     EndWhitePattern();
 }
 
@@ -443,8 +445,8 @@ void Session::PresentPlot() {
 
 void Session::PaintStrip() {
     painted_ = Colors;
-    if (secondLine_)
-        painted_ = BothLines(Colors, secondLine_->colours);
+    if (lab_.comparing.secondLine_)
+        painted_ = BothLines(Colors, lab_.comparing.secondLine_->colours);
     SetStripPainted(true);
     observer_->stripChanged();
 }
@@ -468,14 +470,15 @@ StripState Session::stripState() const {
 }
 
 AccessibleDescriptions Session::accessibleDescriptions() const {
-    const ShownSetting setting{source_, positions_, singleSlit_, lampNameHidden()};
-    return {ScrollBarValueTexts(positions_, separator_, translate),
+    const ShownSetting setting{controls_.source, controls_.positions, controls_.singleSlit,
+                               lab_.unknownLamp.nameHidden()};
+    return {ScrollBarValueTexts(controls_.positions, separator_, translate),
             PlotDescription(setting, activated_, separator_, translate),
             StripDescription(stripState(), setting, separator_, translate)};
 }
 
 std::vector<OrderMark> Session::orderMarks() const {
-    return OrderMarksFor(positions_, source_, Lines);
+    return OrderMarksFor(controls_.positions, controls_.source, Lines);
 }
 
 std::vector<std::string> Session::infoPageLines() const {
@@ -485,98 +488,90 @@ std::vector<std::string> Session::infoPageLines() const {
 // --- comparing, resolving and taking the data away ---
 
 std::string Session::dataCsv() const {
-    return CurvesCsv(drawnCurves_, ShownSetting{source_, positions_, singleSlit_}, separator_, translate) +
-           MeasurementsCsv(measurements_, separator_, translate);
+    return CurvesCsv(drawnCurves_, ShownSetting{controls_.source, controls_.positions, controls_.singleSlit},
+                     separator_, translate) +
+           MeasurementsCsv(lab_.measuring.log_, separator_, translate);
 }
 
 Overlay Session::overlay() const {
     OverlayInput in;
-    if (ordersShown_)
+    if (controls_.orders)
         in.orders = orderMarks();
-    if (measuring_)
-        in.measured = MeasurementMarkDrawings(measurements_, positions_, source_, Lines);
-    in.curves = ReferenceCurveDrawings(pinned_);
-    if (projector_)
+    if (lab_.measuring.on_)
+        in.measured =
+            MeasurementMarkDrawings(lab_.measuring.log_, controls_.positions, controls_.source, Lines);
+    in.curves = ReferenceCurveDrawings(lab_.comparing.pinned_);
+    if (lab_.projector.on_)
         for (CurvePolyline& c : ProjectorCurveDrawings(drawnCurves_))
             in.curves.push_back(std::move(c));
-    if (secondLine_)
-        in.curves.push_back(
-            PolylineOf(secondLine_->curve, SecondWavelengthColour, projector_ ? ProjectorCurveWidth : 1));
-    if (resolvingShown() && pointerColumn_)
-        in.resolving = resolvingPowerText(*pointerColumn_);
-    in.projector = projector_;
+    if (lab_.comparing.secondLine_)
+        in.curves.push_back(PolylineOf(lab_.comparing.secondLine_->curve, SecondWavelengthColour,
+                                       lab_.projector.on_ ? ProjectorCurveWidth : 1));
+    if (lab_.comparing.resolvingShown() && pointerColumn_)
+        in.resolving = lab_.comparing.resolvingPowerText(*pointerColumn_);
+    in.projector = lab_.projector.on_;
     return OverlayOf(in);
 }
 
 // λ₂ belongs to monochromatic light; the other sources draw their own lines.
 void Session::FollowSecondWavelength() {
-    if (secondWavelength_ && source_ == LightSource::Monochromatic)
-        secondLine_ = SecondLineFor(positions_, *secondWavelength_);
+    if (lab_.comparing.secondWavelength_ && controls_.source == LightSource::Monochromatic)
+        lab_.comparing.secondLine_ = SecondLineFor(controls_.positions, *lab_.comparing.secondWavelength_);
     else
-        secondLine_.reset();
+        lab_.comparing.secondLine_.reset();
 }
 
 bool Session::secondWavelengthChanged(std::optional<int> nanometres) {
     const ParameterRole& role = RoleOf(Parameter::Wavelength);
     if (nanometres && (*nanometres < role.scale.minimum || *nanometres > role.scale.maximum))
         return false;
-    secondWavelength_ = nanometres;
+    lab_.comparing.secondWavelength_ = nanometres;
     if (!activated_)
         return true;
     FollowSecondWavelength();
     // The strip shows both lines where it shows the pattern.
-    if (stripPainted_ && source_ == LightSource::Monochromatic)
+    if (stripPainted_ && controls_.source == LightSource::Monochromatic)
         PaintStrip();
     return true;
 }
 
-std::optional<ResolvingPower> Session::resolvingPowerAt(int column) const {
-    std::optional<Extended> second;
-    if (secondWavelength_)
-        second = *secondWavelength_ * 1e-9_ext;
-    return ResolvingPowerAt(positions_, source_, Lines, second, column);
-}
+// --- the lab ---
 
-std::string Session::resolvingPowerText(int column) const {
-    const std::optional<ResolvingPower> r = resolvingPowerAt(column);
-    return r ? ResolvingPowerText(*r, separator_, translate) : std::string();
+void Session::measurementsDeleted(std::optional<int> row) {
+    if (row)
+        lab_.measuring.log_.erase(*row);
+    else
+        lab_.measuring.log_.clear();
 }
-
-// --- the grating lab ---
 
 std::string Session::measureAt(int x) {
-    if (!measuring_ || !activated_)
+    if (!lab_.measuring.on_ || !activated_)
         return {};
-    const std::optional<SnappedMaximum> maximum = SnapToMaximum(positions_, source_, Lines, x);
+    const std::optional<SnappedMaximum> maximum =
+        SnapToMaximum(controls_.positions, controls_.source, Lines, x);
     if (!maximum)
         return {};
-    measurements_.record(*maximum, positions_.gratingConstant);
-    readingColumn_ = maximum->column;
-    return SnappedText(*maximum, positions_.gratingConstant, separator_, translate);
+    lab_.measuring.log_.record(*maximum, controls_.positions.gratingConstant);
+    pointer_.readingColumn = maximum->column;
+    return SnappedText(*maximum, controls_.positions.gratingConstant, separator_, translate);
 }
 
 void Session::unknownLampChosen(std::uint64_t seed) {
     const int lamp = LampOfSeed(seed);
-    unknownLamp_ = UnknownLamp{seed, lamp, false};
-    if (source_ != LampSource(lamp)) {
-        source_ = LampSource(lamp);
-        SourceButtonClick(RoleOf(source_));
+    lab_.unknownLamp.lamp_ = UnknownLamp{seed, lamp, false};
+    if (controls_.source != LampSource(lamp)) {
+        controls_.source = LampSource(lamp);
+        SourceButtonClick(RoleOf(controls_.source));
     } else {
         RenameLamp();
     }
 }
 
 void Session::unknownLampRevealed() {
-    if (!lampNameHidden())
+    if (!lab_.unknownLamp.nameHidden())
         return;
-    unknownLamp_->revealed = true;
+    lab_.unknownLamp.lamp_->revealed = true;
     RenameLamp();
-}
-
-std::optional<Revelation> Session::revelation() const {
-    if (!unknownLamp_ || !unknownLamp_->revealed)
-        return std::nullopt;
-    return RevealLamp(unknownLamp_->lamp, Lines, measurements_.rows(), separator_, translate);
 }
 
 // The lamp shown stays; only whether its name is hidden changed, so the readouts are written
@@ -590,7 +585,7 @@ void Session::RenameLamp() {
 
 // The summary box of the hidden lamp reads "λ : ?", and so do its accessible names.
 void Session::HideLampName() {
-    if (!lampNameHidden())
+    if (!lab_.unknownLamp.nameHidden())
         return;
     HiddenLampTexts hidden = HiddenLampReadouts(translate);
     readouts_.Label11 = std::move(hidden.afterLambda);

@@ -14,16 +14,12 @@
 #include "session/commands.h"
 #include "session/curve_reading.h"
 #include "session/diffraction_orders.h"
+#include "session/lab_tools.h"
 #include "session/light_sources.h"
-#include "session/measurement.h"
 #include "session/overlay.h"
 #include "session/parameters.h"
-#include "session/reference_curve.h"
-#include "session/resolving_power.h"
-#include "session/second_wavelength.h"
 #include "session/setting.h"
 #include "session/strip_picture.h"
-#include "session/unknown_lamp.h"
 
 #include <array>
 #include <cstdint>
@@ -40,7 +36,7 @@ class SessionObserver {
     virtual ~SessionObserver() = default;
     // A finished plot picture is ready (Session::picture()): show it now.
     virtual void plotPresented() {}
-    // The strip was cleared or painted (Session::stripState(), Session::stripColors()).
+    // The strip was cleared or painted (Session::strip()).
     virtual void stripChanged() {}
     // ProgressBar1 shown or hidden around the white-light strip, and its position 1…1000,
     // once per sample angle.
@@ -71,6 +67,36 @@ struct ReadoutField {
     const std::string* accessibleName;
 };
 std::array<ReadoutField, 9> ReadoutFields(const Readouts& r);
+
+// What the window's controls hold: the bars' positions, the selected light source (the radio
+// buttons), CheckBox1's tick (kept while the box is hidden) and whether the order marks are shown.
+struct Controls {
+    ScrollPositions positions;
+    LightSource source = LightSource::Monochromatic;
+    bool singleSlit = false;
+    bool orders = false;
+    int position(Parameter p) const { return PositionOf(positions, p); }
+};
+
+// The pointer's readouts: the angle (Edit5) and intensity (Edit6) under the pointer, the swatch
+// of the wavelength bar's colour (Shape1, white until the first monochromatic curve) and the
+// column the keyboard reads.
+struct PointerReadouts {
+    std::string angle;
+    std::string intensity;
+    Rgb8 swatch{255, 255, 255};
+    int readingColumn = CenterReadingColumn;
+};
+
+// The strip as shown: its colours as last painted (entries 1…1000 are the columns), its state,
+// its picture as both views paint it, and whether a white-light strip computed elsewhere is
+// awaited (Session::computeWhiteElsewhere).
+struct StripShown {
+    const ScreenColors& colors;
+    StripState state;
+    const StripPicture& picture;
+    bool whitePending;
+};
 
 // The descriptions a screen reader gives of the results and of the bars' values.
 struct AccessibleDescriptions {
@@ -106,12 +132,7 @@ class Session {
     TextTranslator translate;
 
     // --- what the controls hold ---
-    const ScrollPositions& positions() const { return positions_; }
-    int position(Parameter p) const { return PositionOf(positions_, p); }
-    // The selected light source (the radio buttons).
-    LightSource selectedSource() const { return source_; }
-    // CheckBox1 ticked; it keeps its tick while hidden.
-    bool singleSlitTicked() const { return singleSlit_; }
+    const Controls& controls() const { return controls_; }
     // Sets what the controls hold without running any handler, as a front end whose controls
     // were set up before the window first shows, or a test that renders a scene.
     void setControls(const ScrollPositions& positions, LightSource source, bool singleSlit);
@@ -137,7 +158,6 @@ class Session {
     // the bar positions: split between workers, each computes a share and MergeStripShares
     // makes the whole of their colours.
     void computeWhiteElsewhere(bool elsewhere) { whiteElsewhere_ = elsewhere; }
-    bool whitePatternPending() const { return whitePending_; }
     void whitePatternComputed(const ScreenColors& computed);
     void Button2Click(); // "neu zeichnen": what "Zurück" does
     void Button4Click(); // "Info"
@@ -150,7 +170,6 @@ class Session {
     // new reading position (on the plot resting on the highest curve there); returns the text to
     // speak, e.g. "12,34 Grad, relative Intensität 0,56".
     std::string readingKey(ReadingArea area, ReadingKey key, bool wide = false);
-    int readingColumn() const { return readingColumn_; }
     // The user changed the regional settings: numbers take the new decimal separator.
     void decimalSeparatorChanged(std::string separator);
     // A command of the plot's menu or a lab key (session/commands.h): the session's part done
@@ -167,21 +186,11 @@ class Session {
     // --- what a front end shows ---
     // The plot picture last presented (at first the bare background).
     const PlotPicture& picture() const { return presented_; }
-    // The strip: its colours as last painted (entries 1…1000 are the columns), its state, and
-    // its picture as both views paint it.
-    const ScreenColors& stripColors() const { return painted_; }
-    StripState stripState() const;
-    const StripPicture& stripPicture() const { return stripPicture_; }
+    StripShown strip() const { return {painted_, stripState(), stripPicture_, whitePending_}; }
     const Visibility& visibility() const { return visible_; }
     const Readouts& readouts() const { return readouts_; }
-    const std::string& angleReadout() const { return angleReadout_; }         // Edit5
-    const std::string& intensityReadout() const { return intensityReadout_; } // Edit6
-    // Shape1, the swatch of the wavelength bar's colour (white until the first monochromatic curve).
-    Rgb8 swatchColor() const { return swatch_; }
+    const PointerReadouts& pointer() const { return pointer_; }
     AccessibleDescriptions accessibleDescriptions() const;
-    bool ordersShown() const { return ordersShown_; }
-    // The order marks for the controls as they are now.
-    std::vector<OrderMark> orderMarks() const;
     // Everything both views draw over the plot and the strip, bottom to top: the projector's
     // axis numbers, the order marks, the measured maxima, the pinned, projector's and λ₂'s
     // curves, the resolving power at the pointer (the last column Image1MouseMove or a plot
@@ -189,56 +198,36 @@ class Session {
     Overlay overlay() const;
     // The info page as lines of text, for a screen reader.
     std::vector<std::string> infoPageLines() const;
-    const std::string& decimalSeparator() const { return separator_; }
 
-    // --- the grating lab: measuring (session/measurement.h), the unknown lamp (session/unknown_lamp.h) ---
-    // Measuring on or off (Command::Measuring). Its marks lie over the picture and never enter it.
-    bool measuring() const { return measuring_; }
+    // The curves of the picture last presented, for a spreadsheet ("Daten speichern (CSV)"), with
+    // the measurements, in the user's separators.
+    std::string dataCsv() const;
+
+    // --- the lab (session/lab_tools.h): measuring, comparing, the unknown lamp, the projector ---
+    const LabTools& lab() const { return lab_; }
     // A click, tap or Enter at plot column x while measuring: the nearest principal maximum of
     // the drawn curves is recorded in the table and becomes the reading position. Returns the
     // text to speak ("2. Ordnung rechts, 10,43 Grad, λ = 633,6 nm"), empty if nothing was measured.
     std::string measureAt(int x);
-    const std::vector<MeasurementRow>& measurementRows() const { return measurements_.rows(); }
-    std::optional<MeasurementSummary> measurementSummary() const { return measurements_.summary(); }
-    MeasurementTable measurementTable() const {
-        return MeasurementTableTexts(measurements_, separator_, translate);
-    }
-    void measurementDeleted(int row) { measurements_.erase(row); }
-    void measurementsCleared() { measurements_.clear(); }
+    // A row of the measurement table deleted, or with nothing every row.
+    void measurementsDeleted(std::optional<int> row);
     // The unknown lamp: the lamp of the seed is selected as its button would select it, and its
     // name hidden from every text until Command::Reveal. Selecting a source by its button ends it.
     void unknownLampChosen(std::uint64_t seed);
-    const std::optional<UnknownLamp>& unknownLamp() const { return unknownLamp_; }
-    bool lampNameHidden() const { return unknownLamp_ && !unknownLamp_->revealed; }
-    // What the revelation tells, once revealed.
-    std::optional<Revelation> revelation() const;
-    // --- comparing, resolving and taking the data away (none of it changes the picture) ---
-    // The curves of the picture last presented, as the samples they were drawn through.
-    const CurveTrace& drawnCurves() const { return drawnCurves_; }
-    // "Daten speichern (CSV)": the drawn curves for a spreadsheet, in the user's separators.
-    std::string dataCsv() const;
-    // Pinned curves (Command::Pin): the drawn curves kept as a grey reference.
-    bool curvesPinned() const { return !pinned_.empty(); }
     // "zweite Wellenlänge" λ₂ for monochromatic light, in whole nanometres of the wavelength
     // bar's range (anything else is refused: false), or nothing to remove it. Its curve and the
     // strip of both lines follow at once.
     bool secondWavelengthChanged(std::optional<int> nanometres);
-    std::optional<int> secondWavelengthNm() const { return secondWavelength_; }
-    // The λ₂ curve as drawn last (monochromatic light with λ₂ only).
-    const std::optional<SecondLine>& secondLine() const { return secondLine_; }
-    // The resolving power at the order under plot column x and the Rayleigh verdict for the
-    // pair there (see ResolvingPowerAt), and its text; nothing, or "", where there is no pair.
-    std::optional<ResolvingPower> resolvingPowerAt(int column) const;
-    std::string resolvingPowerText(int column) const;
-    // The resolving power beside the pointer readouts: switched on and off (Command::Resolving),
-    // and always on while λ₂ is set.
-    bool resolvingShown() const { return resolvingOn_ || secondWavelength_.has_value(); }
-    // The projector's picture (Command::Projector): thick curves and large readouts.
-    bool projectorShown() const { return projector_; }
 
   private:
     friend struct SessionInternals;
+
+    // The order marks for the controls as they are now (drawn through overlay()).
+    std::vector<OrderMark> orderMarks() const;
     friend struct CommandRules;
+    friend class MeasuringTool;
+    friend class ComparingTool;
+    friend class UnknownLampTool;
 
     // --- the single instances ---
     SimulationState State;
@@ -285,19 +274,16 @@ class Session {
     // Shows or hides a control as a step of a handler, counted in the visibility's writes.
     void Show(Changing control, bool visible);
     void SetStripPainted(bool painted);
+    StripState stripState() const;
 
     SessionObserver silent_;
     SessionObserver* observer_ = &silent_;
     std::string separator_;
 
-    ScrollPositions positions_;
-    LightSource source_ = LightSource::Monochromatic;
-    bool singleSlit_ = false;
+    Controls controls_;
     bool activated_ = false;
-    bool ordersShown_ = false;
     bool whiteElsewhere_ = false;
     bool whitePending_ = false;
-    int readingColumn_ = CenterReadingColumn;
     std::optional<int> pointerColumn_; // the plot column under the pointer, for the resolving power
 
     PlotPicture presented_;
@@ -306,22 +292,14 @@ class Session {
     StripPicture stripPicture_;
     Visibility visible_;
     Readouts readouts_;
-    std::string angleReadout_, intensityReadout_;
-    Rgb8 swatch_{255, 255, 255};
+    PointerReadouts pointer_;
 
     CurveTrace drawnCurves_;
-    CurveTrace pinned_;
-    std::optional<int> secondWavelength_;
-    std::optional<SecondLine> secondLine_;
-    bool projector_ = false;
-    bool resolvingOn_ = false;
     // The λ₂ curve and the strip of both lines, for the curves and colours just computed.
     void FollowSecondWavelength();
-    // --- the grating lab ---
+    // --- the lab ---
     void unknownLampRevealed();
     void HideLampName();
     void RenameLamp();
-    bool measuring_ = false;
-    MeasurementLog measurements_;
-    std::optional<UnknownLamp> unknownLamp_;
+    LabTools lab_{*this};
 };

@@ -13,6 +13,10 @@ struct SessionInternals {
     const LineTable& Lines() { return s.Lines; }
     ScreenColors& Colors() { return s.Colors; }
     PlotBitmap& Plot() { return s.Plot; }
+    // Where the order marks lie for the controls as they are now, shown or not.
+    static std::vector<OrderMark> OrderMarks(const Session& session) { return session.orderMarks(); }
+    // The curves of the picture last presented, as the samples they were drawn through.
+    const CurveTrace& drawnCurves() { return s.drawnCurves_; }
 
     void ReadParameters(bool clearStrip = true) { s.ReadParameters(clearStrip); }
     void UpdateReadouts() { s.UpdateReadouts(); }

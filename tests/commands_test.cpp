@@ -109,17 +109,17 @@ TEST(Commands, OfferedOnlyWhereTheyApply) {
         EXPECT_FALSE(white->commandState(c).offered);
         EXPECT_EQ(white->commandChosen(c).spoken, "");
     }
-    EXPECT_FALSE(white->secondWavelengthNm());
+    EXPECT_FALSE(white->lab().comparing.secondWavelengthNm());
 
     auto lamp = Started();
     EXPECT_FALSE(lamp->commandState(Command::Reveal).offered);
     EXPECT_EQ(lamp->commandChosen(Command::Reveal).task, ViewTask::None);
     EXPECT_EQ(lamp->commandChosen(Command::UnknownLamp).spoken, "Unbekannte Lampe gewählt");
-    ASSERT_TRUE(lamp->lampNameHidden());
+    ASSERT_TRUE(lamp->lab().unknownLamp.nameHidden());
     EXPECT_TRUE(lamp->commandState(Command::Reveal).offered);
     const CommandOutcome revealed = lamp->commandChosen(Command::Reveal);
     EXPECT_EQ(revealed.task, ViewTask::ShowMeasurements);
-    EXPECT_EQ(revealed.spoken, lamp->revelation()->announcement);
+    EXPECT_EQ(revealed.spoken, lamp->lab().unknownLamp.revelation()->announcement);
     EXPECT_FALSE(lamp->commandState(Command::Reveal).offered);
 }
 
@@ -131,12 +131,12 @@ TEST(Commands, TheSecondWavelengthStartsBesideLambdaAndSteps) {
         session->positionChanged(Parameter::Wavelength, c.lambda);
         EXPECT_FALSE(session->commandState(Command::SecondWavelengthUp).offered) << "nothing to move yet";
         EXPECT_EQ(session->commandChosen(Command::SecondWavelength).spoken, "zweite Wellenlänge: ein");
-        EXPECT_EQ(session->secondWavelengthNm(), c.expected);
+        EXPECT_EQ(session->lab().comparing.secondWavelengthNm(), c.expected);
         session->commandChosen(Command::SecondWavelengthDown);
-        EXPECT_EQ(session->secondWavelengthNm(), c.expected - 1);
+        EXPECT_EQ(session->lab().comparing.secondWavelengthNm(), c.expected - 1);
         session->commandChosen(Command::SecondWavelengthUp);
         session->commandChosen(Command::SecondWavelengthUp);
-        EXPECT_EQ(session->secondWavelengthNm(), std::min(c.expected + 1, 740));
+        EXPECT_EQ(session->lab().comparing.secondWavelengthNm(), std::min(c.expected + 1, 740));
     }
 }
 

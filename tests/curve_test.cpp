@@ -55,7 +55,7 @@ TEST_F(Curves, MonochromaticClearsTheStripAndPresentsInOrder) {
         Monochromatic(c.overlay, c.variant);
         EXPECT_EQ(window.log, c.log);
         EXPECT_EQ(state.SlitCount, c.slitCountAfter);
-        EXPECT_EQ(session.stripState() == StripState::Pattern, c.variant == CurveVariant::CheckBox);
+        EXPECT_EQ(session.strip().state == StripState::Pattern, c.variant == CurveVariant::CheckBox);
     }
 }
 

@@ -203,7 +203,7 @@ TEST(SpectrumStrip, SharesMergeIntoTheWholeStrip) {
     ScreenColors whole;
     whole.fill(unset);
     SimulationState s = start;
-    ComputeWhitePattern(s, whole, [](int) {});
+    ComputeWhiteStripColors(s, whole, [](int) {});
     for (int count : {2, 3}) {
         std::vector<ScreenColors> shares(count);
         std::vector<const ScreenColors*> parts;
@@ -212,7 +212,7 @@ TEST(SpectrumStrip, SharesMergeIntoTheWholeStrip) {
             shares[k].fill(k == 0 ? unset : TScreenColor{-2, -2, -2});
             std::vector<int> reported;
             SimulationState own = start;
-            ComputeWhitePattern(own, shares[k], [&](int i) { reported.push_back(i); }, {k, count});
+            ComputeWhiteStripColors(own, shares[k], [&](int i) { reported.push_back(i); }, {k, count});
             std::vector<int> expected(SamplesInShare({k, count}));
             std::iota(expected.begin(), expected.end(), 1);
             EXPECT_EQ(reported, expected) << "share " << k << " of " << count;

@@ -8,6 +8,7 @@
 #include "session/projector.h"
 #include "session/resolving_power.h"
 #include "session/second_wavelength.h"
+#include "session/session_internals.h"
 #include "session/setting.h"
 #include "tests/overlay_drawings.h"
 #include "tests/plot_columns.h"
@@ -47,7 +48,7 @@ TEST(ResolvingPower, TheMercuryYellowPairNeedsTheThirdOrderAtHundredSlits) {
         // The pointer on the pair's maximum of that order, on either side.
         for (int side : {1, -1}) {
             const int column = 500 + side * (ColumnOfSine(c.order * mean / g) - 500);
-            const std::optional<ResolvingPower> r = session->resolvingPowerAt(column);
+            const std::optional<ResolvingPower> r = session->lab().comparing.resolvingPowerAt(column);
             ASSERT_TRUE(r);
             EXPECT_EQ(r->order, c.order);
             EXPECT_EQ(r->power, c.order * c.slitCount);
@@ -58,9 +59,9 @@ TEST(ResolvingPower, TheMercuryYellowPairNeedsTheThirdOrderAtHundredSlits) {
         }
     }
     auto session = Activated({700, 10, 633, 100}, LightSource::Lamp3);
-    EXPECT_EQ(session->resolvingPowerText(ColumnOfSine(2 * mean / g)),
+    EXPECT_EQ(session->lab().comparing.resolvingPowerText(ColumnOfSine(2 * mean / g)),
               "2. Ordnung: R = k·N = 200, λ/Δλ = 274 – nicht getrennt");
-    EXPECT_EQ(session->resolvingPowerText(ColumnOfSine(3 * mean / g)),
+    EXPECT_EQ(session->lab().comparing.resolvingPowerText(ColumnOfSine(3 * mean / g)),
               "3. Ordnung: R = k·N = 300, λ/Δλ = 274 – getrennt");
 }
 
@@ -69,10 +70,10 @@ TEST(ResolvingPower, TheMercuryYellowPairNeedsTheThirdOrderAtHundredSlits) {
 TEST(ResolvingPower, ALampInTheCentreIsJudgedFromTheFirstOrder) {
     for (const LightSource lamp : {LightSource::Lamp1, LightSource::Lamp3, LightSource::Lamp6}) {
         auto session = Activated({700, 10, 633, 100}, lamp);
-        const std::optional<ResolvingPower> r = session->resolvingPowerAt(500);
+        const std::optional<ResolvingPower> r = session->lab().comparing.resolvingPowerAt(500);
         ASSERT_TRUE(r);
         EXPECT_GE(r->order, 1);
-        EXPECT_EQ(session->resolvingPowerText(500).find("0. Ordnung"), std::string::npos);
+        EXPECT_EQ(session->lab().comparing.resolvingPowerText(500).find("0. Ordnung"), std::string::npos);
     }
 }
 
@@ -100,7 +101,7 @@ TEST(ResolvingPower, TheRayleighLimitItselfCountsAsSeparated) {
         auto session = Activated({c.grating, 10, c.nanometres, c.slitCount}, LightSource::Monochromatic);
         ASSERT_TRUE(session->secondWavelengthChanged(c.second));
         const double sine = c.order * (c.nanometres + c.second) / 2 * 1e-9 / (c.grating * 1e-8);
-        const std::optional<ResolvingPower> r = session->resolvingPowerAt(ColumnOfSine(sine));
+        const std::optional<ResolvingPower> r = session->lab().comparing.resolvingPowerAt(ColumnOfSine(sine));
         ASSERT_TRUE(r);
         EXPECT_EQ(r->order, c.order);
         EXPECT_EQ(r->resolved, c.resolved);
@@ -115,21 +116,21 @@ TEST(ResolvingPower, TheRayleighLimitItselfCountsAsSeparated) {
 TEST(ResolvingPower, TheSecondWavelengthMakesThePairOfMonochromaticLight) {
     auto session = Activated({700, 10, 577, 100}, LightSource::Monochromatic);
     const int third = ColumnOfSine(3 * 578e-9 / 7e-6);
-    EXPECT_FALSE(session->resolvingPowerAt(third)) << "one wavelength alone has no pair";
+    EXPECT_FALSE(session->lab().comparing.resolvingPowerAt(third)) << "one wavelength alone has no pair";
     ASSERT_TRUE(session->secondWavelengthChanged(579));
-    const std::optional<ResolvingPower> r = session->resolvingPowerAt(third);
+    const std::optional<ResolvingPower> r = session->lab().comparing.resolvingPowerAt(third);
     ASSERT_TRUE(r);
     EXPECT_EQ(r->order, 3);
     EXPECT_NEAR(static_cast<double>(r->needed), 289, 1e-9); // 578 / 2
     EXPECT_TRUE(r->resolved);
-    EXPECT_FALSE(session->resolvingPowerAt(ColumnOfSine(2 * 578e-9 / 7e-6))->resolved);
-    EXPECT_EQ(session->resolvingPowerAt(500)->power, 0) << "the centre separates nothing";
+    EXPECT_FALSE(session->lab().comparing.resolvingPowerAt(ColumnOfSine(2 * 578e-9 / 7e-6))->resolved);
+    EXPECT_EQ(session->lab().comparing.resolvingPowerAt(500)->power, 0) << "the centre separates nothing";
     EXPECT_FALSE(session->secondWavelengthChanged(389));
     EXPECT_FALSE(session->secondWavelengthChanged(741));
-    EXPECT_EQ(session->secondWavelengthNm(), 579);
+    EXPECT_EQ(session->lab().comparing.secondWavelengthNm(), 579);
     auto white = Activated({700, 10, 577, 100}, LightSource::White);
     white->secondWavelengthChanged(579);
-    EXPECT_FALSE(white->resolvingPowerAt(third)) << "a continuum has no pair";
+    EXPECT_FALSE(white->lab().comparing.resolvingPowerAt(third)) << "a continuum has no pair";
 }
 
 // --- the CSV ---
@@ -181,8 +182,8 @@ TEST(CurvesCsv, TheDefaultsGiveAThousandRowsOfThePlotsOwnSamples) {
         EXPECT_NE(lines[0].find(std::string("g = 7") + locale.decimal + "00 µm"), std::string::npos)
             << lines[0];
         EXPECT_EQ(Split(lines[1], locale.list), (std::vector<std::string>{"Winkel in Grad", "I/I₀ 633 nm"}));
-        ASSERT_EQ(session->drawnCurves().size(), 1u);
-        const TracedCurve& curve = session->drawnCurves().front();
+        ASSERT_EQ(SessionInternals{*session}.drawnCurves().size(), 1u);
+        const TracedCurve& curve = SessionInternals{*session}.drawnCurves().front();
         bool finerThanThePicture = false;
         double highest = 0;
         for (int j = 0; j < 1000; ++j) {
@@ -206,7 +207,7 @@ TEST(CurvesCsv, TheDefaultsGiveAThousandRowsOfThePlotsOwnSamples) {
 // The traced samples are the curve of the picture: where a sample lies, the picture is dark.
 TEST(CurvesCsv, TheTracedSamplesAreWhereTheCurveIsDrawn) {
     auto session = Activated({700, 10, 633, 5}, LightSource::Monochromatic);
-    const TracedCurve& curve = session->drawnCurves().front();
+    const TracedCurve& curve = SessionInternals{*session}.drawnCurves().front();
     const auto& grid = GridSamples();
     for (std::size_t j = 1; j < grid.size(); ++j) {
         const int x = grid[j].column;
@@ -230,7 +231,7 @@ TEST(CurvesCsv, TheMeasurementTableFollowsTheCurvesInFullPrecision) {
         const auto column = [](int k) { return PeakColumn(7, 633, k); };
         for (const int x : {column(1), 1000 - column(1), column(2)})
             ASSERT_NE(session->measureAt(x), "");
-        const std::vector<MeasurementRow>& rows = session->measurementRows();
+        const std::vector<MeasurementRow>& rows = session->lab().measuring.rows();
         ASSERT_EQ(rows.size(), 2u);
         const std::vector<std::string> lines = Lines(session->dataCsv());
         ASSERT_EQ(lines.size(), 1002u + 1 + 2 + rows.size() + 2);
@@ -252,9 +253,9 @@ TEST(CurvesCsv, TheMeasurementTableFollowsTheCurvesInFullPrecision) {
             << "order 1 was measured on both sides, order 2 on the right only";
         const std::vector<std::string> mean = Split(lines[1007], locale.list);
         ASSERT_EQ(mean.size(), 2u);
-        EXPECT_EQ(Number(mean[1], locale.decimal), session->measurementSummary()->meanNm);
+        EXPECT_EQ(Number(mean[1], locale.decimal), session->lab().measuring.summary()->meanNm);
         EXPECT_EQ(Number(Split(lines[1008], locale.list)[1], locale.decimal),
-                  *session->measurementSummary()->spreadNm);
+                  *session->lab().measuring.summary()->spreadNm);
     }
 }
 
@@ -273,7 +274,7 @@ TEST(CurvesCsv, ALampGivesItsSumAndEachLine) {
         double sum = 0;
         for (std::size_t i = 2; i < cells.size(); ++i) {
             const double relative = Number(cells[i], ",");
-            EXPECT_EQ(relative, (369 - session->drawnCurves()[i - 2].row[j]) / 360);
+            EXPECT_EQ(relative, (369 - SessionInternals{*session}.drawnCurves()[i - 2].row[j]) / 360);
             sum += relative;
         }
         EXPECT_NEAR(Number(cells[1], ","), sum, 1e-12);
@@ -301,13 +302,13 @@ TEST(FullPrecisionText, ReadsBackToTheSameDouble) {
 TEST(PinnedCurves, StayWhileTheBarsMoveAndLeaveThePictureAlone) {
     auto session = Activated({700, 10, 633, 2}, LightSource::Monochromatic);
     const PlotPicture before = session->picture();
-    const TracedCurve twoSlits = session->drawnCurves().front();
+    const TracedCurve twoSlits = SessionInternals{*session}.drawnCurves().front();
     session->commandChosen(Command::Pin);
-    EXPECT_TRUE(session->curvesPinned());
+    EXPECT_TRUE(session->lab().comparing.curvesPinned());
     EXPECT_TRUE(session->picture() == before);
     session->positionChanged(Parameter::SlitCount, 10);
     session->scrollEnded(Parameter::SlitCount);
-    EXPECT_NE(session->drawnCurves().front().row, twoSlits.row) << "the curve moved on";
+    EXPECT_NE(SessionInternals{*session}.drawnCurves().front().row, twoSlits.row) << "the curve moved on";
     const std::vector<Drawing> drawings = LinesOf(session->overlay().plot, LineStyle::Smooth);
     ASSERT_EQ(drawings.size(), 1u);
     EXPECT_EQ(drawings[0].colour, ReferenceGrey);
@@ -316,7 +317,7 @@ TEST(PinnedCurves, StayWhileTheBarsMoveAndLeaveThePictureAlone) {
     for (std::size_t j = 0; j < 1000; ++j)
         EXPECT_EQ(drawings[0].points[j].y, twoSlits.row[j] + 0.5) << j;
     session->commandChosen(Command::Pin);
-    EXPECT_FALSE(session->curvesPinned());
+    EXPECT_FALSE(session->lab().comparing.curvesPinned());
     EXPECT_TRUE(LinesOf(session->overlay().plot, LineStyle::Smooth).empty());
 }
 
@@ -325,7 +326,7 @@ TEST(PinnedCurves, StayWhileTheBarsMoveAndLeaveThePictureAlone) {
 TEST(PinnedCurves, LeaveTheSingleSlitCurveOut) {
     auto session = Activated({700, 10, 633, 2}, LightSource::Monochromatic);
     session->singleSlitToggled(true);
-    ASSERT_EQ(session->drawnCurves().size(), 2u);
+    ASSERT_EQ(SessionInternals{*session}.drawnCurves().size(), 2u);
     session->commandChosen(Command::Pin);
     EXPECT_EQ(LinesOf(session->overlay().plot, LineStyle::Smooth).size(), 1u);
 }
@@ -335,17 +336,18 @@ TEST(SecondWavelength, DrawsItsCurveBesideTheMainOneAndTheStripShowsBoth) {
     auto two = Activated({700, 10, 500, 5}, LightSource::Monochromatic);
     ASSERT_TRUE(two->secondWavelengthChanged(650));
     EXPECT_TRUE(two->picture() == one->picture()) << "the λ₂ curve lies over the picture, not in it";
-    ASSERT_TRUE(two->secondLine());
+    ASSERT_TRUE(two->lab().comparing.secondLine());
     // λ₂ alone, as the main curve would draw it.
     auto alone = Activated({700, 10, 650, 5}, LightSource::Monochromatic);
-    EXPECT_EQ(two->secondLine()->curve.row, alone->drawnCurves().front().row);
+    EXPECT_EQ(two->lab().comparing.secondLine()->curve.row,
+              SessionInternals{*alone}.drawnCurves().front().row);
     const std::vector<Drawing> drawings = LinesOf(two->overlay().plot, LineStyle::Smooth);
     ASSERT_EQ(drawings.size(), 1u);
     EXPECT_EQ(drawings[0].colour, SecondWavelengthColour);
     // The first-order maxima of both lines are bright in the strip; each alone has only its own.
     const int green = ColumnOfSine(500e-9 / 7e-6), red = ColumnOfSine(650e-9 / 7e-6);
     const auto brightness = [](const Session& s, int x) {
-        const TScreenColor& c = s.stripColors()[static_cast<std::size_t>(x)];
+        const TScreenColor& c = s.strip().colors[static_cast<std::size_t>(x)];
         return c.R + c.G + c.B;
     };
     EXPECT_GT(brightness(*two, green), 100);
@@ -438,13 +440,14 @@ TEST(LabPreset, TheAddressAndTheCommandLineGiveTheSecondWavelengthAndTheProjecto
     EXPECT_FALSE(refused.setting.projector);
     auto session = Activated({700, 10, 577, 2}, LightSource::Monochromatic);
     session->applySetting(given.setting);
-    EXPECT_EQ(session->secondWavelengthNm(), 579);
-    EXPECT_TRUE(session->projectorShown());
-    EXPECT_EQ(session->position(Parameter::SlitCount), 100);
-    ASSERT_TRUE(session->secondLine());
+    EXPECT_EQ(session->lab().comparing.secondWavelengthNm(), 579);
+    EXPECT_TRUE(session->lab().projector.on());
+    EXPECT_EQ(session->controls().position(Parameter::SlitCount), 100);
+    ASSERT_TRUE(session->lab().comparing.secondLine());
     // λ₂'s curve is that of the bars' setting after the preset, N = 100.
     auto alone = Activated({700, 10, 579, 100}, LightSource::Monochromatic);
-    EXPECT_EQ(session->secondLine()->curve.row, alone->drawnCurves().front().row);
+    EXPECT_EQ(session->lab().comparing.secondLine()->curve.row,
+              SessionInternals{*alone}.drawnCurves().front().row);
 }
 
 } // namespace

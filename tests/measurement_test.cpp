@@ -85,7 +85,7 @@ TEST(Measuring, TheOrdersOneToThreeGiveTheWavelengthWithinTheGrid) {
         EXPECT_NE(session.measureAt(1000 - PeakColumn(7, 633, k) + 2), "");
         EXPECT_NE(session.measureAt(PeakColumn(7, 633, k) - 1), "");
     }
-    const std::vector<MeasurementRow>& rows = session.measurementRows();
+    const std::vector<MeasurementRow>& rows = session.lab().measuring.rows();
     ASSERT_EQ(rows.size(), 3u);
     double bound = 0;
     for (const MeasurementRow& r : rows) {
@@ -97,7 +97,7 @@ TEST(Measuring, TheOrdersOneToThreeGiveTheWavelengthWithinTheGrid) {
         EXPECT_NEAR(r.wavelengthNm, 633, HalfColumnError(7, 633, r.order));
         bound = std::max(bound, HalfColumnError(7, 633, r.order));
     }
-    const std::optional<MeasurementSummary> summary = session.measurementSummary();
+    const std::optional<MeasurementSummary> summary = session.lab().measuring.summary();
     ASSERT_TRUE(summary);
     EXPECT_NEAR(summary->meanNm, 633, bound);
 }
@@ -174,7 +174,7 @@ TEST(Measuring, MarksTheMaximaOfTheSettingShownOnly) {
     EXPECT_EQ(columns, (std::vector<int>{1000 - first, first})) << "left, then right";
     session.positionChanged(Parameter::GratingConstant, 800);
     EXPECT_TRUE(marks().empty()) << "another grating: the marks would lie";
-    EXPECT_EQ(session.measurementRows().size(), 1u) << "the table keeps them";
+    EXPECT_EQ(session.lab().measuring.rows().size(), 1u) << "the table keeps them";
     session.positionChanged(Parameter::GratingConstant, 700);
     EXPECT_EQ(marks().size(), 2u);
     session.positionChanged(Parameter::Wavelength, 500);

@@ -4,6 +4,7 @@
 #include "session/overlay.h"
 #include "session/projector.h"
 #include "session/session.h"
+#include "session/session_internals.h"
 #include "session/window_layout.h"
 #include "tests/overlay_drawings.h"
 #include "tests/plot_fixture.h"
@@ -46,7 +47,7 @@ Overlay OverlayIn(const State& state, bool projector) {
         session.secondWavelengthChanged(635);
     if (state.tools & Orders)
         session.commandChosen(Command::Orders);
-    const std::vector<OrderMark> marks = session.orderMarks();
+    const std::vector<OrderMark> marks = SessionInternals::OrderMarks(session);
     if (state.tools & Measuring) {
         session.commandChosen(Command::Measuring);
         for (const OrderMark& m : marks)

@@ -40,7 +40,7 @@ struct RecordingObserver : SessionObserver {
     }
     void stripChanged() override {
         noteReadouts();
-        log.push_back(session.stripState() == StripState::Pattern ? "paint" : "clear");
+        log.push_back(session.strip().state == StripState::Pattern ? "paint" : "clear");
     }
     void progressShown(bool visible) override { log.push_back(visible ? "shown" : "hidden"); }
     void progressAdvanced(int position) override { log.push_back(std::to_string(position)); }

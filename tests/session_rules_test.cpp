@@ -156,9 +156,9 @@ TEST(AddressSetting, ASessionsLinkOpensTheSameSetting) {
     student.FormActivate();
     student.applySetting(given.setting);
     EXPECT_TRUE(student.setting() == teacher.setting());
-    EXPECT_EQ(student.secondWavelengthNm(), 637);
-    EXPECT_TRUE(student.ordersShown());
-    EXPECT_TRUE(student.projectorShown());
+    EXPECT_EQ(student.lab().comparing.secondWavelengthNm(), 637);
+    EXPECT_TRUE(student.controls().orders);
+    EXPECT_TRUE(student.lab().projector.on());
     EXPECT_EQ(student.picture(), teacher.picture());
     EXPECT_TRUE(student.overlay() == teacher.overlay());
 }
@@ -188,8 +188,8 @@ TEST(AddressSetting, AppliedLeavesTheWindowAsSet) {
         Session session{WhitePicture()};
         session.FormActivate();
         session.applySetting(SettingFromQuery(c.query).setting);
-        EXPECT_EQ(session.selectedSource(), c.source);
-        EXPECT_EQ(session.singleSlitTicked(), c.tick);
+        EXPECT_EQ(session.controls().source, c.source);
+        EXPECT_EQ(session.controls().singleSlit, c.tick);
         const Readouts& r = session.readouts();
         EXPECT_EQ(r.Edit1, c.edit1);
         EXPECT_EQ(r.Edit3, c.edit3);
@@ -200,7 +200,7 @@ TEST(AddressSetting, AppliedLeavesTheWindowAsSet) {
         EXPECT_EQ(session.visibility()[Changing::Panel5], c.wavelengthCovered);
         EXPECT_EQ(session.visibility()[Changing::CheckBox1], c.checkBoxOffered);
         EXPECT_FALSE(session.visibility()[Changing::Button1]);
-        EXPECT_EQ(session.stripState(), StripState::Pattern);
+        EXPECT_EQ(session.strip().state, StripState::Pattern);
     }
 }
 
@@ -209,18 +209,18 @@ TEST(AddressSetting, AppliedLeavesTheWindowAsSet) {
 TEST(StripPicture, PaintedColumnsOverThePanel) {
     Session session{WhitePicture()};
     session.FormActivate();
-    const StripPicture& strip = session.stripPicture();
+    const StripPicture& strip = session.strip().picture;
     const auto px = [&](int x, int y) {
         const std::uint8_t* p = &strip.rgba[(static_cast<std::size_t>(y) * StripPicture::Width + x) * 4];
         return std::array<int, 4>{p[0], p[1], p[2], p[3]};
     };
-    const TScreenColor& centre = session.stripColors()[500];
+    const TScreenColor& centre = session.strip().colors[500];
     EXPECT_EQ(px(500, 40), (std::array<int, 4>{centre.R & 0xFF, centre.G & 0xFF, centre.B & 0xFF, 255}));
     EXPECT_EQ(px(999, 85)[3], 255) << "the last painted column and row";
     EXPECT_EQ(px(0, 40)[3], 0) << "column 0 keeps the panel's edge";
     EXPECT_EQ(px(500, 0)[3], 0) << "row 0 keeps the panel";
     session.positionChanged(Parameter::SlitCount, 3); // a drag step clears the strip
-    EXPECT_EQ(session.stripState(), StripState::Black);
+    EXPECT_EQ(session.strip().state, StripState::Black);
     EXPECT_EQ(px(500, 40), (std::array<int, 4>{0, 0, 0, 0}));
 }
 
@@ -228,9 +228,9 @@ TEST(StripPicture, PaintedColumnsOverThePanel) {
 // wavelengths, violet above red, and its lines start below both rows.
 TEST(OrderMarks, DrawnInRowsPerWavelength) {
     Session session{WhitePicture()};
-    const std::vector<OrderMarkDrawing> mono = OrderMarkDrawings(session.orderMarks());
+    const std::vector<OrderMarkDrawing> mono = OrderMarkDrawings(SessionInternals::OrderMarks(session));
     ASSERT_FALSE(mono.empty());
-    const std::vector<OrderMark> marks = session.orderMarks();
+    const std::vector<OrderMark> marks = SessionInternals::OrderMarks(session);
     for (std::size_t i = 0; i < mono.size(); ++i) {
         EXPECT_EQ(mono[i].colour, (Rgb8{90, 90, 90}));
         EXPECT_EQ(mono[i].column, marks[i].column);
@@ -239,7 +239,7 @@ TEST(OrderMarks, DrawnInRowsPerWavelength) {
         EXPECT_EQ(mono[i].lineBottom, ZeroIntensityRow);
     }
     session.setControls({}, LightSource::White, false);
-    const std::vector<OrderMarkDrawing> white = OrderMarkDrawings(session.orderMarks());
+    const std::vector<OrderMarkDrawing> white = OrderMarkDrawings(SessionInternals::OrderMarks(session));
     std::set<int> labelRows;
     for (const OrderMarkDrawing& m : white) {
         labelRows.insert(m.labelTop);

@@ -27,12 +27,12 @@ TEST(SessionStart, FirstActivationDrawsTheDefaultsAndLaterOnesNothing) {
     Session session{WhitePicture()};
     RecordingObserver seen{session};
     session.setObserver(&seen);
-    EXPECT_EQ(session.stripState(), StripState::Black);
+    EXPECT_EQ(session.strip().state, StripState::Black);
     EXPECT_TRUE(session.visibility()[Changing::Button1]);
     EXPECT_EQ(session.picture(), WhitePicture()); // the bare background until the first curve
     session.FormActivate();
     EXPECT_EQ(seen.log, (std::vector<std::string>{"readouts", "present", "paint"}));
-    EXPECT_EQ(session.stripState(), StripState::Pattern);
+    EXPECT_EQ(session.strip().state, StripState::Pattern);
     EXPECT_FALSE(session.visibility()[Changing::Button1]);
     EXPECT_NE(session.picture(), WhitePicture());
     const Readouts& r = session.readouts();
@@ -45,8 +45,8 @@ TEST(SessionStart, FirstActivationDrawsTheDefaultsAndLaterOnesNothing) {
     EXPECT_EQ(r.Label21, "monochrom.");
     // The swatch shows 633 nm at monochromatic brightness.
     const WaveColor c = WavelengthToColor(633e-9_ext, LightSource::Monochromatic);
-    EXPECT_EQ(session.swatchColor(), (Rgb8{c.WaveRed, c.WaveGreen, c.WaveBlue}));
-    EXPECT_NE(session.swatchColor(), (Rgb8{255, 255, 255}));
+    EXPECT_EQ(session.pointer().swatch, (Rgb8{c.WaveRed, c.WaveGreen, c.WaveBlue}));
+    EXPECT_NE(session.pointer().swatch, (Rgb8{255, 255, 255}));
     seen.log.clear();
     session.FormActivate();
     EXPECT_TRUE(seen.log.empty());
@@ -56,15 +56,15 @@ TEST_F(Started, WhiteLightDragWaitsForSpektrumBerechnen) {
     session.sourceSelected(LightSource::White);
     EXPECT_TRUE(visible()[Changing::Panel5]);
     EXPECT_TRUE(visible()[Changing::CheckBox1]);
-    EXPECT_EQ(session.stripState(), StripState::Pattern); // computed on selection
+    EXPECT_EQ(session.strip().state, StripState::Pattern); // computed on selection
     seen.log.clear();
     session.positionChanged(Parameter::SlitCount, 3); // a drag step: the curves follow
     EXPECT_EQ(seen.log, (std::vector<std::string>{"clear", "readouts", "present"}));
-    EXPECT_EQ(session.stripState(), StripState::Black);
+    EXPECT_EQ(session.strip().state, StripState::Black);
     EXPECT_FALSE(visible()[Changing::Button1]);
     session.scrollEnded(Parameter::SlitCount); // released: the slow strip is offered
     EXPECT_TRUE(visible()[Changing::Button1]);
-    EXPECT_EQ(session.stripState(), StripState::AwaitingSpectrum);
+    EXPECT_EQ(session.strip().state, StripState::AwaitingSpectrum);
     seen.log.clear();
     session.Button1Click();
     EXPECT_FALSE(visible()[Changing::Button1]);
@@ -74,7 +74,7 @@ TEST_F(Started, WhiteLightDragWaitsForSpektrumBerechnen) {
     EXPECT_EQ(seen.log[1], "1");
     EXPECT_EQ(seen.log[1000], "1000");
     EXPECT_EQ(seen.log.back(), "paint");
-    EXPECT_EQ(session.stripState(), StripState::Pattern);
+    EXPECT_EQ(session.strip().state, StripState::Pattern);
 }
 
 // The white-light strip computed without a session from the bar positions, in the two shares
@@ -84,7 +84,7 @@ TEST_F(Started, WhiteLightDragWaitsForSpektrumBerechnen) {
 ScreenColors ComputedElsewhere(const Session& at) {
     std::array<ScreenColors, 2> shares;
     for (int k = 0; k < 2; ++k)
-        shares[k] = WhiteStripShare(at.positions(), {k, 2}, [](int) {});
+        shares[k] = WhiteStripShare(at.controls().positions, {k, 2}, [](int) {});
     ScreenColors whole;
     MergeStripShares({&shares[0], &shares[1]}, whole);
     return whole;
@@ -134,7 +134,7 @@ TEST(WhiteStripElsewhere, EveryPathWaitsForTheColoursAndEndsAsTheSessionAlone) {
         alone.FormActivate();
         c.before(alone);
         c.last(alone);
-        ASSERT_FALSE(alone.whitePatternPending());
+        ASSERT_FALSE(alone.strip().whitePending);
 
         Session page{WhitePicture()};
         RecordingObserver seen{page};
@@ -142,12 +142,12 @@ TEST(WhiteStripElsewhere, EveryPathWaitsForTheColoursAndEndsAsTheSessionAlone) {
         page.computeWhiteElsewhere(true);
         page.FormActivate();
         c.before(page);
-        if (page.whitePatternPending())
+        if (page.strip().whitePending)
             page.whitePatternComputed(ComputedElsewhere(page));
         seen.log.clear();
         c.last(page);
-        ASSERT_TRUE(page.whitePatternPending());
-        EXPECT_EQ(page.stripState(), StripState::Black);
+        ASSERT_TRUE(page.strip().whitePending);
+        EXPECT_EQ(page.strip().state, StripState::Black);
         EXPECT_TRUE(page.visibility()[Changing::ProgressBar1]);
         EXPECT_FALSE(page.visibility()[Changing::Button1]);
         // A preset's bars paint their own strips before the source; after the progress bar is
@@ -160,17 +160,17 @@ TEST(WhiteStripElsewhere, EveryPathWaitsForTheColoursAndEndsAsTheSessionAlone) {
         seen.log.clear();
         page.whitePatternComputed(ComputedElsewhere(page));
         EXPECT_EQ(seen.log, (std::vector<std::string>{"hidden", "paint"}));
-        EXPECT_FALSE(page.whitePatternPending());
-        EXPECT_EQ(page.stripState(), StripState::Pattern);
-        EXPECT_EQ(page.stripPicture().rgba, alone.stripPicture().rgba);
+        EXPECT_FALSE(page.strip().whitePending);
+        EXPECT_EQ(page.strip().state, StripState::Pattern);
+        EXPECT_EQ(page.strip().picture.rgba, alone.strip().picture.rgba);
         EXPECT_EQ(page.picture(), alone.picture());
         EXPECT_EQ(page.visibility().shown, alone.visibility().shown);
         EXPECT_EQ(page.readouts().Label8, alone.readouts().Label8);
         EXPECT_EQ(page.readouts().Edit4, alone.readouts().Edit4);
-        EXPECT_NE(page.stripPicture().rgba, Session{WhitePicture()}.stripPicture().rgba);
+        EXPECT_NE(page.strip().picture.rgba, Session{WhitePicture()}.strip().picture.rgba);
         // Colours that come late, after nothing waits for them, change nothing.
         page.whitePatternComputed(ScreenColors{});
-        EXPECT_EQ(page.stripPicture().rgba, alone.stripPicture().rgba);
+        EXPECT_EQ(page.strip().picture.rgba, alone.strip().picture.rgba);
     }
 }
 
@@ -180,11 +180,11 @@ TEST(WhiteStripElsewhere, ALampStripIsNeverHeldBackByAWaitingWhiteOne) {
     page.computeWhiteElsewhere(true);
     page.FormActivate();
     page.sourceSelected(LightSource::White);
-    ASSERT_TRUE(page.whitePatternPending());
+    ASSERT_TRUE(page.strip().whitePending);
     page.sourceSelected(LightSource::Lamp2);
-    EXPECT_FALSE(page.whitePatternPending());
+    EXPECT_FALSE(page.strip().whitePending);
     EXPECT_FALSE(page.visibility()[Changing::ProgressBar1]);
-    EXPECT_EQ(page.stripState(), StripState::Pattern);
+    EXPECT_EQ(page.strip().state, StripState::Pattern);
 }
 
 TEST_F(Started, ScrollEndsByBarAndSource) {
@@ -207,10 +207,10 @@ TEST_F(Started, ScrollEndsByBarAndSource) {
         SCOPED_TRACE(c.why);
         session.sourceSelected(c.source);
         session.Button2Click(); // a painted strip and no offer to start from
-        session.positionChanged(c.bar, session.position(c.bar) + 1);
-        EXPECT_EQ(session.stripState(), StripState::Black);
+        session.positionChanged(c.bar, session.controls().position(c.bar) + 1);
+        EXPECT_EQ(session.strip().state, StripState::Black);
         session.scrollEnded(c.bar);
-        EXPECT_EQ(session.stripState(), c.after);
+        EXPECT_EQ(session.strip().state, c.after);
         EXPECT_EQ(visible()[Changing::Button1], c.offer);
     }
 }
@@ -219,7 +219,7 @@ TEST_F(Started, AnEndedScrollThatMovedNothingStillOffersTheStrip) {
     session.sourceSelected(LightSource::White);
     session.scrollEnded(Parameter::GratingConstant); // an arrow clicked at a limit
     EXPECT_TRUE(visible()[Changing::Button1]);
-    EXPECT_EQ(session.stripState(), StripState::Pattern); // the strip still matches
+    EXPECT_EQ(session.strip().state, StripState::Pattern); // the strip still matches
 }
 
 TEST_F(Started, LampsHideTheCheckBoxButKeepItsTick) {
@@ -232,7 +232,7 @@ TEST_F(Started, LampsHideTheCheckBoxButKeepItsTick) {
     session.sourceSelected(LightSource::Monochromatic);
     EXPECT_TRUE(visible()[Changing::CheckBox1]);
     EXPECT_FALSE(visible()[Changing::Panel5]);
-    EXPECT_TRUE(session.singleSlitTicked());
+    EXPECT_TRUE(session.controls().singleSlit);
     EXPECT_EQ(SessionInternals{session}.State().SlitCount, 1); // the single-slit curve was drawn last
 }
 
@@ -259,16 +259,16 @@ TEST_F(Started, InfoAndZurueckRedrawEverything) {
 
 TEST_F(Started, PointerReadoutsAndTheirVisibility) {
     session.Image1MouseMove(618, 189);
-    EXPECT_EQ(session.angleReadout(), "5,00");
-    EXPECT_EQ(session.intensityReadout(), "0,500");
+    EXPECT_EQ(session.pointer().angle, "5,00");
+    EXPECT_EQ(session.pointer().intensity, "0,500");
     session.FormMouseMove();
     EXPECT_FALSE(visible()[Changing::Edit5]);
     EXPECT_FALSE(visible()[Changing::Edit6]);
     session.PaintBox2MouseMove(0);
     EXPECT_TRUE(visible()[Changing::Edit5]);
     EXPECT_FALSE(visible()[Changing::Edit6]); // the strip has no intensity
-    EXPECT_EQ(session.angleReadout(), "21,20");
-    EXPECT_EQ(session.intensityReadout(), "0,500");
+    EXPECT_EQ(session.pointer().angle, "21,20");
+    EXPECT_EQ(session.pointer().intensity, "0,500");
 }
 
 TEST_F(Started, ANewDecimalSeparatorRewritesTheReadoutsFromTheBars) {
@@ -278,7 +278,7 @@ TEST_F(Started, ANewDecimalSeparatorRewritesTheReadoutsFromTheBars) {
     EXPECT_EQ(session.readouts().Label8, "2 Spalte");
     EXPECT_EQ(session.accessibleDescriptions().scrollBars[std::size_t(Parameter::GratingConstant)],
               "7.00 µm");
-    EXPECT_EQ(session.stripState(), StripState::Pattern);
+    EXPECT_EQ(session.strip().state, StripState::Pattern);
 }
 
 TEST_F(Started, DescriptionsFollowTheStrip) {

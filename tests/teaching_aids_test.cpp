@@ -48,7 +48,7 @@ TEST(OrderMarks, SitOnThePrincipalMaximaOfTheCurve) {
         Session session{WhitePicture()};
         session.setControls(c.positions, LightSource::Monochromatic, false);
         SessionInternals{session}.DrawMonochromaticCurve();
-        const std::vector<OrderMark> marks = session.orderMarks();
+        const std::vector<OrderMark> marks = SessionInternals::OrderMarks(session);
         std::set<int> columns = Columns(marks);
         columns.erase(0);
         EXPECT_EQ(columns, PeakColumns(session));
@@ -67,7 +67,7 @@ TEST(OrderMarks, StartValuesByHand) {
     // sin θ₁ = 633 nm / 7 µm = 0.0904, θ₁ = 0.09055 rad, 122.4 columns right of the centre.
     // θ₄ = 0.3700 rad is 500.04 columns out: on the left edge (column 0), past the right one.
     Session session{WhitePicture()};
-    const std::vector<OrderMark> marks = session.orderMarks();
+    const std::vector<OrderMark> marks = SessionInternals::OrderMarks(session);
     ASSERT_EQ(marks.size(), 8u);
     EXPECT_EQ(marks.front().order, -4);
     EXPECT_EQ(marks.front().column, 0);
@@ -83,16 +83,16 @@ TEST(OrderMarks, StartValuesByHand) {
 TEST(OrderMarks, WhiteLightShowsBothEndsAndALampItsStrongestLine) {
     Session session{WhitePicture()};
     session.setControls({}, LightSource::White, false);
-    const std::vector<OrderMark> white = session.orderMarks();
+    const std::vector<OrderMark> white = SessionInternals::OrderMarks(session);
     EXPECT_EQ(Columns(white, 390), Columns(OrderMarks(7e-6_ext, 390e-9_ext)));
     EXPECT_EQ(Columns(white, 740), Columns(OrderMarks(7e-6_ext, 740e-9_ext)));
     EXPECT_EQ(Columns(white).size(),
               Columns(white, 390).size() + Columns(white, 740).size() - 1); // the centre
     // Helium's strongest line is 587.56 nm (weight 1.0); sodium's is the D line at 589.60 nm.
     session.setControls({}, LightSource::Lamp2, false);
-    EXPECT_EQ(session.orderMarks().front().wavelengthNm, 588);
+    EXPECT_EQ(SessionInternals::OrderMarks(session).front().wavelengthNm, 588);
     session.setControls({}, LightSource::Lamp6, false);
-    EXPECT_EQ(session.orderMarks().front().wavelengthNm, 590);
+    EXPECT_EQ(SessionInternals::OrderMarks(session).front().wavelengthNm, 590);
 }
 
 // Page Down from the left end visits the principal maxima of the curve whose marks the plot holds
@@ -172,7 +172,8 @@ TEST(CurveReading, TheReadingRestsOnTheHighestCurve) {
         else
             SessionInternals{session}.DrawLampCurves(LampNumber(c.source));
         const PlotPicture& picture = session.picture();
-        std::set<int> columns = Columns(session.orderMarks(), c.source == LightSource::White ? 740 : 0);
+        std::set<int> columns =
+            Columns(SessionInternals::OrderMarks(session), c.source == LightSource::White ? 740 : 0);
         ASSERT_GE(columns.size(), 3u);
         for (const int x : columns) {
             int topmost = 0;
@@ -187,11 +188,11 @@ TEST(CurveReading, TheReadingRestsOnTheHighestCurve) {
 
 TEST(OrderMarks, ShownOnlyWhenToggled) {
     Session session{WhitePicture()};
-    EXPECT_FALSE(session.ordersShown());
+    EXPECT_FALSE(session.controls().orders);
     session.commandChosen(Command::Orders);
-    EXPECT_TRUE(session.ordersShown());
+    EXPECT_TRUE(session.controls().orders);
     session.commandChosen(Command::Orders);
-    EXPECT_FALSE(session.ordersShown());
+    EXPECT_FALSE(session.controls().orders);
 }
 
 TEST(LessonSetting, ValuesBecomePositionsExactlyOrNotAtAll) {

@@ -40,7 +40,7 @@ std::unique_ptr<Session> SceneSession(const ScrollPositions& positions, LightSou
 }
 
 void DrawSceneCurves(Session& session, CurveVariant variant) {
-    const LightSource source = session.selectedSource();
+    const LightSource source = session.controls().source;
     if (source == LightSource::Monochromatic)
         SessionInternals{session}.DrawMonochromaticCurve(variant);
     else if (source == LightSource::White)
@@ -50,12 +50,12 @@ void DrawSceneCurves(Session& session, CurveVariant variant) {
 }
 
 void ComputeSceneStrip(Session& session) {
-    const LightSource source = session.selectedSource();
+    const LightSource source = session.controls().source;
     if (source == LightSource::Monochromatic) {
-        const bool singleSlit = session.singleSlitTicked();
-        session.setControls(session.positions(), source, false);
+        const bool singleSlit = session.controls().singleSlit;
+        session.setControls(session.controls().positions, source, false);
         SessionInternals{session}.DrawMonochromaticCurve();
-        session.setControls(session.positions(), source, singleSlit);
+        session.setControls(session.controls().positions, source, singleSlit);
     } else if (source == LightSource::White) {
         SessionInternals{session}.ComputeWhitePattern();
     } else {

@@ -104,8 +104,8 @@ TEST(UnknownLamp, SeedSevenIsTheSameLampWhicheverWayAskedAndStaysNameless) {
             s.applySetting(SettingFromQuery("source=unknown&seed=7").setting);
         else
             s.unknownLampChosen(7);
-        EXPECT_EQ(s.selectedSource(), LampSource(lamp));
-        ASSERT_TRUE(s.lampNameHidden());
+        EXPECT_EQ(s.controls().source, LampSource(lamp));
+        ASSERT_TRUE(s.lab().unknownLamp.nameHidden());
         EXPECT_EQ(s.readouts().Label11, ": ?");
         EXPECT_FALSE(NamesALamp(ShownTexts(s)));
         // Its own curves: the picture is the known lamp's.
@@ -121,15 +121,17 @@ TEST(UnknownLamp, SeedSevenIsTheSameLampWhicheverWayAskedAndStaysNameless) {
         s.scrollEnded(Parameter::SlitCount);
         s.decimalSeparatorChanged(".");
         EXPECT_FALSE(NamesALamp(ShownTexts(s)));
-        EXPECT_FALSE(s.revelation());
+        EXPECT_FALSE(s.lab().unknownLamp.revelation());
         s.commandChosen(Command::Reveal);
         EXPECT_EQ(s.readouts().Label21, LampName(lamp));
-        ASSERT_TRUE(s.revelation());
-        EXPECT_NE(s.revelation()->announcement.find(LampName(lamp)), std::string::npos);
+        ASSERT_TRUE(s.lab().unknownLamp.revelation());
+        EXPECT_NE(s.lab().unknownLamp.revelation()->announcement.find(LampName(lamp)), std::string::npos);
         LineTable lines;
         InitLineTable(lines);
-        EXPECT_EQ(s.revelation()->lines.size(), static_cast<std::size_t>(lines.lineCount(lamp)));
-        EXPECT_EQ(s.revelation()->measuredBesideLines.size(), s.measurementRows().size());
+        EXPECT_EQ(s.lab().unknownLamp.revelation()->lines.size(),
+                  static_cast<std::size_t>(lines.lineCount(lamp)));
+        EXPECT_EQ(s.lab().unknownLamp.revelation()->measuredBesideLines.size(),
+                  s.lab().measuring.rows().size());
     }
 }
 
@@ -148,13 +150,13 @@ TEST(UnknownLamp, ChoosingASourceByItsButtonEndsIt) {
     Session s{WhitePicture()};
     s.FormActivate();
     s.unknownLampChosen(7);
-    const LightSource hidden = s.selectedSource();
+    const LightSource hidden = s.controls().source;
     s.sourceSelected(hidden); // the student clicks the very lamp's button
-    EXPECT_FALSE(s.unknownLamp());
+    EXPECT_FALSE(s.lab().unknownLamp.lamp());
     EXPECT_TRUE(NamesALamp(ShownTexts(s)));
     s.unknownLampChosen(8);
     s.sourceSelected(LightSource::White);
-    EXPECT_FALSE(s.lampNameHidden());
+    EXPECT_FALSE(s.lab().unknownLamp.nameHidden());
     EXPECT_EQ(s.readouts().Label11, ": weiß");
 }
 

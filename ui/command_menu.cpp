@@ -69,11 +69,11 @@ void TForm1::showCommandMenu(QPoint at) {
 }
 
 void TForm1::commandChosen(Command command) {
-    const bool measuring = session_.measuring();
+    const bool measuring = session_.lab().measuring.on();
     const CommandOutcome outcome = session_.commandChosen(command);
     // The table beside the window comes and goes with measuring.
-    if (session_.measuring() != measuring) {
-        measurementWindow_->setVisible(session_.measuring());
+    if (session_.lab().measuring.on() != measuring) {
+        measurementWindow_->setVisible(session_.lab().measuring.on());
         showMeasurements();
     }
     showSession();

@@ -111,11 +111,11 @@ std::string TForm1::decimalSeparator() const {
 void TForm1::showSession() {
     showVisibility();
     showControls();
-    if (session_.measuring() || !measurementWindow_->isHidden())
+    if (session_.lab().measuring.on() || !measurementWindow_->isHidden())
         showMeasurements();
     showLab();
     showReadouts();
-    const Rgb8 swatch = session_.swatchColor();
+    const Rgb8 swatch = session_.pointer().swatch;
     if (const QColor c(swatch.r, swatch.g, swatch.b); Shape1->brushColor() != c) {
         Shape1->setBrushColor(c);
         Shape1->setAccessibleName(QString::fromStdString(AccessibleName("Shape1", session_.translate) + ": " +
@@ -153,7 +153,7 @@ void TForm1::showVisibility() {
             break;
         case Changing::Button1:
             if (shown && !offerAnnounced_ && !Button1->isHidden() &&
-                session_.stripState() == StripState::AwaitingSpectrum) {
+                session_.strip().state == StripState::AwaitingSpectrum) {
                 offerAnnounced_ = true;
                 Notice1->announce(tr("Schirmbild gelöscht – Spektrum berechnen drücken"));
             }
@@ -168,19 +168,19 @@ void TForm1::showVisibility() {
 // reporting it back as the user's events.
 void TForm1::showControls() {
     for (Parameter p : AllParameters)
-        if (ScrollBar* b = bar(p); b->value() != session_.position(p)) {
+        if (ScrollBar* b = bar(p); b->value() != session_.controls().position(p)) {
             const QSignalBlocker quiet(b);
-            b->setValue(session_.position(p));
+            b->setValue(session_.controls().position(p));
         }
-    if (session_.lampNameHidden()) {
+    if (session_.lab().unknownLamp.nameHidden()) {
         uncheckSources();
-    } else if (QRadioButton* selected = sourceButton(session_.selectedSource()); !selected->isChecked()) {
+    } else if (QRadioButton* selected = sourceButton(session_.controls().source); !selected->isChecked()) {
         const QSignalBlocker quiet(selected);
         selected->setChecked(true);
         selectedSourceTakesTab();
     }
-    if (CheckBox1->isChecked() != session_.singleSlitTicked())
-        CheckBox1->setChecked(session_.singleSlitTicked());
+    if (CheckBox1->isChecked() != session_.controls().singleSlit)
+        CheckBox1->setChecked(session_.controls().singleSlit);
 }
 
 void TForm1::showReadouts() {
@@ -271,10 +271,10 @@ void TForm1::plotPresented() {
 
 void TForm1::stripChanged() {
     showSession();
-    const bool painted = session_.stripState() == StripState::Pattern;
+    const bool painted = session_.strip().state == StripState::Pattern;
     if (painted)
         offerAnnounced_ = false;
-    PaintBox2->showStrip(session_.stripPicture(), painted);
+    PaintBox2->showStrip(session_.strip().picture, painted);
 }
 
 void TForm1::progressShown(bool) {
@@ -414,19 +414,19 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
         const QPoint p = static_cast<QMouseEvent*>(event)->position().toPoint();
         if (watched == Image1) {
             session_.Image1MouseMove(p.x(), p.y());
-            setReadout(Edit6, QString::fromStdString(session_.intensityReadout()));
-            if (session_.resolvingShown())
+            setReadout(Edit6, QString::fromStdString(session_.pointer().intensity));
+            if (session_.lab().comparing.resolvingShown())
                 showOverlay();
         } else {
             session_.PaintBox2MouseMove(p.x());
         }
-        setReadout(Edit5, QString::fromStdString(session_.angleReadout()));
+        setReadout(Edit5, QString::fromStdString(session_.pointer().angle));
         showVisibility();
         return true;
     }
     case QEvent::MouseButtonPress:
         // While measuring, a click or tap on the plot measures the maximum nearest to it.
-        if (watched == Image1 && session_.measuring() &&
+        if (watched == Image1 && session_.lab().measuring.on() &&
             static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
             measureAt(static_cast<QMouseEvent*>(event)->position().toPoint().x());
             return true;
@@ -435,8 +435,9 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::KeyPress: {
         // While measuring, Enter on the plot measures the maximum nearest to the reading position.
         const int key = static_cast<QKeyEvent*>(event)->key();
-        if (watched == PaintBox1 && session_.measuring() && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
-            measureAt(session_.readingColumn());
+        if (watched == PaintBox1 && session_.lab().measuring.on() &&
+            (key == Qt::Key_Return || key == Qt::Key_Enter)) {
+            measureAt(session_.pointer().readingColumn);
             return true;
         }
         return readingKeyPressed(area, static_cast<QKeyEvent*>(event));
@@ -479,15 +480,17 @@ bool TForm1::readingKeyPressed(QWidget* area, const QKeyEvent* key) {
         QString::fromStdString(session_.readingKey(area == PaintBox2 ? ReadingArea::Strip : ReadingArea::Plot,
                                                    found->second, key->modifiers() & Qt::ShiftModifier));
     if (area != PaintBox2) {
-        setReadout(Edit6, QString::fromStdString(session_.intensityReadout()));
-        if (session_.resolvingShown())
+        setReadout(Edit6, QString::fromStdString(session_.pointer().intensity));
+        if (session_.lab().comparing.resolvingShown())
             showOverlay();
         // The resolving power, where it is shown, is read with the position.
-        if (session_.resolvingShown())
-            if (const std::string r = session_.resolvingPowerText(session_.readingColumn()); !r.empty())
+        if (session_.lab().comparing.resolvingShown())
+            if (const std::string r =
+                    session_.lab().comparing.resolvingPowerText(session_.pointer().readingColumn);
+                !r.empty())
                 spoken += QStringLiteral("; ") + QString::fromStdString(r);
     }
-    setReadout(Edit5, QString::fromStdString(session_.angleReadout()));
+    setReadout(Edit5, QString::fromStdString(session_.pointer().angle));
     showVisibility();
     area->setAccessibleName(spoken);
     Notice1->announce(spoken); // the name change alone reaches no reader (see showAccessibleTexts)
@@ -518,7 +521,7 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
 // Reached only over the window's own background: the panels take the moves over them.
 void TForm1::mouseMoveEvent(QMouseEvent*) {
     session_.FormMouseMove();
-    if (session_.resolvingShown())
+    if (session_.lab().comparing.resolvingShown())
         showOverlay();
     showVisibility();
 }

@@ -118,7 +118,7 @@ class TForm1 : public QWidget, private SessionObserver {
 
     // The session the window shows: the single instances and the handler rules.
     const Session& session() const { return session_; }
-    LightSource selectedSource() const { return session_.selectedSource(); }
+    LightSource selectedSource() const { return session_.controls().source; }
     const QLocale& locale() const { return locale_; }
     bool activationDone() const { return session_.activationDone(); }
     // The shortest time between two repaints of the progress bar (one screen frame): a fast
@@ -149,10 +149,10 @@ class TForm1 : public QWidget, private SessionObserver {
     // the name.
     void savePicture();
     // The order marks over the plot (Command::Orders).
-    bool ordersShown() const { return session_.ordersShown(); }
+    bool ordersShown() const { return session_.controls().orders; }
     // Measuring (Command::Measuring): a click, tap or Enter on the plot records the nearest
     // principal maximum; the marks show over the plot and the table in "Messprotokoll".
-    bool measuring() const { return session_.measuring(); }
+    bool measuring() const { return session_.lab().measuring.on(); }
     MeasurementWindow* measurementWindow() const { return measurementWindow_; }
     // The setting to start from: after the first activation the window sets the bars in their
     // order, then selects the source, then ticks the box, as a user would.

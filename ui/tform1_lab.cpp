@@ -29,8 +29,8 @@ void TForm1::buildLab() {
 
 void TForm1::showLab() {
     showOverlay();
-    if (projectorLook_ != session_.projectorShown()) {
-        projectorLook_ = session_.projectorShown();
+    if (projectorLook_ != session_.lab().projector.on()) {
+        projectorLook_ = session_.lab().projector.on();
         showProjector();
     }
 }
@@ -38,7 +38,7 @@ void TForm1::showLab() {
 // The readouts and the summary box grow as ProjectorGeometry places them; off again, every one
 // takes back the font and the place it had.
 void TForm1::showProjector() {
-    const bool on = session_.projectorShown();
+    const bool on = session_.lab().projector.on();
     const auto place = [&](QWidget* w, const char* parent) {
         if (!normalLook_.contains(w))
             normalLook_.insert(w, {w->font(), w->geometry()});

@@ -318,7 +318,7 @@ void TForm1::buildControls() {
             w->hide();
         made.add(c.name, w);
     }
-    sourceButton(session_.selectedSource())->setChecked(true);
+    sourceButton(session_.controls().source)->setChecked(true);
 
     made.take(Panel1, "Panel1");
     made.take(PaintBox1, "PaintBox1");

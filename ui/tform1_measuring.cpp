@@ -11,11 +11,11 @@
 void TForm1::buildMeasuring() {
     measurementWindow_ = new MeasurementWindow(this);
     measurementWindow_->rowDeleted = [this](int row) {
-        session_.measurementDeleted(row);
+        session_.measurementsDeleted(row);
         showMeasurements();
     };
     measurementWindow_->cleared = [this] {
-        session_.measurementsCleared();
+        session_.measurementsDeleted(std::nullopt);
         showMeasurements();
     };
     measurementWindow_->revealed = [this] { commandChosen(Command::Reveal); };
@@ -53,9 +53,10 @@ void TForm1::uncheckSources() {
 void TForm1::showMeasurements() {
     showOverlay();
     if (!measurementWindow_->isHidden()) {
-        measurementWindow_->showTable(session_.measurementTable(), session_.lampNameHidden(),
-                                      session_.revelation());
-        measurementWindow_->showSecondWavelength(session_.secondWavelengthNm(),
+        measurementWindow_->showTable(session_.lab().measuring.table(),
+                                      session_.lab().unknownLamp.nameHidden(),
+                                      session_.lab().unknownLamp.revelation());
+        measurementWindow_->showSecondWavelength(session_.lab().comparing.secondWavelengthNm(),
                                                  session_.commandState(Command::SecondWavelength).offered);
     }
 }

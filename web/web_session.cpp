@@ -206,17 +206,17 @@ std::string Strings(const std::vector<std::string>& list) {
 
 // {measuring, headings, cells, summary, lampHidden, revelation (null until revealed)}.
 std::string MeasurementsPart(const Session& s) {
-    const MeasurementTable table = s.measurementTable();
+    const MeasurementTable table = s.lab().measuring.table();
     JsonArray cells;
     for (const std::vector<std::string>& row : table.cells)
         cells.add(Strings(row));
     JsonObject o;
-    o.field("measuring", s.measuring());
+    o.field("measuring", s.lab().measuring.on());
     o.raw("headings", Strings(table.headings));
     o.raw("cells", cells.text());
     o.field("summary", table.summary);
-    o.field("lampHidden", s.lampNameHidden());
-    if (const std::optional<Revelation> r = s.revelation()) {
+    o.field("lampHidden", s.lab().unknownLamp.nameHidden());
+    if (const std::optional<Revelation> r = s.lab().unknownLamp.revelation()) {
         JsonObject told;
         told.field("announcement", r->announcement);
         told.raw("lines", Strings(r->lines));
@@ -241,11 +241,11 @@ std::string LabPart(const Session& s) {
         states.add(o);
     }
     JsonObject o;
-    o.field("orders", s.ordersShown());
-    o.field("pinned", s.curvesPinned());
-    o.field("secondWavelength", s.secondWavelengthNm().value_or(0));
-    o.field("resolving", s.resolvingShown());
-    o.field("projector", s.projectorShown());
+    o.field("orders", s.controls().orders);
+    o.field("pinned", s.lab().comparing.curvesPinned());
+    o.field("secondWavelength", s.lab().comparing.secondWavelengthNm().value_or(0));
+    o.field("resolving", s.lab().comparing.resolvingShown());
+    o.field("projector", s.lab().projector.on());
     o.raw("commands", states.text());
     return o.text();
 }
@@ -309,17 +309,17 @@ int Numbered(Session& s, PageEvent kind, int a, int b, int c) {
         break;
     }
     case PageEvent::MeasureAt: {
-        const std::string spoken = s.measureAt(a < 0 ? s.readingColumn() : a);
+        const std::string spoken = s.measureAt(a < 0 ? s.pointer().readingColumn : a);
         if (spoken.empty())
             return 0;
         Said("", spoken);
         return 1;
     }
     case PageEvent::MeasurementDeleted:
-        s.measurementDeleted(a);
+        s.measurementsDeleted(a);
         break;
     case PageEvent::MeasurementsCleared:
-        s.measurementsCleared();
+        s.measurementsDeleted(std::nullopt);
         break;
     case PageEvent::SecondWavelength:
         return s.secondWavelengthChanged(a ? std::optional<int>(a) : std::nullopt) ? 1 : 0;
@@ -338,7 +338,7 @@ int Numbered(Session& s, PageEvent kind, int a, int b, int c) {
         break;
     }
     case PageEvent::ComputeWhiteHere:
-        s.whitePatternComputed(WhiteStripShare(s.positions(), {}, [](int) {}));
+        s.whitePatternComputed(WhiteStripShare(s.controls().positions, {}, [](int) {}));
         break;
     default:
         return 0;
@@ -478,8 +478,8 @@ EMSCRIPTEN_KEEPALIVE const char* gb_snapshot() {
     PartOf(snapshot, generations, "texts", texts.text());
     PartOf(snapshot, generations, "names", names.text());
     JsonObject pointer;
-    pointer.field("Edit5", s.angleReadout());
-    pointer.field("Edit6", s.intensityReadout());
+    pointer.field("Edit5", s.pointer().angle);
+    pointer.field("Edit6", s.pointer().intensity);
     PartOf(snapshot, generations, "pointer", pointer.text());
     const AccessibleDescriptions d = s.accessibleDescriptions();
     JsonObject descriptions;
@@ -490,13 +490,13 @@ EMSCRIPTEN_KEEPALIVE const char* gb_snapshot() {
     PartOf(snapshot, generations, "descriptions", descriptions.text());
     JsonArray positions;
     for (Parameter p : AllParameters)
-        positions.add(std::to_string(s.position(p)));
-    const Rgb8 swatch = s.swatchColor();
+        positions.add(std::to_string(s.controls().position(p)));
+    const Rgb8 swatch = s.pointer().swatch;
     JsonObject controls;
     controls.raw("positions", positions.text());
     // The unknown lamp checks no button: -1 names none of them.
-    controls.field("source", s.lampNameHidden() ? -1 : static_cast<int>(s.selectedSource()));
-    controls.field("singleSlit", s.singleSlitTicked());
+    controls.field("source", s.lab().unknownLamp.nameHidden() ? -1 : static_cast<int>(s.controls().source));
+    controls.field("singleSlit", s.controls().singleSlit);
     controls.field("swatch", CssColour(swatch.r, swatch.g, swatch.b));
     PartOf(snapshot, generations, "controls", controls.text());
     PartOf(snapshot, generations, "progress", std::to_string(page.progress.position_));
@@ -506,7 +506,7 @@ EMSCRIPTEN_KEEPALIVE const char* gb_snapshot() {
     generations.field("said", page.generations["said"].count());
     const PlotPicture& plot = s.picture();
     generations.field("picture", page.generations["picture"].of(Bytes(plot.bits(), plot.sizeInBytes())));
-    const auto& strip = s.stripPicture().rgba;
+    const auto& strip = s.strip().picture.rgba;
     generations.field("strip", page.generations["strip"].of(Bytes(strip.data(), strip.size())));
     PackOverlay(page.compared, s.overlay());
     const std::string drawn =
@@ -514,7 +514,7 @@ EMSCRIPTEN_KEEPALIVE const char* gb_snapshot() {
                           page.compared.numbers.size() * sizeof(double))) +
         page.compared.texts;
     generations.field("overlay", page.generations["overlay"].of(drawn));
-    snapshot.field("whitePending", s.whitePatternPending());
+    snapshot.field("whitePending", s.strip().whitePending);
     snapshot.raw("generations", generations.text());
     return Handed(snapshot.text());
 }
@@ -577,7 +577,7 @@ EMSCRIPTEN_KEEPALIVE const std::uint8_t* gb_picture() {
 
 // The strip area as the window paints it (strip_picture.h), R, G, B, A.
 EMSCRIPTEN_KEEPALIVE const std::uint8_t* gb_strip() {
-    return page.session->stripPicture().rgba.data();
+    return page.session->strip().picture.rgba.data();
 }
 
 // What the session draws over the plot and the strip, bottom to top (packed_drawings.h): the

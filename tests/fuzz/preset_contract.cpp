@@ -150,7 +150,7 @@ std::string SessionViolation(const Setting& preset) {
 
     const ScrollPositions start{};
     for (const ParameterRole& role : Parameters) {
-        const int position = session.position(role.parameter);
+        const int position = session.controls().position(role.parameter);
         if (!InRange(role.parameter, position))
             return std::string(role.option) + " bar at " + std::to_string(position) + ", outside its range" +
                    in;
@@ -160,12 +160,12 @@ std::string SessionViolation(const Setting& preset) {
             return std::string(role.option) + " bar at " + std::to_string(position) + ", not " +
                    std::to_string(expected) + in;
     }
-    const LightSource source = session.selectedSource();
+    const LightSource source = session.controls().source;
     if (!KnownSource(source))
         return "source " + std::to_string(static_cast<int>(source)) + " is none of LightSources()" + in;
-    const std::optional<UnknownLamp>& lamp = session.unknownLamp();
+    const std::optional<UnknownLamp>& lamp = session.lab().unknownLamp.lamp();
     if (preset.unknownLamp) {
-        if (!lamp || lamp->revealed || !session.lampNameHidden())
+        if (!lamp || lamp->revealed || !session.lab().unknownLamp.nameHidden())
             return "no hidden unknown lamp" + in;
         if (preset.seed && lamp->seed != *preset.seed)
             return "unknown lamp of seed " + std::to_string(lamp->seed) + in;
@@ -177,19 +177,19 @@ std::string SessionViolation(const Setting& preset) {
         if (source != preset.source.value_or(LightSource::Monochromatic))
             return "source " + std::to_string(static_cast<int>(source)) + in;
     }
-    if (session.singleSlitTicked() != preset.singleSlit)
-        return "the single-slit box " + std::string(session.singleSlitTicked() ? "ticked" : "not ticked") +
+    if (session.controls().singleSlit != preset.singleSlit)
+        return "the single-slit box " + std::string(session.controls().singleSlit ? "ticked" : "not ticked") +
                in;
-    if (const std::optional<int> second = session.secondWavelengthNm();
+    if (const std::optional<int> second = session.lab().comparing.secondWavelengthNm();
         second && !InRange(Parameter::Wavelength, *second))
         return "wavelength2 " + std::to_string(*second) + " outside the wavelength bar" + in;
-    if (session.secondWavelengthNm() != preset.secondWavelength)
-        return "wavelength2 " + Text(session.secondWavelengthNm()) + in;
-    if (session.projectorShown() != preset.projector)
-        return "projector " + std::to_string(session.projectorShown()) + in;
-    if (session.ordersShown() != preset.orders)
-        return "order marks " + std::to_string(session.ordersShown()) + in;
-    if (session.whitePatternPending() && source != LightSource::White)
+    if (session.lab().comparing.secondWavelengthNm() != preset.secondWavelength)
+        return "wavelength2 " + Text(session.lab().comparing.secondWavelengthNm()) + in;
+    if (session.lab().projector.on() != preset.projector)
+        return "projector " + std::to_string(session.lab().projector.on()) + in;
+    if (session.controls().orders != preset.orders)
+        return "order marks " + std::to_string(session.controls().orders) + in;
+    if (session.strip().whitePending && source != LightSource::White)
         return "a white-light strip pending for another source" + in;
 
     // The link the page hands out for this setting reads back to it, every field.

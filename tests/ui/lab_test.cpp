@@ -89,15 +89,15 @@ TEST(SecondWavelength, KeyWDrawsItsCurveAndStripAndTakesThemAway) {
     form->ScrollBar3->setValue(500);
     const QImage plain = Rgb(form->exportPicture());
     QTest::keyClick(form.get(), Qt::Key_W);
-    ASSERT_EQ(form->session().secondWavelengthNm(), 502);
+    ASSERT_EQ(form->session().lab().comparing.secondWavelengthNm(), 502);
     const std::vector<Drawing> curves = LinesOf(form->plotOverlay()->drawings(), LineStyle::Smooth);
     ASSERT_EQ(curves.size(), 1u);
     EXPECT_EQ(curves[0].colour, SecondWavelengthColour);
     QTest::keyClick(form.get(), Qt::Key_Plus);
-    EXPECT_EQ(form->session().secondWavelengthNm(), 503);
+    EXPECT_EQ(form->session().lab().comparing.secondWavelengthNm(), 503);
     EXPECT_NE(Rgb(form->exportPicture()), plain);
     QTest::keyClick(form.get(), Qt::Key_W);
-    EXPECT_FALSE(form->session().secondWavelengthNm());
+    EXPECT_FALSE(form->session().lab().comparing.secondWavelengthNm());
     EXPECT_EQ(Rgb(form->exportPicture()), plain);
 }
 

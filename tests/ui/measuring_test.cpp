@@ -42,7 +42,7 @@ TEST(Measuring, ClicksOnTheOrdersOneToThreeGiveTheWavelength) {
     const QImage plain = Rgb(form->exportPicture());
     const QImage picture = Rgb(form->PaintBox1->picture());
     QTest::mouseClick(form->Image1, Qt::LeftButton, {}, QPoint(OrderColumn(1), 200));
-    EXPECT_TRUE(form->session().measurementRows().empty()) << "a click measures only while measuring";
+    EXPECT_TRUE(form->session().lab().measuring.rows().empty()) << "a click measures only while measuring";
 
     QTest::keyClick(form.get(), Qt::Key_M);
     ASSERT_TRUE(form->measuring());
@@ -102,8 +102,8 @@ TEST(Measuring, EnterOnTheFocusedPlotMeasuresAndSpeaks) {
     QTest::keyClick(form->PaintBox1, Qt::Key_PageDown); // onto the first order right
     QTest::keyClick(form->PaintBox1, Qt::Key_PageDown); // the second
     QTest::keyClick(form->PaintBox1, Qt::Key_Return);
-    ASSERT_EQ(form->session().measurementRows().size(), 1u);
-    const MeasurementRow& row = form->session().measurementRows().front();
+    ASSERT_EQ(form->session().lab().measuring.rows().size(), 1u);
+    const MeasurementRow& row = form->session().lab().measuring.rows().front();
     EXPECT_EQ(row.order, 2);
     EXPECT_EQ(row.columnRight, OrderColumn(2));
     const QString spoken = Spoken(form->PaintBox1, QAccessible::Name);
@@ -116,7 +116,7 @@ TEST(Measuring, EnterOnTheFocusedPlotMeasuresAndSpeaks) {
     table->setCurrentCell(0, 0);
     QTest::keyClick(table, Qt::Key_Delete);
     EXPECT_EQ(table->rowCount(), 0);
-    EXPECT_TRUE(form->session().measurementRows().empty());
+    EXPECT_TRUE(form->session().lab().measuring.rows().empty());
 }
 
 // Every text the accessibility interface gives of the window's objects.
@@ -157,13 +157,13 @@ TEST(Measuring, TheTablesFieldSetsTheSecondWavelength) {
     second->setFocus();
     second->selectAll();
     QTest::keyClicks(second, "579");
-    EXPECT_EQ(form->session().secondWavelengthNm(), std::optional<int>(579));
-    ASSERT_TRUE(form->session().secondLine().has_value()) << "the λ₂ curve is drawn";
+    EXPECT_EQ(form->session().lab().comparing.secondWavelengthNm(), std::optional<int>(579));
+    ASSERT_TRUE(form->session().lab().comparing.secondLine().has_value()) << "the λ₂ curve is drawn";
     QTest::keyClick(second, Qt::Key_Down);
-    EXPECT_EQ(form->session().secondWavelengthNm(), std::optional<int>(578));
+    EXPECT_EQ(form->session().lab().comparing.secondWavelengthNm(), std::optional<int>(578));
 
     QTest::keyClick(form.get(), Qt::Key_W);
-    EXPECT_FALSE(form->session().secondWavelengthNm().has_value());
+    EXPECT_FALSE(form->session().lab().comparing.secondWavelengthNm().has_value());
     EXPECT_EQ(second->text(), "aus") << "the field shows what the key did";
     QTest::mouseClick(form->RadioButton2, Qt::LeftButton);
     EXPECT_FALSE(second->isEnabled()) << "white light has no second wavelength";

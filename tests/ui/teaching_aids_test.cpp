@@ -1,5 +1,6 @@
 // The teaching aids of the window: the order marks over the plot, saving the picture, the
 // shortcuts, and a lesson's start setting, from the window and from the command line.
+#include "session/session_internals.h"
 #include "tests/overlay_drawings.h"
 #include "tests/test_pictures.h"
 #include "tests/ui/started_form.h"
@@ -47,9 +48,9 @@ TEST(OrderMarks, KeyOShowsThemOverThePictureAndTheExport) {
     EXPECT_EQ(marked.copy(0, 400, 1000, 120), plain.copy(0, 400, 1000, 120)) << "the strip is untouched";
     // They follow the setting, and go with the second O.
     form->ScrollBar4->setValue(5);
-    EXPECT_EQ(marks().size(), form->session().orderMarks().size());
+    EXPECT_EQ(marks().size(), SessionInternals::OrderMarks(form->session()).size());
     form->ScrollBar1->setValue(300);
-    EXPECT_EQ(ColumnOf(marks().front()), form->session().orderMarks().front().column);
+    EXPECT_EQ(ColumnOf(marks().front()), SessionInternals::OrderMarks(form->session()).front().column);
     QTest::keyClick(form.get(), Qt::Key_O);
     EXPECT_FALSE(form->plotOverlay()->isVisible());
 }
@@ -120,7 +121,7 @@ TEST(LessonSetting, StartsAsIfTheUserHadSetItUp) {
     prepared->FormActivate();
     EXPECT_TRUE(prepared->RadioButton2->isChecked());
     EXPECT_TRUE(prepared->CheckBox1->isChecked());
-    EXPECT_EQ(prepared->session().stripState(), StripState::Pattern) << "white light includes the strip";
+    EXPECT_EQ(prepared->session().strip().state, StripState::Pattern) << "white light includes the strip";
 
     auto byHand = StartedForm();
     byHand->ScrollBar1->setValue(1000);

@@ -48,22 +48,23 @@ struct Reference {
           colors(SessionInternals{*session}.Colors()) {}
     QImage plotImage() const { return ScreenImage(session->picture()); }
     Reference& monochromatic(bool singleSlit, CurveVariant variant = CurveVariant::Full) {
-        session->setControls(session->positions(), LightSource::Monochromatic, singleSlit);
+        session->setControls(session->controls().positions, LightSource::Monochromatic, singleSlit);
         SessionInternals{*session}.DrawMonochromaticCurve(variant);
         return *this;
     }
     Reference& whiteCurves(bool singleSlit) {
-        session->setControls(session->positions(), LightSource::White, singleSlit);
+        session->setControls(session->controls().positions, LightSource::White, singleSlit);
         SessionInternals{*session}.DrawWhiteCurves();
         return *this;
     }
     Reference& whitePattern() {
-        session->setControls(session->positions(), LightSource::White, session->singleSlitTicked());
+        session->setControls(session->controls().positions, LightSource::White,
+                             session->controls().singleSlit);
         SessionInternals{*session}.ComputeWhitePattern();
         return *this;
     }
     Reference& lamp(int k) {
-        session->setControls(session->positions(), LampSource(k), false);
+        session->setControls(session->controls().positions, LampSource(k), false);
         SessionInternals{*session}.DrawLampCurves(k);
         SessionInternals{*session}.ComputeLampPattern(k);
         return *this;

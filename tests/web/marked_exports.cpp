@@ -12,6 +12,7 @@
 // With drawings.json it writes there the session's drawings over the plot and the strip as the
 // page reads them from gb_overlay (drawing_painter.js, readDrawings), numbers to the last bit.
 #include "session/number_text.h"
+#include "session/session_internals.h"
 #include "session/setting.h"
 #include "tests/ui/window_application.h"
 #include "ui/picture_file.h"
@@ -92,7 +93,7 @@ int main(int argc, char** argv) {
     form.show();
     form.FormActivate();
     auto* plot = form.findChild<QWidget*>(QStringLiteral("Image1"));
-    const std::vector<OrderMark> marks = form.session().orderMarks();
+    const std::vector<OrderMark> marks = SessionInternals::OrderMarks(form.session());
     const auto orderColumn = [&](int k) {
         for (const OrderMark& m : marks)
             if (m.order == k)

@@ -86,7 +86,7 @@ void Step(Session& s, const std::string& step, std::string& spoken) {
         if (const auto source = SourceOfButton(target))
             return s.sourceSelected(*source);
         if (target == "CheckBox1")
-            return s.singleSlitToggled(!s.singleSlitTicked());
+            return s.singleSlitToggled(!s.controls().singleSlit);
         if (target == "Button1")
             return s.Button1Click();
         if (target == "Button2")
@@ -99,7 +99,7 @@ void Step(Session& s, const std::string& step, std::string& spoken) {
     }
     const Parameter p = ParameterOfBar(target);
     const ScrollScale& scale = ScaleOf(p);
-    const int now = s.position(p);
+    const int now = s.controls().position(p);
     if (verb == "key") {
         const std::map<std::string, int> to = {{"Home", scale.minimum},
                                                {"End", scale.maximum},
@@ -135,9 +135,9 @@ void Write(const Session& s, const std::string& path, const std::string& spoken)
             const Rgb8 c = picture.pixel(x, y);
             out.insert(out.end(), {char(c.r), char(c.g), char(c.b)});
         }
-    out.push_back(s.stripState() == StripState::Pattern ? 1 : 0);
+    out.push_back(s.strip().state == StripState::Pattern ? 1 : 0);
     for (int x = 1; x <= 1000; ++x) {
-        const TScreenColor& c = s.stripColors()[x];
+        const TScreenColor& c = s.strip().colors[x];
         out.insert(out.end(), {char(c.R & 0xFF), char(c.G & 0xFF), char(c.B & 0xFF)});
     }
     std::ofstream(path + ".rgb", std::ios::binary)
@@ -145,7 +145,7 @@ void Write(const Session& s, const std::string& path, const std::string& spoken)
     std::ofstream json(path + ".json");
     json << "{\"Button1\":" << (s.visibility()[Changing::Button1] ? "true" : "false")
          << ",\"CheckBox1\":" << (s.visibility()[Changing::CheckBox1] ? "true" : "false")
-         << ",\"Edit5\":" << Quoted(s.angleReadout()) << ",\"Edit6\":" << Quoted(s.intensityReadout())
+         << ",\"Edit5\":" << Quoted(s.pointer().angle) << ",\"Edit6\":" << Quoted(s.pointer().intensity)
          << ",\"spoken\":" << Quoted(spoken) << ",\"readouts\":{";
     // The readouts beside the bars and in the summary box, by control name.
     const char* comma = "";

@@ -114,11 +114,11 @@ struct Core {
         return LampSource(name.mid(4).toInt());
     }
     void curves(const QString& source, bool singleSlit, CurveVariant variant) {
-        session->setControls(session->positions(), SourceOf(source), singleSlit);
+        session->setControls(session->controls().positions, SourceOf(source), singleSlit);
         DrawSceneCurves(*session, variant);
     }
     void strip(const QString& source) {
-        session->setControls(session->positions(), SourceOf(source), false);
+        session->setControls(session->controls().positions, SourceOf(source), false);
         ComputeSceneStrip(*session);
     }
 };
