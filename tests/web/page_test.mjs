@@ -1545,3 +1545,42 @@ describe('a page without its module', {skip: chromiumOnly}, () => {
         });
     }
 });
+
+// The page draws after each event only the parts of the snapshot whose generation moved on:
+// the pointer's readouts while it moves over the plot, the pictures only after a bar's step.
+describe('a step redraws what changed', {skip: chromiumOnly}, () => {
+    it('leaves the plot and the strip as they are while the pointer moves, and paints them after a step', async () => {
+        const page = await openPage(shared.browser, shared.home.url, {beforeLoad: () => {
+            const seen = {PaintBox1: 0, PaintBox2: 0};
+            Object.defineProperty(window, 'painted', {value: seen});
+            const put = CanvasRenderingContext2D.prototype.putImageData;
+            CanvasRenderingContext2D.prototype.putImageData = function(...args) {
+                if (this.canvas.id in seen)
+                    ++seen[this.canvas.id];
+                return put.apply(this, args);
+            };
+        }});
+        const now = () => page.evaluate(async () => {
+            await new Promise(r => requestAnimationFrame(() => setTimeout(r, 0)));
+            return {generations: (await import('./module.js')).lastSnapshot().generations,
+                    painted: {...window.painted}, angle: document.getElementById('Edit5').value};
+        });
+        const plot = await (await page.$('#Image1')).boundingBox();
+        const start = await now();
+        await page.mouse.move(plot.x + 300, plot.y + 200);
+        await page.mouse.move(plot.x + 420, plot.y + 150);
+        const moved = await now();
+        assert.notEqual(moved.angle, start.angle, 'the pointer is read');
+        assert.notEqual(moved.generations.pointer, start.generations.pointer);
+        for (const part of ['picture', 'strip'])
+            assert.equal(moved.generations[part], start.generations[part], `${part}: unchanged`);
+        assert.deepEqual(moved.painted, start.painted, 'neither picture painted again');
+
+        await page.focus('#ScrollBar4');
+        await page.keyboard.press('ArrowRight');
+        const stepped = await now();
+        assert.notEqual(stepped.generations.picture, moved.generations.picture);
+        assert.ok(stepped.painted.PaintBox1 > moved.painted.PaintBox1, 'the new curve painted');
+        await page.close();
+    });
+});
