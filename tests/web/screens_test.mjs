@@ -416,7 +416,7 @@ describe('the practical by touch alone', () => {
         };
         const state = name => page.evaluate(async name => {
             const m = await import('./module.js');
-            return m.commandStates()[m.layoutTable().commands.findIndex(c => c.name === name)];
+            return m.snapshot().lab.commands[m.layoutTable().commands.findIndex(c => c.name === name)];
         }, name);
 
         await command('Measuring');
@@ -426,7 +426,7 @@ describe('the practical by touch alone', () => {
         for (let k = 1; k <= 3; ++k)
             for (const column of [1000 - peakColumn(7, 633, k), peakColumn(7, 633, k)])
                 await tapAt(plot.x + column, plot.y + 200);
-        const table = await page.evaluate(async () => (await import('./module.js')).measurements());
+        const table = await page.evaluate(async () => (await import('./module.js')).snapshot().measurements);
         assert.equal(table.cells.length, 3, 'one row per order, both sides in it');
         const mean = Number(table.summary.split('=')[1].split(' nm')[0].trim().replace(',', '.'));
         assert.ok(Math.abs(mean - 633) < 1, table.summary);
