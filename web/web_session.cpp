@@ -52,9 +52,14 @@ PlotPicture LoadBackground(const char* path) {
 }
 
 // The progress of the white-light strip, which runs to its end before the page can paint again
-// (the workers' module reports theirs to the page, white_strip.cpp).
+// (the workers' module reports theirs to the page, white_strip.cpp), and how often the session
+// presented a plot picture or changed the strip: the snapshot's generations of the two pictures,
+// counted as the session tells them rather than by comparing their pixels at every step.
 class Progress : public SessionObserver {
   public:
+    void plotPresented() override { ++pictures_; }
+    void stripChanged() override { ++strips_; }
+    int pictures_ = 0, strips_ = 0;
     // Shown empty, as the window paints it from its first sample angle on.
     void progressShown(bool shown) override {
         if (shown)
@@ -504,10 +509,8 @@ EMSCRIPTEN_KEEPALIVE const char* gb_snapshot() {
     PartOf(snapshot, generations, "measurements", MeasurementsPart(s));
     snapshot.raw("said", page.said);
     generations.field("said", page.generations["said"].count());
-    const PlotPicture& plot = s.picture();
-    generations.field("picture", page.generations["picture"].of(Bytes(plot.bits(), plot.sizeInBytes())));
-    const auto& strip = s.strip().picture.rgba;
-    generations.field("strip", page.generations["strip"].of(Bytes(strip.data(), strip.size())));
+    generations.field("picture", page.progress.pictures_);
+    generations.field("strip", page.progress.strips_);
     PackOverlay(page.compared, s.overlay());
     const std::string drawn =
         std::string(Bytes(reinterpret_cast<const std::uint8_t*>(page.compared.numbers.data()),
