@@ -163,7 +163,8 @@ describe('the list of keys', () => {
         await page.keyboard.press('o');
         assert.equal(await page.$eval('#PlotDrawings', n => n.hidden), true);
         await page.keyboard.press('Escape');
-        assert.equal(await listed(), null);
+        // The dialog's close event comes as a task of its own after the key.
+        await page.waitForFunction(() => !document.querySelector('dialog#KeyList'), {timeout: 2000});
         const plot = await (await page.$('#Image1')).boundingBox();
         await page.mouse.click(plot.x + 300, plot.y + 200, {button: 'right'});
         await page.waitForSelector('.menu');
