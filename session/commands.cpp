@@ -84,6 +84,12 @@ struct CommandRules {
         return Switched(s, Command::Projector, s.lab_.projector.on_);
     }
 
+    static bool PhasorsOpen(const Session& s) { return s.lab_.phasors.open_; }
+    static std::string TogglePhasors(Session& s) {
+        s.lab_.phasors.open_ = !s.lab_.phasors.open_;
+        return Switched(s, Command::Phasors, s.lab_.phasors.open_);
+    }
+
     // λ₂ starts this many nanometres beside λ.
     static constexpr int SecondWavelengthStart = 2;
 };
@@ -94,7 +100,7 @@ using T = ViewTask;
 
 // clang-format off
 // command, name, text, key, in the menu, checked, offered, the session's part, the view's task
-const std::array<CommandRow, 15> Rows{{
+const std::array<CommandRow, 16> Rows{{
     {Command::SavePicture, "SavePicture", QT_TRANSLATE_NOOP("Commands", "Bild speichern…"), {"S", true}, true,
      nullptr, nullptr, nullptr, T::SavePicture},
     {Command::Orders, "Orders", QT_TRANSLATE_NOOP("Commands", "Ordnungen anzeigen"), {"O"}, true,
@@ -123,6 +129,8 @@ const std::array<CommandRow, 15> Rows{{
      nullptr, nullptr, nullptr, T::CopyLink},
     {Command::CopyPicture, "CopyPicture", QT_TRANSLATE_NOOP("Commands", "Bild kopieren"), {"C", true}, true,
      nullptr, nullptr, nullptr, T::CopyPicture},
+    {Command::Phasors, "Phasors", QT_TRANSLATE_NOOP("Commands", "Zeigerdiagramm"), {"Z"}, true,
+     R::PhasorsOpen, nullptr, R::TogglePhasors, T::None},
     {Command::Keys, "Keys", QT_TRANSLATE_NOOP("Commands", "Tastenkürzel"), {"F1"}, true,
      nullptr, nullptr, nullptr, T::ShowKeys},
 }};

@@ -24,6 +24,7 @@ enum class Command {
     SaveData,
     CopyLink,
     CopyPicture,
+    Phasors,
     Keys,
 };
 
