@@ -21,6 +21,8 @@ enum class Command {
     SecondWavelengthDown,
     Resolving,
     Projector,
+    Hear,
+    PlayCurve,
     SaveData,
     CopyLink,
     CopyPicture,
@@ -28,8 +30,17 @@ enum class Command {
 };
 
 // What a view carries out in its own way once the session has done its part: a file dialog or
-// a download, the clipboard, the list of keys, the measurement table.
-enum class ViewTask { None, SavePicture, SaveData, CopyPicture, CopyLink, ShowKeys, ShowMeasurements };
+// a download, the clipboard, the list of keys, the measurement table, playing Session::sound().
+enum class ViewTask {
+    None,
+    SavePicture,
+    SaveData,
+    CopyPicture,
+    CopyLink,
+    ShowKeys,
+    ShowMeasurements,
+    PlaySound
+};
 
 // A key as both views name it: a key name ("O", "+", "F1"), with or without Ctrl. An empty name
 // is no key.

@@ -512,6 +512,22 @@
         <source>Strg+%1</source>
         <translation>Ctrl+%1</translation>
     </message>
+    <message>
+        <source>Kurve hören</source>
+        <translation>Hear the curve</translation>
+    </message>
+    <message>
+        <source>Kurve abspielen</source>
+        <translation>Play the curve</translation>
+    </message>
+    <message>
+        <source>Kurve von links nach rechts, ein Klick bei jedem der %1 Hauptmaxima</source>
+        <translation>The curve from left to right, a click at each of the %1 principal maxima</translation>
+    </message>
+    <message>
+        <source>Keine Tonausgabe verfügbar</source>
+        <translation>No sound output available</translation>
+    </message>
 </context>
 <context>
     <name>CsvExport</name>
