@@ -92,7 +92,8 @@
  */
 
 /**
- * @typedef {'' | 'save-picture' | 'save-data' | 'copy-picture' | 'copy-link' | 'show-keys' | 'show-measurements'} CommandTask
+ * @typedef {'' | 'save-picture' | 'save-data' | 'copy-picture' | 'copy-link' | 'show-keys' | 'show-measurements' |
+ *     'play-sound'} CommandTask
  */
 
 /**
@@ -100,7 +101,7 @@
  * @typedef {'Activate' | 'PositionChanged' | 'ScrollEnded' | 'SourceSelected' | 'SingleSlit' | 'Button' |
  *     'PlotMove' | 'StripMove' | 'FormMove' | 'ReadingKey' | 'Command' | 'MeasureAt' | 'MeasurementDeleted' |
  *     'MeasurementsCleared' | 'SecondWavelength' | 'ComputeWhiteElsewhere' | 'WhiteComputed' |
- *     'ComputeWhiteHere' | 'ApplyPreset' | 'SettingQuery' | 'DataCsv' | 'Translate'} EventName
+ *     'ComputeWhiteHere' | 'SoundSamples' | 'ApplyPreset' | 'SettingQuery' | 'DataCsv' | 'Translate'} EventName
  */
 
 /**
@@ -133,11 +134,21 @@
  * @property {number} progress  the strip's computation, 0…1000
  * @property {LabState} lab
  * @property {Measurements} measurements
+ * @property {SoundState} sound
+ */
+
+/**
+ * The sound to play, mono: a new one whenever its generation moves on; no samples to stop.
+ * @typedef {object} SoundState
+ * @property {number} generation
+ * @property {number} count  its samples, read by soundSamples()
+ * @property {number} rate  samples a second
+ * @property {string} noSound  what a reader is told where the page cannot play it
  */
 
 /**
  * @typedef {'said' | 'visible' | 'texts' | 'pointer' | 'names' | 'descriptions' | 'controls' | 'progress' |
- *     'lab' | 'measurements' | 'picture' | 'strip' | 'overlay'} Part
+ *     'lab' | 'measurements' | 'sound' | 'picture' | 'strip' | 'overlay'} Part
  */
 
 /** @type {GitterModule | null} */
@@ -313,6 +324,16 @@ export function windowText(context, german) {
  */
 export function picture(at, width, height) {
     return new ImageData(new Uint8ClampedArray(loaded().HEAPU8.buffer, at, width * height * 4).slice(), width);
+}
+
+/**
+ * The session's sound (count floats, as the snapshot's sound part says), copied out of the
+ * module's memory.
+ * @param {number} count
+ */
+export function soundSamples(count) {
+    const at = event('SoundSamples');
+    return new Float32Array(loaded().HEAPU8.buffer, at, count).slice();
 }
 
 /**

@@ -22,6 +22,7 @@ enum class PageEvent {
     ComputeWhiteElsewhere, // a: whether the workers compute the white-light strip
     WhiteComputed,         // a: the workers' shares written to gb_white_colours_buffer
     ComputeWhiteHere,      // the waiting strip computed on the page's thread
+    SoundSamples,          // returns the address of the sound's samples (snapshot's sound.count floats)
     // Carrying a text, through gb_text_event, which hands one back.
     ApplyPreset,  // the address's query; gives the notice of what was refused
     SettingQuery, // gives the address query of the setting shown
@@ -53,6 +54,7 @@ inline constexpr PageEventName PageEvents[] = {
     {PageEvent::ComputeWhiteElsewhere, "ComputeWhiteElsewhere"},
     {PageEvent::WhiteComputed, "WhiteComputed"},
     {PageEvent::ComputeWhiteHere, "ComputeWhiteHere"},
+    {PageEvent::SoundSamples, "SoundSamples"},
     {PageEvent::ApplyPreset, "ApplyPreset"},
     {PageEvent::SettingQuery, "SettingQuery"},
     {PageEvent::DataCsv, "DataCsv"},

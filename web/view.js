@@ -7,6 +7,7 @@ import {call, picture, snapshot} from './module.js';
 import {showMeasurements} from './measuring.js';
 import {showLab} from './lab.js';
 import {showDrawings} from './drawing_painter.js';
+import {playNewSound} from './sound.js';
 /** @import {Form} from './layout.js' */
 
 /** Resolves once the page has painted what it shows now. */
@@ -138,6 +139,8 @@ export function refresh(form) {
         showLab(form, state.lab);
     if (changed('overlay'))
         showDrawings(form);
+    // Kept apart from the parts drawn: a redraw of everything plays no sound again.
+    playNewSound(state.sound);
 }
 
 /**
