@@ -22,7 +22,7 @@ std::unique_ptr<Session> Started() {
 
 // The principal maxima sin θₖ = k·λ/g at the defaults (g = 7 µm, λ = 633 nm), in the plot's
 // columns x = round(θ · 1351.35) + 500, those on the plot: k = −3…3 inside, and k = −4, whose
-// angle (−0,37003) rounds onto the left edge column 0, where its order mark stands too.
+// angle (−0.37003 rad) rounds onto the left edge column 0, where its order mark stands too.
 std::vector<int> DefaultMaximaColumns() {
     std::vector<int> columns;
     for (int k = -10; k <= 10; ++k) {
