@@ -10,7 +10,7 @@ sudo_cmd=()
 packages=(
   build-essential cmake ninja-build pkg-config ccache
   qt6-base-dev qt6-base-dev-tools libgl-dev libxkbcommon-dev
-  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n qt6-multimedia-dev
   libjpeg62-turbo-dev
   libgtest-dev libbenchmark-dev valgrind libmpfr-dev
   clang-14 libclang-rt-14-dev
@@ -30,7 +30,7 @@ web_packages=(emscripten binaryen chromium firefox-esr nodejs npm python3 ninja-
 program_packages=(
   build-essential cmake ninja-build pkg-config ccache
   qt6-base-dev qt6-base-dev-tools libgl-dev libxkbcommon-dev
-  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n qt6-multimedia-dev
   libjpeg62-turbo-dev fonts-liberation fonts-dejavu-core locales
 )
 case "${1:-}" in

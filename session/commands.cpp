@@ -89,6 +89,28 @@ struct CommandRules {
         s.lab_.phasors.open_ = !s.lab_.phasors.open_;
         return Switched(s, Command::Phasors, s.lab_.phasors.open_);
     }
+    // "Kurve hören": on, the tone of the column under the pointer or the reading sounds at once;
+    // off, the sound stops.
+    static bool Hearing(const Session& s) { return s.hearing_; }
+    static std::string ToggleHearing(Session& s) {
+        s.hearing_ = !s.hearing_;
+        s.toneColumn_.reset();
+        if (s.hearing_)
+            s.ToneAt(s.pointerColumn_.value_or(s.pointer_.readingColumn));
+        else
+            s.SoundOf({});
+        return Switched(s, Command::Hear, s.hearing_);
+    }
+    // "Kurve abspielen": the curve from left to right, a click at each principal maximum.
+    static std::string PlayCurve(Session& s) {
+        const ScrollPositions& at = s.controls_.positions;
+        const std::vector<int> maxima = PrincipalMaximumColumns(at, s.controls_.source, s.Lines);
+        s.SoundOf(RenderSweep(CurveLevels(at, s.controls_.source, s.Lines), maxima));
+        return WithValue(Translated(s.translate, "Commands",
+                                    QT_TRANSLATE_NOOP("Commands", "Kurve von links nach rechts, "
+                                                                  "ein Klick bei jedem der %1 Hauptmaxima")),
+                         std::to_string(maxima.size()));
+    }
 
     // λ₂ starts this many nanometres beside λ.
     static constexpr int SecondWavelengthStart = 2;
@@ -100,7 +122,7 @@ using T = ViewTask;
 
 // clang-format off
 // command, name, text, key, in the menu, checked, offered, the session's part, the view's task
-const std::array<CommandRow, 18> Rows{{
+const std::array<CommandRow, 20> Rows{{
     {Command::SavePicture, "SavePicture", QT_TRANSLATE_NOOP("Commands", "Bild speichern…"), {"S", true}, true,
      nullptr, nullptr, nullptr, T::SavePicture},
     {Command::Orders, "Orders", QT_TRANSLATE_NOOP("Commands", "Ordnungen anzeigen"), {"O"}, true,
@@ -123,6 +145,10 @@ const std::array<CommandRow, 18> Rows{{
      R::Resolving, nullptr, R::ToggleResolving, T::None},
     {Command::Projector, "Projector", QT_TRANSLATE_NOOP("Commands", "Beamerdarstellung"), {}, true,
      R::Projector, nullptr, R::ToggleProjector, T::None},
+    {Command::Hear, "Hear", QT_TRANSLATE_NOOP("Commands", "Kurve hören"), {"H"}, true,
+     R::Hearing, nullptr, R::ToggleHearing, T::PlaySound},
+    {Command::PlayCurve, "PlayCurve", QT_TRANSLATE_NOOP("Commands", "Kurve abspielen"), {"A"}, true,
+     nullptr, nullptr, R::PlayCurve, T::PlaySound},
     {Command::SaveData, "SaveData", QT_TRANSLATE_NOOP("Commands", "Daten speichern (CSV)"), {}, true,
      nullptr, nullptr, nullptr, T::SaveData},
     {Command::CopyLink, "CopyLink", QT_TRANSLATE_NOOP("Commands", "Link kopieren"), {}, true,

@@ -22,6 +22,8 @@ enum class Command {
     SecondWavelengthDown,
     Resolving,
     Projector,
+    Hear,
+    PlayCurve,
     SaveData,
     CopyLink,
     CopyPicture,
@@ -32,7 +34,7 @@ enum class Command {
 };
 
 // What a view carries out in its own way once the session has done its part: a file dialog or
-// a download, the clipboard, the list of keys, the measurement table.
+// a download, the clipboard, the list of keys, the measurement table, playing Session::sound().
 // A figure's picture (CopyFigure, SaveFigure) is that of the row's panel.
 enum class ViewTask {
     None,
@@ -43,7 +45,8 @@ enum class ViewTask {
     ShowKeys,
     ShowMeasurements,
     CopyFigure,
-    SaveFigure
+    SaveFigure,
+    PlaySound
 };
 
 // A key as both views name it: a key name ("O", "+", "F1"), with or without Ctrl. An empty name

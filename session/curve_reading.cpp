@@ -9,6 +9,7 @@
 #include "session/diffraction_orders.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -45,22 +46,36 @@ Extended AngleOfColumn(int x) {
 }
 } // namespace
 
-int CurveTopRow(const ScrollPositions& positions, LightSource source, const LineTable& lines, int x) {
-    x = std::clamp(x, FirstReadingColumn, LastReadingColumn);
-    Extended highest = 0;
+std::array<int, PlotWidth> CurveTopRows(const ScrollPositions& positions, LightSource source,
+                                        const LineTable& lines, int from, int to) {
+    from = std::clamp(from, FirstReadingColumn, LastReadingColumn);
+    to = std::clamp(to, from, LastReadingColumn);
+    std::array<Extended, PlotWidth> highest{};
     for (const Curve& curve : CurvesOf(positions, source, lines)) {
         SimulationState s = StateFor(positions, curve);
         MaximaTable maxima;
         MarkPrincipalMaxima(maxima, s);
-        s.Angle = AngleOfColumn(x);
-        ComputePhases(s);
-        if (maxima[static_cast<std::size_t>(x)].Marked != 0)
-            EnvelopeAt(s, maxima[static_cast<std::size_t>(x)].Angle);
-        else
-            IntensityFromPhases(s);
-        highest = std::max(highest, s.Intensity);
+        for (int x = from; x <= to; ++x) {
+            s.Angle = AngleOfColumn(x);
+            ComputePhases(s);
+            if (maxima[static_cast<std::size_t>(x)].Marked != 0)
+                EnvelopeAt(s, maxima[static_cast<std::size_t>(x)].Angle);
+            else
+                IntensityFromPhases(s);
+            highest[static_cast<std::size_t>(x)] =
+                std::max(highest[static_cast<std::size_t>(x)], s.Intensity);
+        }
     }
-    return static_cast<int>(std::lround(static_cast<double>(RowOfIntensity(highest))));
+    std::array<int, PlotWidth> rows{};
+    for (int x = from; x <= to; ++x)
+        rows[static_cast<std::size_t>(x)] = static_cast<int>(
+            std::lround(static_cast<double>(RowOfIntensity(highest[static_cast<std::size_t>(x)]))));
+    return rows;
+}
+
+int CurveTopRow(const ScrollPositions& positions, LightSource source, const LineTable& lines, int x) {
+    x = std::clamp(x, FirstReadingColumn, LastReadingColumn);
+    return CurveTopRows(positions, source, lines, x, x)[static_cast<std::size_t>(x)];
 }
 
 std::vector<Extended> DrawnCurveWavelengths(const ScrollPositions& positions, LightSource source,
@@ -71,20 +86,28 @@ std::vector<Extended> DrawnCurveWavelengths(const ScrollPositions& positions, Li
     return wavelengths;
 }
 
-std::optional<int> NextPrincipalMaximum(const ScrollPositions& positions, LightSource source,
-                                        const LineTable& lines, int x, bool forward) {
+std::vector<int> PrincipalMaximumColumns(const ScrollPositions& positions, LightSource source,
+                                         const LineTable& lines) {
     const SimulationState s = StateFor(positions, CurvesOf(positions, source, lines).back());
     // The order marks sit on the columns the curve peaks in, both edge columns included; the
     // maxima table would also hold an order past the left edge, parked on column 0.
-    const std::vector<OrderMark> marks = OrderMarks(s.GratingConstant, s.Wavelength);
+    std::vector<int> columns;
+    for (const OrderMark& m : OrderMarks(s.GratingConstant, s.Wavelength))
+        columns.push_back(m.column);
+    return columns;
+}
+
+std::optional<int> NextPrincipalMaximum(const ScrollPositions& positions, LightSource source,
+                                        const LineTable& lines, int x, bool forward) {
+    const std::vector<int> columns = PrincipalMaximumColumns(positions, source, lines);
     if (forward) {
-        for (const OrderMark& m : marks)
-            if (m.column > x)
-                return m.column;
+        for (int column : columns)
+            if (column > x)
+                return column;
     } else {
-        for (auto m = marks.rbegin(); m != marks.rend(); ++m)
-            if (m->column < x)
-                return m->column;
+        for (auto c = columns.rbegin(); c != columns.rend(); ++c)
+            if (*c < x)
+                return *c;
     }
     return std::nullopt;
 }

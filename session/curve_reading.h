@@ -5,7 +5,9 @@
 #include "model/light_source.h"
 #include "model/line_table.h"
 #include "model/scroll_parameters.h"
+#include "plot/plot_bitmap.h"
 
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -17,11 +19,17 @@
 // light, the higher of the 390 nm and 740 nm curves of white light, the highest line of a lamp.
 // At a principal maximum the exact envelope height is taken, as the curves draw it.
 int CurveTopRow(const ScrollPositions& positions, LightSource source, const LineTable& lines, int x);
+// The same for the columns from…to at once (each curve's maxima marked once); the other entries 0.
+std::array<int, PlotWidth> CurveTopRows(const ScrollPositions& positions, LightSource source,
+                                        const LineTable& lines, int from = 0, int to = PlotWidth - 1);
 
-// The column of the next principal maximum right of x (forward) or left of it, the central
-// maximum and the edge columns 0 and 999 included: the columns of the order marks of the curve
-// drawn last (for white light 390 nm, for a lamp its last line) — of every curve drawn, the one
-// whose maxima the plot holds. Nothing past the last.
+// The columns of the principal maxima, from left to right, the central maximum and the edge
+// columns 0 and 999 included: the columns of the order marks of the curve drawn last (for white
+// light 390 nm, for a lamp its last line) — of every curve drawn, the one whose maxima the plot
+// holds.
+std::vector<int> PrincipalMaximumColumns(const ScrollPositions& positions, LightSource source,
+                                         const LineTable& lines);
+// The next of those right of x (forward) or left of it; nothing past the last.
 std::optional<int> NextPrincipalMaximum(const ScrollPositions& positions, LightSource source,
                                         const LineTable& lines, int x, bool forward);
 

@@ -140,6 +140,18 @@ void Session::Image1MouseMove(int x, int y) {
     pointer_.intensity = IntensityReadoutText(y, separator_);
     pointerColumn_ = x;
     lab_.phasors.column_ = x;
+    if (hearing_ && toneColumn_ != x)
+        ToneAt(x);
+}
+
+void Session::SoundOf(std::vector<float> samples) {
+    sound_.samples = std::move(samples);
+    ++sound_.generation;
+}
+
+void Session::ToneAt(int column) {
+    toneColumn_ = column;
+    SoundOf(RenderTone(CurveLevelAt(controls_.positions, controls_.source, Lines, column)));
 }
 
 void Session::PaintBox2MouseMove(int x) {
@@ -151,6 +163,7 @@ void Session::FormMouseMove() {
     Show(Changing::Edit5, false);
     Show(Changing::Edit6, false);
     pointerColumn_.reset();
+    toneColumn_.reset();
 }
 
 std::string Session::readingKey(ReadingArea area, ReadingKey key, bool wide) {

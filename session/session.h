@@ -13,6 +13,7 @@
 #include "session/changing_controls.h"
 #include "session/commands.h"
 #include "session/curve_reading.h"
+#include "session/curve_sound.h"
 #include "session/diffraction_orders.h"
 #include "session/figure.h"
 #include "session/lab_tools.h"
@@ -97,6 +98,14 @@ struct StripShown {
     StripState state;
     const StripPicture& picture;
     bool whitePending;
+};
+
+// The sound a view plays (session/curve_sound.h), mono at SoundSampleRate: the sweep of the
+// curve, or the tone of the column under the pointer or the reading while the curve is heard;
+// empty to stop. `generation` moves on with each new sound, so a view plays each once.
+struct SoundShown {
+    std::vector<float> samples;
+    int generation = 0;
 };
 
 // The descriptions a screen reader gives of the results and of the bars' values.
@@ -201,6 +210,8 @@ class Session {
     // screen reader is told.
     std::vector<Figure> figures() const;
     std::string figureInput(FigureKind kind, const FigureInput& input);
+    // The sound to play now ("Kurve hören", "Kurve abspielen").
+    const SoundShown& sound() const { return sound_; }
     // The info page as lines of text, for a screen reader.
     std::vector<std::string> infoPageLines() const;
 
@@ -301,6 +312,12 @@ class Session {
     PointerReadouts pointer_;
 
     CurveTrace drawnCurves_;
+    // "Kurve hören": the tone of each new plot column the pointer or the reading reaches.
+    bool hearing_ = false;
+    std::optional<int> toneColumn_;
+    SoundShown sound_;
+    void SoundOf(std::vector<float> samples);
+    void ToneAt(int column);
     // The λ₂ curve and the strip of both lines, for the curves and colours just computed.
     void FollowSecondWavelength();
     // --- the lab ---

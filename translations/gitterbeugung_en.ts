@@ -521,6 +521,22 @@
         <translation>Copy phasor diagram</translation>
     </message>
     <message>
+        <source>Kurve hören</source>
+        <translation>Hear the curve</translation>
+    </message>
+    <message>
+        <source>Kurve abspielen</source>
+        <translation>Play the curve</translation>
+    </message>
+    <message>
+        <source>Kurve von links nach rechts, ein Klick bei jedem der %1 Hauptmaxima</source>
+        <translation>The curve from left to right, a click at each of the %1 principal maxima</translation>
+    </message>
+    <message>
+        <source>Keine Tonausgabe verfügbar</source>
+        <translation>No sound output available</translation>
+    </message>
+    <message>
         <source>Zeigerdiagramm speichern…</source>
         <translation>Save phasor diagram…</translation>
     </message>

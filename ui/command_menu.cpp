@@ -5,6 +5,7 @@
 #include "ui/accessible_nodes.h"
 #include "ui/measurement_window.h"
 #include "ui/plot_area.h"
+#include "ui/sound_player.h"
 #include "ui/tform1.h"
 
 #include <QClipboard>
@@ -51,6 +52,17 @@ void TForm1::buildCommands() {
         box.setAccessibleName(title);
         box.exec();
     };
+    PlaySamples = [player = new SoundPlayer(this)](const std::vector<float>& samples) {
+        return player->play(samples);
+    };
+}
+
+bool TForm1::playSound() {
+    const SoundShown& sound = session_.sound();
+    if (sound.generation == playedSound_)
+        return true;
+    playedSound_ = sound.generation;
+    return PlaySamples(sound.samples);
 }
 
 void TForm1::showCommandMenu(QPoint at) {
@@ -78,8 +90,12 @@ void TForm1::commandChosen(Command command) {
         showMeasurements();
     }
     showSession();
-    if (!outcome.spoken.empty())
-        Notice1->announce(QString::fromStdString(outcome.spoken));
+    QString spoken = QString::fromStdString(outcome.spoken);
+    // Without an audio output the reader is told so, not only that the sound was switched on.
+    if (outcome.task == ViewTask::PlaySound && !playSound())
+        spoken += QStringLiteral("; ") + QString::fromStdString(NoSoundText(session_.translate));
+    if (!spoken.isEmpty())
+        Notice1->announce(spoken);
     switch (outcome.task) {
     case ViewTask::None:
         break;
@@ -114,6 +130,8 @@ void TForm1::commandChosen(Command command) {
         measurementWindow_->show();
         showMeasurements();
         break;
+    case ViewTask::PlaySound:
+        break; // played above, before the notice
     }
 }
 

@@ -414,6 +414,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
         const QPoint p = static_cast<QMouseEvent*>(event)->position().toPoint();
         if (watched == Image1) {
             session_.Image1MouseMove(p.x(), p.y());
+            playSound();
             setReadout(Edit6, QString::fromStdString(session_.pointer().intensity));
             if (session_.lab().comparing.resolvingShown())
                 showOverlay();
@@ -482,6 +483,7 @@ bool TForm1::readingKeyPressed(QWidget* area, const QKeyEvent* key) {
         QString::fromStdString(session_.readingKey(area == PaintBox2 ? ReadingArea::Strip : ReadingArea::Plot,
                                                    found->second, key->modifiers() & Qt::ShiftModifier));
     if (area != PaintBox2) {
+        playSound();
         setReadout(Edit6, QString::fromStdString(session_.pointer().intensity));
         if (session_.lab().comparing.resolvingShown())
             showOverlay();

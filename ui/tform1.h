@@ -187,6 +187,9 @@ class TForm1 : public QWidget, private SessionObserver {
     // keys shown to the user (a message box that waits for "OK").
     std::function<void(const QString&)> SetClipboardText;
     std::function<void(const QString& title, const QString& list)> ShowKeyList;
+    // The hand-over of the session's sound to the audio output (SoundPlayer); false when
+    // nothing could be played. An empty sound stops the one playing.
+    std::function<bool(const std::vector<float>& samples)> PlaySamples;
 
   public slots:
     void FormActivate();
@@ -224,6 +227,9 @@ class TForm1 : public QWidget, private SessionObserver {
     // Both layers as the session draws them, after every event that may change them.
     void showOverlay();
     void buildCommands();
+    // Plays the session's sound if it is new since the last played; false where it could not.
+    bool playSound();
+    int playedSound_ = 0;
     void buildLab();
     // The overlay and the projector's look after every event.
     void showLab();

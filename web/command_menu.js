@@ -9,6 +9,7 @@ import {formScale, panelsExtent} from './fit.js';
 import {saveData} from './lab.js';
 import {pageText} from './language.js';
 import {event, lastSnapshot} from './module.js';
+import {soundPlayed} from './sound.js';
 import {redrawAll, refresh} from './view.js';
 /** @import {Form} from './layout.js' */
 /** @import {CommandRow, CommandTask} from './module.js' */
@@ -49,6 +50,7 @@ function viewTasks(form, row) {
             form.el.Messprotokoll.hidden = false;
             redrawAll(form);
         },
+        'play-sound': () => {}, // played as the session shows it (view.js), before it is told
     };
 }
 
@@ -61,7 +63,10 @@ export function runCommand(form, row) {
     const told = event('Command', row);
     refresh(form);
     const {task, spoken} = told ? lastSnapshot().said : {task: /** @type {CommandTask} */ (''), spoken: ''};
-    if (spoken)
+    // Without audio the reader is told so, not only that the sound was switched on.
+    if (task === 'play-sound' && !soundPlayed())
+        announce(spoken + '; ' + lastSnapshot().sound.noSound);
+    else if (spoken)
         announce(spoken);
     if (task)
         viewTasks(form, row)[task]();

@@ -94,7 +94,7 @@
 
 /**
  * @typedef {'' | 'save-picture' | 'save-data' | 'copy-picture' | 'copy-link' | 'show-keys' | 'show-measurements' |
- *     'copy-figure' | 'save-figure'} CommandTask
+ *     'copy-figure' | 'save-figure' | 'play-sound'} CommandTask
  */
 
 /**
@@ -102,7 +102,7 @@
  * @typedef {'Activate' | 'PositionChanged' | 'ScrollEnded' | 'SourceSelected' | 'SingleSlit' | 'Button' |
  *     'PlotMove' | 'StripMove' | 'FormMove' | 'ReadingKey' | 'Command' | 'MeasureAt' | 'MeasurementDeleted' |
  *     'MeasurementsCleared' | 'SecondWavelength' | 'ComputeWhiteElsewhere' | 'WhiteComputed' |
- *     'ComputeWhiteHere' | 'FigureInput' | 'ApplyPreset' | 'SettingQuery' | 'DataCsv' | 'Translate'} EventName
+ *     'ComputeWhiteHere' | 'FigureInput' | 'SoundSamples' | 'ApplyPreset' | 'SettingQuery' | 'DataCsv' | 'Translate'} EventName
  */
 
 /**
@@ -136,6 +136,7 @@
  * @property {LabState} lab
  * @property {Measurements} measurements
  * @property {FigureShown[]} figures  the panels open beside the window
+ * @property {SoundState} sound
  */
 
 /**
@@ -152,8 +153,17 @@
  */
 
 /**
+ * The sound to play, mono: a new one whenever its generation moves on; no samples to stop.
+ * @typedef {object} SoundState
+ * @property {number} generation
+ * @property {number} count  its samples, read by soundSamples()
+ * @property {number} rate  samples a second
+ * @property {string} noSound  what a reader is told where the page cannot play it
+ */
+
+/**
  * @typedef {'said' | 'visible' | 'texts' | 'pointer' | 'names' | 'descriptions' | 'controls' | 'progress' |
- *     'lab' | 'measurements' | 'picture' | 'strip' | 'overlay' | 'figures'} Part
+ *     'lab' | 'measurements' | 'sound' | 'picture' | 'strip' | 'overlay' | 'figures'} Part
  */
 
 /** @type {GitterModule | null} */
@@ -329,6 +339,16 @@ export function windowText(context, german) {
  */
 export function picture(at, width, height) {
     return new ImageData(new Uint8ClampedArray(loaded().HEAPU8.buffer, at, width * height * 4).slice(), width);
+}
+
+/**
+ * The session's sound (count floats, as the snapshot's sound part says), copied out of the
+ * module's memory.
+ * @param {number} count
+ */
+export function soundSamples(count) {
+    const at = event('SoundSamples');
+    return new Float32Array(loaded().HEAPU8.buffer, at, count).slice();
 }
 
 /**

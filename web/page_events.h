@@ -23,6 +23,7 @@ enum class PageEvent {
     WhiteComputed,         // a: the workers' shares written to gb_white_colours_buffer
     ComputeWhiteHere,      // the waiting strip computed on the page's thread
     FigureInput,           // a: figure kind + 16 · phase + 256 · key + 4096 · wide, b, c: x, y
+    SoundSamples,          // returns the address of the sound's samples (snapshot's sound.count floats)
     // Carrying a text, through gb_text_event, which hands one back.
     ApplyPreset,  // the address's query; gives the notice of what was refused
     SettingQuery, // gives the address query of the setting shown
@@ -55,6 +56,7 @@ inline constexpr PageEventName PageEvents[] = {
     {PageEvent::WhiteComputed, "WhiteComputed"},
     {PageEvent::ComputeWhiteHere, "ComputeWhiteHere"},
     {PageEvent::FigureInput, "FigureInput"},
+    {PageEvent::SoundSamples, "SoundSamples"},
     {PageEvent::ApplyPreset, "ApplyPreset"},
     {PageEvent::SettingQuery, "SettingQuery"},
     {PageEvent::DataCsv, "DataCsv"},

@@ -8,6 +8,7 @@ import {showMeasurements} from './measuring.js';
 import {showLab} from './lab.js';
 import {showDrawings} from './drawing_painter.js';
 import {showFigures} from './figure_panel.js';
+import {playNewSound} from './sound.js';
 /** @import {Form} from './layout.js' */
 
 /** Resolves once the page has painted what it shows now. */
@@ -142,6 +143,8 @@ export function refresh(form) {
         showDrawings(form);
     if (changed('figures') || overlay)
         showFigures(form, state.figures);
+    // Kept apart from the parts drawn: a redraw of everything plays no sound again.
+    playNewSound(state.sound);
 }
 
 /**

@@ -5,6 +5,7 @@
 #include "pattern/white_pattern.h"
 #include "session/accessible_text.h"
 #include "session/commands.h"
+#include "session/curve_sound.h"
 #include "session/figures.h"
 #include "session/number_text.h"
 #include "session/projector.h"
@@ -171,8 +172,9 @@ std::string FontText(FontRole role, bool grown = false) {
 }
 // What the page carries out after a command, by name ("" for nothing).
 const char* TaskName(ViewTask task) {
-    static const char* const Names[] = {"",          "save-picture", "save-data",         "copy-picture", "copy-link",
-                                        "show-keys", "show-measurements", "copy-figure", "save-figure"};
+    static const char* const Names[] = {
+        "",          "save-picture",      "save-data",   "copy-picture", "copy-link",
+        "show-keys", "show-measurements", "copy-figure", "save-figure",  "play-sound"};
     return Names[static_cast<int>(task)];
 }
 // The controls the projector grows, at their places and fonts while it is on:
@@ -253,6 +255,17 @@ std::string LabPart(const Session& s) {
     o.field("resolving", s.lab().comparing.resolvingShown());
     o.field("projector", s.lab().projector.on());
     o.raw("commands", states.text());
+    return o.text();
+}
+
+// The sound to play (curve_sound.h): {generation, count, rate, noSound}; its samples, count
+// floats, at the address the event SoundSamples returns.
+std::string SoundPart(const Session& s) {
+    JsonObject o;
+    o.field("generation", s.sound().generation);
+    o.field("count", static_cast<int>(s.sound().samples.size()));
+    o.field("rate", SoundSampleRate);
+    o.field("noSound", NoSoundText(Translator()));
     return o.text();
 }
 
@@ -353,6 +366,10 @@ int Numbered(Session& s, PageEvent kind, int a, int b, int c) {
     case PageEvent::ComputeWhiteHere:
         s.whitePatternComputed(WhiteStripShare(s.controls().positions, {}, [](int) {}));
         break;
+    case PageEvent::SoundSamples:
+        // The samples stay where they are until the session's next sound: the page copies them
+        // into its audio buffer at once.
+        return static_cast<int>(reinterpret_cast<std::uintptr_t>(s.sound().samples.data()));
     default:
         return 0;
     }
@@ -516,6 +533,7 @@ EMSCRIPTEN_KEEPALIVE const char* gb_snapshot() {
     PartOf(snapshot, generations, "progress", std::to_string(page.progress.position_));
     PartOf(snapshot, generations, "lab", LabPart(s));
     PartOf(snapshot, generations, "measurements", MeasurementsPart(s));
+    PartOf(snapshot, generations, "sound", SoundPart(s));
     snapshot.raw("said", page.said);
     generations.field("said", page.generations["said"].count());
     generations.field("picture", page.progress.pictures_);
