@@ -82,7 +82,8 @@ TEST(Zoom, TheSecondaryMaximaBetweenTwoOrdersStandApart) {
         ASSERT_EQ(h.size(), static_cast<std::size_t>(PlotWidth));
         // The orders 0 and 1 at the plot's own columns, the curve clipped at the top there.
         const std::vector<OrderMark> marks = SessionInternals::OrderMarks(*session);
-        const auto first = std::find_if(marks.begin(), marks.end(), [](const OrderMark& m) { return m.order == 1; });
+        const auto first =
+            std::find_if(marks.begin(), marks.end(), [](const OrderMark& m) { return m.order == 1; });
         ASSERT_NE(first, marks.end());
         EXPECT_EQ(Peaks(h, CenterColumn, first->column, 50), c.peaks);
         EXPECT_NEAR(h[CenterColumn], 360, 1) << "the central maximum clipped at the top";
