@@ -24,6 +24,9 @@ constexpr int TickTop = AxisRow + 1, TickBottom = AxisRow + 8;
 constexpr int AxisLabelsTop = 379, AxisLabelHalfWidth = 16;
 constexpr Extended TickDegrees = 0.2_ext;
 
+// The scale's numbers at the left edge, what is shown beside them.
+constexpr int ScaleLabelLeft = 48;
+
 constexpr Rgb8 White{255, 255, 255}, Black{0, 0, 0}, GridGrey{225, 225, 225};
 
 Drawing Rectangle(int x, int y, int w, int h, Rgb8 colour) {
@@ -69,7 +72,7 @@ Extended PeakOf(const TracedCurve& curve, LightSource source, const LineTable& l
 }
 
 // The intensity scale's grid lines and numbers at the left edge, and what the scale is.
-void AddIntensityAxis(ZoomDrawings& z, const PlotZoom& zoom, std::string_view separator) {
+void AddIntensityAxis(ZoomDrawings& z, const PlotZoom& zoom, int pixels, std::string_view separator) {
     struct Mark {
         int row;
         double value;
@@ -81,24 +84,24 @@ void AddIntensityAxis(ZoomDrawings& z, const PlotZoom& zoom, std::string_view se
     } else {
         marks = {{TopRow, 1.0 / zoom.factor}, {(TopRow + ZeroIntensityRow) / 2, 0.5 / zoom.factor}};
     }
-    const int pixels = Pt8Pixels;
     const int height = SansLineHeight(pixels);
     for (const Mark& m : marks) {
         if (m.row < ZeroIntensityRow)
             z.backdrop.push_back(Rectangle(0, m.row, PlotWidth, 1, GridGrey));
         // Below its line, or above it at the bottom.
         const int top = m.row + height + 2 < ZeroIntensityRow ? m.row + 2 : m.row - height - 1;
-        z.backdrop.push_back(Text(GeneralText(m.value, separator), 2, top, 44, pixels));
+        z.backdrop.push_back(Text(GeneralText(m.value, separator), 2, top, 2 * ScaleLabelLeft - 4, pixels));
     }
     std::string scale = "I/I₀ ";
     scale += zoom.logarithmic ? std::string("log") : "×" + IntegerText(zoom.factor);
-    z.backdrop.push_back(Text(scale, 48, TopRow + 2, 60, pixels));
+    z.backdrop.push_back(Text(scale, ScaleLabelLeft, TopRow + 2, 2 * ScaleLabelLeft, pixels));
 }
 
 // The angle axis of the magnified range: the cover over the background's numbers (the axis
 // line and its caption stay), ticks and numbers every 0.2°, and the line of θ = 0 if it is in view.
-void AddMagnifiedAngleAxis(ZoomDrawings& z, Extended centre, int labelTop, std::string_view separator,
-                           const TextTranslator& translate) {
+void AddMagnifiedAngleAxis(ZoomDrawings& z, Extended centre, int labelTop, bool projector,
+                           std::string_view separator, const TextTranslator& translate) {
+    const auto pixels = [projector](int p) { return projector ? ProjectorFontPixels(p) : p; };
     const DrawingBox caption = AxisCaptionBox;
     z.backdrop.push_back(Rectangle(0, TickTop, PlotWidth, caption.top - TickTop, White));
     z.backdrop.push_back(Rectangle(0, caption.top, caption.left, PlotHeight - caption.top, White));
@@ -116,7 +119,7 @@ void AddMagnifiedAngleAxis(ZoomDrawings& z, Extended centre, int labelTop, std::
             continue;
         z.backdrop.push_back(VerticalLine(*column, TickTop, TickBottom));
         Drawing label = Text(FixedText(tick * 0.2, 1, separator), *column - AxisLabelHalfWidth, AxisLabelsTop,
-                             2 * AxisLabelHalfWidth + 1, Pt10Pixels);
+                             2 * AxisLabelHalfWidth + 1, pixels(Pt10Pixels));
         const DrawingBox box{label.x, label.y, label.x + label.w, label.y + label.h};
         if (!box.overlaps(caption) && !box.overlaps(readout) && box.left >= 0 && box.right <= PlotWidth)
             z.backdrop.push_back(std::move(label));
@@ -125,7 +128,7 @@ void AddMagnifiedAngleAxis(ZoomDrawings& z, Extended centre, int labelTop, std::
         z.backdrop.push_back(VerticalLine(*zero, 0, TickBottom - 1));
     z.backdrop.push_back(Text(WithValue(Translated(translate, "Zoom", QT_TRANSLATE_NOOP("Zoom", "Lupe ×%1")),
                                         IntegerText(MagnifierPower)),
-                              48, labelTop, 60, Pt8Pixels));
+                              ScaleLabelLeft, labelTop, 2 * ScaleLabelLeft, pixels(Pt8Pixels)));
 }
 
 } // namespace
@@ -246,19 +249,21 @@ std::optional<int> NextMagnifiedMaximum(const ScrollPositions& positions, LightS
     return next;
 }
 
-ZoomDrawings ZoomOverlay(const PlotZoom& zoom, const std::vector<ZoomCurve>& curves, double width,
+ZoomDrawings ZoomOverlay(const PlotZoom& zoom, const std::vector<ZoomCurve>& curves, bool projector,
                          std::string_view separator, const TextTranslator& translate) {
     ZoomDrawings z;
     // The curve area down to the row of zero, the plot's own curves hidden.
     z.backdrop.push_back(Rectangle(0, 0, PlotWidth, ZeroIntensityRow + 1, White));
+    const int small = projector ? ProjectorFontPixels(Pt8Pixels) : Pt8Pixels;
     if (zoom.scaled())
-        AddIntensityAxis(z, zoom, separator);
+        AddIntensityAxis(z, zoom, small, separator);
     if (zoom.magnifierCentre)
         AddMagnifiedAngleAxis(z, *zoom.magnifierCentre,
-                              zoom.scaled() ? TopRow + 3 + SansLineHeight(Pt8Pixels) : TopRow + 2, separator,
-                              translate);
+                              zoom.scaled() ? TopRow + 3 + SansLineHeight(small) : TopRow + 2, projector,
+                              separator, translate);
     else
         z.backdrop.push_back(VerticalLine(CenterColumn, 0, ZeroIntensityRow));
+    const double width = projector ? ProjectorCurveWidth : 1;
     for (const ZoomCurve& c : curves) {
         CurvePolyline line{{}, c.colour, width};
         line.points.reserve(c.relative.size());

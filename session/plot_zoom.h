@@ -82,10 +82,10 @@ std::optional<int> NextMagnifiedMaximum(const ScrollPositions& positions, LightS
                                         const LineTable& lines, Extended centre, int x, bool forward);
 
 // What the zoom draws: under everything else, the cover and the axes of its scale; the curves
-// as polylines `width` wide.
+// as polylines, 1 px wide, or as the projector's picture draws curves and texts.
 struct ZoomDrawings {
     std::vector<Drawing> backdrop;
     std::vector<CurvePolyline> curves;
 };
-ZoomDrawings ZoomOverlay(const PlotZoom& zoom, const std::vector<ZoomCurve>& curves, double width,
+ZoomDrawings ZoomOverlay(const PlotZoom& zoom, const std::vector<ZoomCurve>& curves, bool projector,
                          std::string_view separator, const TextTranslator& translate = {});

@@ -517,8 +517,7 @@ Overlay Session::overlay() const {
         in.measured =
             MeasurementMarkDrawings(lab_.measuring.log_, controls_.positions, controls_.source, Lines);
     if (zoom_.on()) {
-        ZoomDrawings zoom = ZoomOverlay(zoom_, zoomCurves(), lab_.projector.on_ ? ProjectorCurveWidth : 1,
-                                        separator_, translate);
+        ZoomDrawings zoom = ZoomOverlay(zoom_, zoomCurves(), lab_.projector.on_, separator_, translate);
         in.backdrop = std::move(zoom.backdrop);
         in.curves = std::move(zoom.curves);
     } else {
