@@ -1,8 +1,11 @@
 #include "session/commands.h"
 
+#include "session/number_text.h"
+#include "session/readout_text.h"
 #include "session/session.h"
 #include "session/unknown_lamp.h"
 
+#include <algorithm>
 #include <array>
 
 // The session's part of each command: the switches and what a reader hears of them. A friend of
@@ -111,6 +114,49 @@ struct CommandRules {
                                                                   "ein Klick bei jedem der %1 Hauptmaxima")),
                          std::to_string(maxima.size()));
     }
+    // The intensity axis: one factor or the logarithmic scale at a time. A factor's own entry
+    // switches it on and back to ×1; the key steps through them, ×100 back to ×1.
+    static std::string ZoomSpoken(const Session& s) {
+        return WithValue(Translated(s.translate, "Commands", QT_TRANSLATE_NOOP("Commands", "Intensität ×%1")),
+                         IntegerText(s.zoom_.factor));
+    }
+    template <int Factor> static bool Zoomed(const Session& s) {
+        return !s.zoom_.logarithmic && s.zoom_.factor == Factor;
+    }
+    template <int Factor> static std::string Zoom(Session& s) {
+        s.zoom_.factor = Zoomed<Factor>(s) ? 1 : Factor;
+        s.zoom_.logarithmic = false;
+        return ZoomSpoken(s);
+    }
+    static std::string ZoomStep(Session& s) {
+        const auto at =
+            std::find(ZoomFactors.begin(), ZoomFactors.end(), s.zoom_.logarithmic ? 1 : s.zoom_.factor);
+        s.zoom_.factor = at + 1 < ZoomFactors.end() ? *(at + 1) : 1;
+        s.zoom_.logarithmic = false;
+        return ZoomSpoken(s);
+    }
+    static bool Logarithmic(const Session& s) { return s.zoom_.logarithmic; }
+    static std::string ToggleLogarithmic(Session& s) {
+        s.zoom_.logarithmic = !s.zoom_.logarithmic;
+        s.zoom_.factor = 1;
+        return Switched(s, Command::LogarithmicAxis, s.zoom_.logarithmic);
+    }
+
+    // The magnifier centres on the column under the pointer, or on the keyboard's reading
+    // position where the pointer is not over the plot, and stays there until switched off.
+    static bool Magnified(const Session& s) { return s.zoom_.magnifierCentre.has_value(); }
+    static std::string ToggleMagnifier(Session& s) {
+        if (s.zoom_.magnifierCentre)
+            s.zoom_.magnifierCentre.reset();
+        else
+            s.zoom_.magnifierCentre = AngleOfColumn(s.pointerColumn_.value_or(s.pointer_.readingColumn));
+        s.FollowMagnifier();
+        if (!s.zoom_.magnifierCentre)
+            return Switched(s, Command::Magnifier, false);
+        return WithValue(
+            Translated(s.translate, "Commands", QT_TRANSLATE_NOOP("Commands", "Lupe bei %1 Grad")),
+            AngleReadoutTextOfRadians(*s.zoom_.magnifierCentre, s.separator_));
+    }
 
     // λ₂ starts this many nanometres beside λ.
     static constexpr int SecondWavelengthStart = 2;
@@ -122,7 +168,7 @@ using T = ViewTask;
 
 // clang-format off
 // command, name, text, key, in the menu, checked, offered, the session's part, the view's task
-const std::array<CommandRow, 20> Rows{{
+const std::array<CommandRow, 27> Rows{{
     {Command::SavePicture, "SavePicture", QT_TRANSLATE_NOOP("Commands", "Bild speichern…"), {"S", true}, true,
      nullptr, nullptr, nullptr, T::SavePicture},
     {Command::Orders, "Orders", QT_TRANSLATE_NOOP("Commands", "Ordnungen anzeigen"), {"O"}, true,
@@ -149,6 +195,20 @@ const std::array<CommandRow, 20> Rows{{
      R::Hearing, nullptr, R::ToggleHearing, T::PlaySound},
     {Command::PlayCurve, "PlayCurve", QT_TRANSLATE_NOOP("Commands", "Kurve abspielen"), {"A"}, true,
      nullptr, nullptr, R::PlayCurve, T::PlaySound},
+    {Command::Magnifier, "Magnifier", QT_TRANSLATE_NOOP("Commands", "Lupe"), {"V"}, true,
+     R::Magnified, nullptr, R::ToggleMagnifier, T::None},
+    {Command::Zoom2, "Zoom2", QT_TRANSLATE_NOOP("Commands", "Intensität ×2"), {}, true,
+     R::Zoomed<2>, nullptr, R::Zoom<2>, T::None},
+    {Command::Zoom5, "Zoom5", QT_TRANSLATE_NOOP("Commands", "Intensität ×5"), {}, true,
+     R::Zoomed<5>, nullptr, R::Zoom<5>, T::None},
+    {Command::Zoom10, "Zoom10", QT_TRANSLATE_NOOP("Commands", "Intensität ×10"), {}, true,
+     R::Zoomed<10>, nullptr, R::Zoom<10>, T::None},
+    {Command::Zoom100, "Zoom100", QT_TRANSLATE_NOOP("Commands", "Intensität ×100"), {}, true,
+     R::Zoomed<100>, nullptr, R::Zoom<100>, T::None},
+    {Command::LogarithmicAxis, "LogarithmicAxis", QT_TRANSLATE_NOOP("Commands", "Intensität logarithmisch"), {"Y"}, true,
+     R::Logarithmic, nullptr, R::ToggleLogarithmic, T::None},
+    {Command::ZoomStep, "ZoomStep", QT_TRANSLATE_NOOP("Commands", "Intensität stufenweise vergrößern"), {"I"}, false,
+     nullptr, nullptr, R::ZoomStep, T::None},
     {Command::SaveData, "SaveData", QT_TRANSLATE_NOOP("Commands", "Daten speichern (CSV)"), {}, true,
      nullptr, nullptr, nullptr, T::SaveData},
     {Command::CopyLink, "CopyLink", QT_TRANSLATE_NOOP("Commands", "Link kopieren"), {}, true,

@@ -179,6 +179,7 @@ Overlay OverlayOf(const OverlayInput& in) {
     const BoxesOverPlot controls = ControlsOverPlot(in.projector);
     if (in.projector)
         AddAxisNumbers(o);
+    o.plot.insert(o.plot.end(), in.backdrop.begin(), in.backdrop.end());
     AddOrderMarks(o, in, controls);
     AddMeasurementMarks(o, in, controls);
     for (const CurvePolyline& c : in.curves) {

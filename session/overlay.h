@@ -17,6 +17,7 @@ struct Overlay {
 
 // What is switched on, as the session holds it.
 struct OverlayInput {
+    std::vector<Drawing> backdrop;                // the zoom's cover and axes (plot_zoom.h), or none
     std::vector<OrderMark> orders;                // empty while the marks are not shown
     std::vector<MeasurementMarkDrawing> measured; // empty while not measuring
     std::vector<CurvePolyline> curves;            // pinned, projector's and λ₂'s, bottom to top

@@ -63,3 +63,11 @@ std::string AngleReadoutText(int x, std::string_view separator) {
 std::string IntensityReadoutText(int y, std::string_view separator) {
     return Fixed(Abs((ZeroIntensityRow - y) / CurvePeakIntensity), 3, separator);
 }
+
+std::string AngleReadoutTextOfRadians(Extended angle, std::string_view separator) {
+    return Fixed(Abs(angle * 180 / Pi), 2, separator);
+}
+
+std::string RelativeIntensityText(double relative, std::string_view separator) {
+    return FixedText(std::fabs(relative), 3, separator);
+}

@@ -36,3 +36,7 @@ std::string AngleReadoutText(int x, std::string_view separator);
 // The height of pointer row y above the zero-intensity row in units of I₀ = 360 pixels,
 // without sign, three decimals: 1,000 on row 9, 0,000 on row 369.
 std::string IntensityReadoutText(int y, std::string_view separator);
+// The same readouts from the angle (radians) and I/I₀ themselves, where the plot is magnified
+// or its intensity axis stretched (session/plot_zoom.h).
+std::string AngleReadoutTextOfRadians(Extended angle, std::string_view separator);
+std::string RelativeIntensityText(double relative, std::string_view separator);

@@ -136,8 +136,12 @@ Setting Session::setting() const {
 void Session::Image1MouseMove(int x, int y) {
     Show(Changing::Edit5, true);
     Show(Changing::Edit6, true);
-    pointer_.angle = AngleReadoutText(x, separator_);
-    pointer_.intensity = IntensityReadoutText(y, separator_);
+    // Under the magnifier or a stretched axis the readouts give the true angle and I/I₀.
+    pointer_.angle = zoom_.magnifierCentre
+                         ? AngleReadoutTextOfRadians(MagnifiedAngle(*zoom_.magnifierCentre, x), separator_)
+                         : AngleReadoutText(x, separator_);
+    pointer_.intensity = zoom_.scaled() ? RelativeIntensityText(RelativeOfRow(zoom_, y), separator_)
+                                        : IntensityReadoutText(y, separator_);
     pointerColumn_ = x;
     lab_.phasors.column_ = x;
     if (hearing_ && toneColumn_ != x)
@@ -184,14 +188,24 @@ std::string Session::readingKey(ReadingArea area, ReadingKey key, bool wide) {
         break;
     case ReadingKey::PageUp:
     case ReadingKey::PageDown:
-        x = NextPrincipalMaximum(controls_.positions, controls_.source, Lines, x, key == ReadingKey::PageDown)
+        x = (zoom_.magnifierCentre
+                 ? NextMagnifiedMaximum(controls_.positions, controls_.source, Lines, *zoom_.magnifierCentre,
+                                        x, key == ReadingKey::PageDown)
+                 : NextPrincipalMaximum(controls_.positions, controls_.source, Lines, x,
+                                        key == ReadingKey::PageDown))
                 .value_or(x);
         break;
     }
     pointer_.readingColumn = std::clamp(x, FirstReadingColumn, LastReadingColumn);
     if (area == ReadingArea::Plot) {
-        Image1MouseMove(pointer_.readingColumn,
-                        CurveTopRow(controls_.positions, controls_.source, Lines, pointer_.readingColumn));
+        if (zoom_.on()) {
+            // The curve may be clipped at the top: the reading takes its I/I₀, not a row.
+            Image1MouseMove(pointer_.readingColumn, ZeroIntensityRow);
+            pointer_.intensity = RelativeIntensityText(zoomReading(pointer_.readingColumn), separator_);
+        } else {
+            Image1MouseMove(pointer_.readingColumn, CurveTopRow(controls_.positions, controls_.source, Lines,
+                                                                pointer_.readingColumn));
+        }
         return WithValues(
             Translated(translate, "TForm1", QT_TRANSLATE_NOOP("TForm1", "%1 Grad, relative Intensität %2")),
             pointer_.angle, pointer_.intensity);
@@ -454,6 +468,7 @@ void Session::PresentPlot() {
     presented_ = Plot.image();
     drawnCurves_ = Plot.curves();
     FollowSecondWavelength();
+    FollowMagnifier();
     observer_->plotPresented();
 }
 
@@ -509,22 +524,65 @@ std::string Session::dataCsv() const {
 
 Overlay Session::overlay() const {
     OverlayInput in;
+    const std::optional<Extended>& magnifier = zoom_.magnifierCentre;
     if (controls_.orders)
-        in.orders = orderMarks();
-    if (lab_.measuring.on_)
+        in.orders = magnifier ? MagnifiedMarks(orderMarks(), *magnifier) : orderMarks();
+    if (lab_.measuring.on_ && !magnifier)
         in.measured =
             MeasurementMarkDrawings(lab_.measuring.log_, controls_.positions, controls_.source, Lines);
-    in.curves = ReferenceCurveDrawings(lab_.comparing.pinned_);
-    if (lab_.projector.on_)
-        for (CurvePolyline& c : ProjectorCurveDrawings(drawnCurves_))
-            in.curves.push_back(std::move(c));
-    if (lab_.comparing.secondLine_)
-        in.curves.push_back(PolylineOf(lab_.comparing.secondLine_->curve, SecondWavelengthColour,
-                                       lab_.projector.on_ ? ProjectorCurveWidth : 1));
+    if (zoom_.on()) {
+        ZoomDrawings zoom = ZoomOverlay(zoom_, zoomCurves(), lab_.projector.on_, separator_, translate);
+        in.backdrop = std::move(zoom.backdrop);
+        in.curves = std::move(zoom.curves);
+    } else {
+        in.curves = ReferenceCurveDrawings(lab_.comparing.pinned_);
+        if (lab_.projector.on_)
+            for (CurvePolyline& c : ProjectorCurveDrawings(drawnCurves_))
+                in.curves.push_back(std::move(c));
+        if (lab_.comparing.secondLine_)
+            in.curves.push_back(PolylineOf(lab_.comparing.secondLine_->curve, SecondWavelengthColour,
+                                           lab_.projector.on_ ? ProjectorCurveWidth : 1));
+    }
     if (lab_.comparing.resolvingShown() && pointerColumn_)
-        in.resolving = lab_.comparing.resolvingPowerText(*pointerColumn_);
+        in.resolving = lab_.comparing.resolvingPowerText(
+            magnifier
+                ? std::clamp(ColumnOfAngle(MagnifiedAngle(*magnifier, *pointerColumn_)), 0, PlotWidth - 1)
+                : *pointerColumn_);
     in.projector = lab_.projector.on_;
     return OverlayOf(in);
+}
+
+// --- the zoom and the magnifier ---
+
+void Session::FollowMagnifier() {
+    zoom_.magnified.clear();
+    if (zoom_.magnifierCentre)
+        zoom_.magnified = MagnifiedCurves(
+            drawnCurves_, lab_.comparing.secondLine_ ? &lab_.comparing.secondLine_->curve : nullptr,
+            SecondWavelengthColour, controls_.positions, controls_.source, Lines, *zoom_.magnifierCentre);
+}
+
+// Without the magnifier the drawn curves themselves, stretched: the pinned ones, the plot's and λ₂'s.
+std::vector<ZoomCurve> Session::zoomCurves() const {
+    if (zoom_.magnifierCentre)
+        return zoom_.magnified;
+    std::vector<ZoomCurve> curves;
+    for (const TracedCurve& c : lab_.comparing.pinned_)
+        if (!c.singleSlit)
+            curves.push_back(ZoomCurveOf(c, ReferenceGrey, false));
+    for (const TracedCurve& c : drawnCurves_)
+        curves.push_back(ZoomCurveOf(c, TracedColour(c)));
+    if (lab_.comparing.secondLine_)
+        curves.push_back(ZoomCurveOf(lab_.comparing.secondLine_->curve, SecondWavelengthColour, false));
+    return curves;
+}
+
+double Session::zoomReading(int x) const {
+    double top = 0;
+    for (const ZoomCurve& c : zoomCurves())
+        if (c.mainCurve)
+            top = std::max(top, c.relative[static_cast<std::size_t>(x)]);
+    return top;
 }
 
 // λ₂ belongs to monochromatic light; the other sources draw their own lines.
@@ -543,6 +601,7 @@ bool Session::secondWavelengthChanged(std::optional<int> nanometres) {
     if (!activated_)
         return true;
     FollowSecondWavelength();
+    FollowMagnifier();
     // The strip shows both lines where it shows the pattern.
     if (stripPainted_ && controls_.source == LightSource::Monochromatic)
         PaintStrip();

@@ -20,6 +20,7 @@
 #include "session/light_sources.h"
 #include "session/overlay.h"
 #include "session/parameters.h"
+#include "session/plot_zoom.h"
 #include "session/setting.h"
 #include "session/strip_picture.h"
 
@@ -320,6 +321,13 @@ class Session {
     void ToneAt(int column);
     // The λ₂ curve and the strip of both lines, for the curves and colours just computed.
     void FollowSecondWavelength();
+    // --- the zoom and the magnifier (plot_zoom.h) ---
+    PlotZoom zoom_;
+    // The magnifier's curves for the curves just drawn.
+    void FollowMagnifier();
+    // The curves the zoom draws, bottom to top, and the I/I₀ a reading of column x rests on.
+    std::vector<ZoomCurve> zoomCurves() const;
+    double zoomReading(int x) const;
     // --- the lab ---
     void unknownLampRevealed();
     void HideLampName();

@@ -540,6 +540,42 @@
         <source>Zeigerdiagramm speichern…</source>
         <translation>Save phasor diagram…</translation>
     </message>
+    <message>
+        <source>Intensität ×%1</source>
+        <translation>Intensity ×%1</translation>
+    </message>
+    <message>
+        <source>Lupe bei %1 Grad</source>
+        <translation>Magnifier at %1 degrees</translation>
+    </message>
+    <message>
+        <source>Lupe</source>
+        <translation>Magnifier</translation>
+    </message>
+    <message>
+        <source>Intensität ×2</source>
+        <translation>Intensity ×2</translation>
+    </message>
+    <message>
+        <source>Intensität ×5</source>
+        <translation>Intensity ×5</translation>
+    </message>
+    <message>
+        <source>Intensität ×10</source>
+        <translation>Intensity ×10</translation>
+    </message>
+    <message>
+        <source>Intensität ×100</source>
+        <translation>Intensity ×100</translation>
+    </message>
+    <message>
+        <source>Intensität logarithmisch</source>
+        <translation>Intensity logarithmic</translation>
+    </message>
+    <message>
+        <source>Intensität stufenweise vergrößern</source>
+        <translation>Magnify intensity step by step</translation>
+    </message>
 </context>
 <context>
     <name>CsvExport</name>
@@ -1080,6 +1116,13 @@
         <source>Schließen</source>
         <comment>close</comment>
         <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>Zoom</name>
+    <message>
+        <source>Lupe ×%1</source>
+        <translation>Magnifier ×%1</translation>
     </message>
 </context>
 </TS>

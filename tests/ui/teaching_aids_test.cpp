@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QProcess>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -53,6 +54,50 @@ TEST(OrderMarks, KeyOShowsThemOverThePictureAndTheExport) {
     EXPECT_EQ(ColumnOf(marks().front()), SessionInternals::OrderMarks(form->session()).front().column);
     QTest::keyClick(form.get(), Qt::Key_O);
     EXPECT_FALSE(form->plotOverlay()->isVisible());
+}
+
+// The zoom's keys in the window: I steps the intensity axis, V puts the magnifier on the
+// column under the pointer. Both draw on the layer over the plot (the export has them, the
+// plot's picture never), and the pointer readouts give the true angle and I/I₀ beneath them.
+TEST(Zoom, KeysStretchAndMagnifyThePlotAndTheReadoutsFollow) {
+    auto form = StartedForm();
+    form->ScrollBar4->setValue(5);
+    const auto offThePlot = [&] { MoveMouse(form.get(), QPoint(2, 2)); }; // the pointer readouts go
+    offThePlot();
+    const QImage plain = Rgb(form->exportPicture());
+    const QImage picture = Rgb(form->PaintBox1->picture());
+    // Dark pixels of column x between two rows of the export.
+    const auto dark = [](const QImage& image, int x, int top, int bottom) {
+        int n = 0;
+        for (int y = top; y <= bottom; ++y)
+            n += qGray(image.pixel(x, y)) < 128;
+        return n;
+    };
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(form.get(), Qt::Key_I);
+    EXPECT_TRUE(form->session().commandState(Command::Zoom10).checked);
+    ASSERT_TRUE(form->plotOverlay()->isVisible());
+    const QImage zoomed = Rgb(form->exportPicture());
+    EXPECT_EQ(Rgb(form->PaintBox1->picture()), picture) << "the zoom never enters the plot picture";
+    // The middle secondary maximum of N = 5 between the orders 0 and 1 (columns 500 and 622),
+    // 4 % of I₀: at ×10 about 140 rows above the axis, on the plot itself 14.
+    EXPECT_EQ(dark(plain, 561, 150, 300), 0);
+    EXPECT_GT(dark(zoomed, 561, 150, 300), 0);
+    EXPECT_EQ(dark(zoomed, 561, 340, 368), 0) << "the plot's own curve hidden";
+
+    MoveMouse(form->Image1, QPoint(622, 300)); // the 1st order
+    QTest::keyClick(form.get(), Qt::Key_V);
+    EXPECT_TRUE(form->session().commandState(Command::Magnifier).checked);
+    MoveMouse(form->Image1, QPoint(800, 9));
+    EXPECT_EQ(form->Edit5->text(), QStringLiteral("5,81")) << "12,72 on the plot itself";
+    EXPECT_EQ(form->Edit6->text(), QStringLiteral("0,100")) << "I₀/10 at the top under ×10";
+
+    QTest::keyClick(form.get(), Qt::Key_V);
+    QTest::keyClick(form.get(), Qt::Key_I);
+    QTest::keyClick(form.get(), Qt::Key_I);
+    EXPECT_FALSE(form->plotOverlay()->isVisible());
+    offThePlot();
+    EXPECT_EQ(Rgb(form->exportPicture()), plain);
 }
 
 struct Saving : testing::Test {

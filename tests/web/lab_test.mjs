@@ -142,6 +142,45 @@ describe('the unknown lamp', () => {
     });
 });
 
+describe('the zoom', () => {
+    it('stretches the intensity by the key I and magnifies by V, the readouts giving the true values', async () => {
+        const page = await open('?slits=5');
+        // The pixels of the layer over the plot in column x between two rows: how many are dark,
+        // and how many cover what lies beneath.
+        const column = (x, top, bottom) => page.$eval('#PlotDrawings', (c, x, top, bottom) => {
+            const pixels = c.hidden ? [] : c.getContext('2d').getImageData(x, top, 1, bottom - top + 1).data;
+            let dark = 0, opaque = 0;
+            for (let i = 0; i < pixels.length; i += 4) {
+                dark += pixels[i + 3] > 128 && pixels[i] + pixels[i + 1] + pixels[i + 2] < 384 ? 1 : 0;
+                opaque += pixels[i + 3] === 255 ? 1 : 0;
+            }
+            return {dark, opaque};
+        }, x, top, bottom);
+        const plot = await (await page.$('#Image1')).boundingBox();
+        await page.mouse.move(plot.x + 300, plot.y + 200);
+        for (let i = 0; i < 3; ++i)
+            await page.keyboard.press('i');
+        await page.waitForFunction(() => document.getElementById('spoken').textContent.includes('×10'));
+        // N = 5: the middle secondary maximum between the orders 0 and 1, 4 % of I₀, stands
+        // about 140 rows above the axis at ×10 (14 on the plot itself, whose curve is covered).
+        assert.ok((await column(561, 150, 300)).dark > 0, 'the secondary maximum at ×10');
+        assert.deepEqual(await column(561, 340, 368), {dark: 0, opaque: 29}, 'the plot\'s own curve covered');
+        await page.mouse.move(plot.x + 622.5, plot.y + 300); // the 1st order
+        await page.keyboard.press('v');
+        await page.mouse.move(plot.x + 800.5, plot.y + 9.5);
+        const readouts = () => page.evaluate(() => [document.getElementById('Edit5').value,
+                                                    document.getElementById('Edit6').value]);
+        await page.waitForFunction(() => document.getElementById('Edit5').value === '5,81', {timeout: 2000})
+            .catch(() => {});
+        assert.deepEqual(await readouts(), ['5,81', '0,100'], '12,72 and 1,000 on the plot itself');
+        await page.keyboard.press('v');
+        await page.keyboard.press('i');
+        await page.keyboard.press('i');
+        await page.waitForFunction(() => document.getElementById('PlotDrawings').hidden, {timeout: 2000});
+        await page.close();
+    });
+});
+
 describe('the list of keys', () => {
     it('lists every command that has a key, by F1 and by the menu\'s last entry, for a screen reader', async () => {
         const page = await open();
