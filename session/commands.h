@@ -14,6 +14,7 @@ enum class Command {
     Orders,
     Measuring,
     UnknownLamp,
+    UnknownGrating,
     Reveal,
     Pin,
     SecondWavelength,

@@ -3,14 +3,15 @@
 #include "session/comparing_tool.h"
 #include "session/measuring_tool.h"
 #include "session/projector.h"
+#include "session/unknown_grating_tool.h"
 #include "session/unknown_lamp_tool.h"
 
-// The lab: the four tools a teacher or pupil switches on over the simulation of the window
+// The lab: the tools a teacher or pupil switches on over the simulation of the window
 // definition. Each holds its own state; the session owns them, changes them through its events
 // and the commands' table, and shows them through Session::lab().
 struct LabTools {
     explicit LabTools(const Session& session)
-        : measuring(session), comparing(session), unknownLamp(session) {}
+        : measuring(session), comparing(session), unknownLamp(session), unknownGrating(session) {}
     // The tools read the session that owns them: they go with it, never copied.
     LabTools(const LabTools&) = delete;
     LabTools& operator=(const LabTools&) = delete;
@@ -18,5 +19,15 @@ struct LabTools {
     MeasuringTool measuring;
     ComparingTool comparing;
     UnknownLampTool unknownLamp;
+    UnknownGratingTool unknownGrating;
     ProjectorTool projector;
+
+    // The unknown lamp's name or the unknown grating's g is hidden: "Auflösen" is offered.
+    bool answerHidden() const { return unknownLamp.nameHidden() || unknownGrating.gratingHidden(); }
+    // What "Auflösen" told of either, once revealed.
+    std::optional<Revelation> revelation() const {
+        if (std::optional<Revelation> lamp = unknownLamp.revelation())
+            return lamp;
+        return unknownGrating.revelation();
+    }
 };
