@@ -166,15 +166,21 @@ std::optional<MeasurementSummary> MeasurementLog::summary() const {
 }
 
 std::string SnappedText(const SnappedMaximum& m, int gratingPosition, std::string_view separator,
-                        const TextTranslator& translate) {
+                        const TextTranslator& translate, SolvedFor solvedFor) {
     const std::string side = m.side == Side::Left ? Tr(translate, QT_TRANSLATE_NOOP("Measurement", "links"))
                                                   : Tr(translate, QT_TRANSLATE_NOOP("Measurement", "rechts"));
-    return WithValues(Tr(translate, QT_TRANSLATE_NOOP("Measurement", "%1. Ordnung %2")), IntegerText(m.order),
-                      side) +
-           ", " +
-           WithValues(Tr(translate, QT_TRANSLATE_NOOP("Measurement", "%1 Grad, λ = %2 nm")),
-                      FixedText(m.degrees, 2, separator),
-                      FixedText(WavelengthNm(gratingPosition, m.degrees, m.order), 1, separator));
+    const std::string order = WithValues(Tr(translate, QT_TRANSLATE_NOOP("Measurement", "%1. Ordnung %2")),
+                                         IntegerText(m.order), side) +
+                              ", ";
+    if (solvedFor == SolvedFor::GratingConstant)
+        return order + WithValues(Tr(translate, QT_TRANSLATE_NOOP("Measurement", "%1 Grad, g = %2 µm")),
+                                  FixedText(m.degrees, 2, separator),
+                                  FixedText(m.order * m.curveWavelength * 1e6 /
+                                                std::sin(m.degrees * std::numbers::pi / 180),
+                                            3, separator));
+    return order + WithValues(Tr(translate, QT_TRANSLATE_NOOP("Measurement", "%1 Grad, λ = %2 nm")),
+                              FixedText(m.degrees, 2, separator),
+                              FixedText(WavelengthNm(gratingPosition, m.degrees, m.order), 1, separator));
 }
 
 MeasurementTable MeasurementTableTexts(const MeasurementLog& log, std::string_view separator,

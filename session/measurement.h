@@ -87,15 +87,16 @@ class MeasurementLog {
 };
 
 // What a reader speaks for a snapped maximum: "2. Ordnung rechts, 10,43 Grad, λ = 633,6 nm",
-// λ from this side's angle alone. German unless translated (context "Measurement").
+// λ from this side's angle alone; solving for g, "…, g = 3,49 µm" from the curve's λ. German
+// unless translated (context "Measurement").
+enum class SolvedFor { Wavelength, GratingConstant };
 std::string SnappedText(const SnappedMaximum& maximum, int gratingPosition, std::string_view separator,
-                        const TextTranslator& translate = {});
+                        const TextTranslator& translate = {}, SolvedFor solvedFor = SolvedFor::Wavelength);
 
 // What the protocol solves the grating equation sin θ = k · λ / g for: λ from the bar's g, or
 // with the unknown grating g from the light's λ, given beside it as lines per mm. After the
 // unknown lamp's "Auflösen" its lines are known: each row stands beside its own line, and the
 // mean is taken per line, since a mean over different lines means nothing.
-enum class SolvedFor { Wavelength, GratingConstant };
 struct ProtocolMode {
     SolvedFor solvedFor = SolvedFor::Wavelength;
     std::vector<double> lines; // metres, the lamp's revealed lines in its table's order; or none

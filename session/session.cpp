@@ -598,7 +598,8 @@ std::string Session::measureAt(int x) {
         return {};
     lab_.measuring.log_.record(*maximum, controls_.positions.gratingConstant);
     pointer_.readingColumn = maximum->column;
-    return SnappedText(*maximum, controls_.positions.gratingConstant, separator_, translate);
+    return SnappedText(*maximum, controls_.positions.gratingConstant, separator_, translate,
+                       protocolMode().solvedFor);
 }
 
 void Session::unknownLampChosen(std::uint64_t seed) {
