@@ -28,8 +28,8 @@ inline constexpr const char* UnknownGratingOption = "unknown";
 //
 // Every grating shows its first order within the plot's ±21.2° for some λ of the wavelength bar
 // (390…740 nm): sin θ = λ / g ≤ sin 21.2° = 0.3616, so g ≥ 1.08 µm. A CD's tracks (1.6 µm) show
-// it only for λ ≤ 578 nm, which the student must find out. A DVD (0.74 µm) shows none from
-// 390 nm on (sin θ ≥ 0.53) and is not in the collection.
+// it only for λ ≤ 578 nm (579 nm puts the −1st into the left edge column), which the student must
+// find out. A DVD (0.74 µm) shows none from 390 nm on (sin θ ≥ 0.53) and is not in the collection.
 struct GratingEntry {
     const char* name; // German, context "UnknownGrating", as "Auflösen" names it
     int position;     // of the g bar, 0.01 µm

@@ -780,6 +780,10 @@
         <source>Linie %1 nm: </source>
         <translation>Line %1 nm: </translation>
     </message>
+    <message>
+        <source>%1 Grad, g = %2 µm</source>
+        <translation>%1 degrees, g = %2 µm</translation>
+    </message>
 </context>
 <context>
     <name>MeasurementWindow</name>
