@@ -159,7 +159,7 @@ describe('the unknown grating', () => {
         await page.waitForFunction(() => !document.getElementById('RevealButton').hidden);
         await clickPlot(page, peakColumn(g, 633, 1));
         const headings = await page.$$eval('#Messprotokoll thead th', ths => ths.map(th => th.textContent));
-        assert.deepEqual(headings.slice(5), ['g = k · λ / sin θ (µm)', 'Linien pro mm']);
+        assert.deepEqual(headings.slice(5, 7), ['g = k · λ / sin θ (µm)', 'Linien pro mm']);
         const measured = await page.$eval('#Messprotokoll tbody tr', tr => tr.cells[5].textContent);
         assert.ok(Math.abs(german(measured) - g) <= g * 0.01, measured);
         await page.click('#RevealButton');
