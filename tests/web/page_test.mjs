@@ -672,22 +672,22 @@ describe('what the page offers beyond the window\'s classic controls', {skip: ch
         });
     }
 
-    it('offers saving, the order marks, measuring, the unknown lamp and the link in the plot\'s context menu, in the page\'s language', async () => {
+    it('offers saving, the order marks, measuring, the unknown lamp and grating and the link in the plot\'s context menu, in the page\'s language', async () => {
         for (const [language, query, texts] of [
-            ['de-DE', '', ['Bild speichern…', 'Ordnungen anzeigen', 'Messen', 'Unbekannte Lampe', 'Auflösen',
+            ['de-DE', '', ['Bild speichern…', 'Ordnungen anzeigen', 'Messen', 'Unbekannte Lampe', 'Unbekanntes Gitter', 'Auflösen',
                            'Kurve festhalten', 'zweite Wellenlänge', 'Auflösungsvermögen', 'Beamerdarstellung',
                            'Daten speichern (CSV)', 'Link kopieren', 'Bild kopieren', 'Tastenkürzel']],
-            ['en-US', '?lang=en', ['Save picture…', 'Show orders', 'Measure', 'Unknown lamp', 'Reveal', 'Hold curve',
+            ['en-US', '?lang=en', ['Save picture…', 'Show orders', 'Measure', 'Unknown lamp', 'Unknown grating', 'Reveal', 'Hold curve',
                                    'Second wavelength', 'Resolving power', 'Projector view', 'Save data (CSV)',
                                    'Copy link', 'Copy picture', 'Keyboard shortcuts']]]) {
             const page = await open(query, shared.home.url, language);
             const entries = await menuEntries(page);
             assert.deepEqual(entries.map(e => e.text), texts);
             assert.deepEqual(entries.map(e => e.checked),
-                             [null, 'false', 'false', null, null, 'false', 'false', 'false', 'false', null, null, null,
-                              null]);
-            assert.deepEqual(entries.map(e => e.disabled), texts.map((t, i) => i === 4),
-                             'revealing is offered only while a lamp is hidden');
+                             [null, 'false', 'false', null, null, null, 'false', 'false', 'false', 'false', null, null,
+                              null, null]);
+            assert.deepEqual(entries.map(e => e.disabled), texts.map((t, i) => i === 5),
+                             'revealing is offered only while a lamp or grating is hidden');
             assert.equal(entries[0].focused, true, 'the first entry takes the focus');
             await choose(page, texts[1]);
             assert.equal(await page.$('.menu'), null, 'a choice closes the menu');
