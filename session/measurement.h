@@ -86,17 +86,19 @@ class MeasurementLog {
     std::vector<double> groupOrder_;
 };
 
-// What a reader speaks for a snapped maximum: "2. Ordnung rechts, 10,43 Grad, λ = 633,6 nm",
-// λ from this side's angle alone; solving for g, "…, g = 3,49 µm" from the curve's λ. German
-// unless translated (context "Measurement").
+// What the protocol solves the grating equation sin θ = k · λ / g for: λ from the bar's g, or
+// with the unknown grating g from the light's λ, given beside it as lines per mm.
 enum class SolvedFor { Wavelength, GratingConstant };
+
+// What a reader speaks for a snapped maximum: "2. Ordnung rechts, 10,43 Grad, λ = 633,6 nm",
+// λ from this side's angle alone; solving for g, "…, g = 3,490 µm" from the curve's λ. German
+// unless translated (context "Measurement").
 std::string SnappedText(const SnappedMaximum& maximum, int gratingPosition, std::string_view separator,
                         const TextTranslator& translate = {}, SolvedFor solvedFor = SolvedFor::Wavelength);
 
-// What the protocol solves the grating equation sin θ = k · λ / g for: λ from the bar's g, or
-// with the unknown grating g from the light's λ, given beside it as lines per mm. After the
-// unknown lamp's "Auflösen" its lines are known: each row stands beside its own line, and the
-// mean is taken per line, since a mean over different lines means nothing.
+// How the protocol is kept: what it solves for, and, after the unknown lamp's "Auflösen", its
+// lines: each row then stands beside its own line, and the mean is taken per line, since a mean
+// over different lines means nothing.
 struct ProtocolMode {
     SolvedFor solvedFor = SolvedFor::Wavelength;
     std::vector<double> lines; // metres, the lamp's revealed lines in its table's order; or none
