@@ -103,15 +103,16 @@ std::string SourcePhrase(const ShownSetting& setting, const SimulationState& s, 
 }
 
 // "g = 7,00 µm, b = 1,0 µm, N = 2", with the precision of the edits beside the scroll bars.
-std::string ParameterPhrase(const SimulationState& s, std::string_view separator) {
-    return "g = " + GratingEditText(s.GratingConstant, separator) +
+std::string ParameterPhrase(const SimulationState& s, bool gratingHidden, std::string_view separator) {
+    return (gratingHidden ? std::string("g = ?") : "g = " + GratingEditText(s.GratingConstant, separator)) +
            " µm, b = " + SlitWidthEditText(s.SlitWidth, separator) + " µm, N = " + IntegerText(s.SlitCount);
 }
 
 std::string SettingPhrase(const ShownSetting& setting, std::string_view separator,
                           const TextTranslator& translate) {
     const SimulationState s = StateOfPositions(setting.positions);
-    return SourcePhrase(setting, s, separator, translate) + ", " + ParameterPhrase(s, separator);
+    return SourcePhrase(setting, s, separator, translate) + ", " +
+           ParameterPhrase(s, setting.gratingHidden, separator);
 }
 } // namespace
 

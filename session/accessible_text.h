@@ -45,6 +45,7 @@ struct ShownSetting {
     ScrollPositions positions;
     bool singleSlitCurve = false;
     bool lampNameHidden = false; // the unknown lamp before "Auflösen"
+    bool gratingHidden = false;  // the unknown grating before "Auflösen": "g = ?"
 };
 
 // The plot: the bare axes before the first curve, afterwards the curves of the setting, e.g.

@@ -36,10 +36,19 @@ struct CommandRules {
         s.unknownLampChosen(FreshSeed());
         return Translated(s.translate, "Commands", QT_TRANSLATE_NOOP("Commands", "Unbekannte Lampe gewählt"));
     }
-    static bool LampHidden(const Session& s) { return s.lab_.unknownLamp.nameHidden(); }
+    static std::string ChooseUnknownGrating(Session& s) {
+        s.unknownGratingChosen(FreshSeed());
+        return Translated(s.translate, "Commands",
+                          QT_TRANSLATE_NOOP("Commands", "Unbekanntes Gitter gewählt"));
+    }
+    // One unknown at a time: g is found with a known λ, λ with a known g.
+    static bool NoGratingHidden(const Session& s) { return !s.lab_.unknownGrating.gratingHidden(); }
+    static bool NoLampHidden(const Session& s) { return !s.lab_.unknownLamp.nameHidden(); }
+    static bool AnswerHidden(const Session& s) { return s.lab_.answerHidden(); }
     static std::string Reveal(Session& s) {
         s.unknownLampRevealed();
-        const std::optional<Revelation> told = s.lab_.unknownLamp.revelation();
+        s.unknownGratingRevealed();
+        const std::optional<Revelation> told = s.lab_.revelation();
         return told ? told->announcement : std::string();
     }
 
@@ -168,7 +177,7 @@ using T = ViewTask;
 
 // clang-format off
 // command, name, text, key, in the menu, checked, offered, the session's part, the view's task
-const std::array<CommandRow, 27> Rows{{
+const std::array<CommandRow, 28> Rows{{
     {Command::SavePicture, "SavePicture", QT_TRANSLATE_NOOP("Commands", "Bild speichern…"), {"S", true}, true,
      nullptr, nullptr, nullptr, T::SavePicture},
     {Command::Orders, "Orders", QT_TRANSLATE_NOOP("Commands", "Ordnungen anzeigen"), {"O"}, true,
@@ -176,9 +185,11 @@ const std::array<CommandRow, 27> Rows{{
     {Command::Measuring, "Measuring", QT_TRANSLATE_NOOP("Commands", "Messen"), {"M"}, true,
      R::Measuring, nullptr, R::ToggleMeasuring, T::None},
     {Command::UnknownLamp, "UnknownLamp", QT_TRANSLATE_NOOP("Commands", "Unbekannte Lampe"), {}, true,
-     nullptr, nullptr, R::ChooseUnknownLamp, T::None},
+     nullptr, R::NoGratingHidden, R::ChooseUnknownLamp, T::None},
+    {Command::UnknownGrating, "UnknownGrating", QT_TRANSLATE_NOOP("Commands", "Unbekanntes Gitter"), {}, true,
+     nullptr, R::NoLampHidden, R::ChooseUnknownGrating, T::None},
     {Command::Reveal, "Reveal", QT_TRANSLATE_NOOP("Commands", "Auflösen"), {}, true,
-     nullptr, R::LampHidden, R::Reveal, T::ShowMeasurements},
+     nullptr, R::AnswerHidden, R::Reveal, T::ShowMeasurements},
     {Command::Pin, "Pin", QT_TRANSLATE_NOOP("Commands", "Kurve festhalten"), {"F"}, true,
      R::Pinned, nullptr, R::TogglePin, T::None},
     {Command::SecondWavelength, "SecondWavelength", QT_TRANSLATE_NOOP("Commands", "zweite Wellenlänge"), {"W"}, true,

@@ -15,6 +15,7 @@ enum class Command {
     Orders,
     Measuring,
     UnknownLamp,
+    UnknownGrating,
     Reveal,
     Pin,
     SecondWavelength,

@@ -57,17 +57,25 @@ std::vector<std::string> SettingCells(const ShownSetting& setting, std::string_v
                       WavelengthEditText(s.Wavelength, separator)));
     else if (setting.source == LightSource::White)
         cells.push_back(Words(translate, QT_TRANSLATE_NOOP("CsvExport", "weißes Licht, 390 nm bis 740 nm")));
+    else if (setting.lampNameHidden)
+        cells.push_back(Words(translate, QT_TRANSLATE_NOOP("CsvExport", "unbekannte Lampe")));
     else
         cells.push_back(Translated(translate, "LampName", LampName(LampNumber(setting.source))));
     cells.push_back("N = " + IntegerText(s.SlitCount));
-    cells.push_back("g = " + GratingEditText(s.GratingConstant, separator) + " µm");
+    cells.push_back(setting.gratingHidden ? std::string("g = ? µm")
+                                          : "g = " + GratingEditText(s.GratingConstant, separator) + " µm");
     cells.push_back("b = " + SlitWidthEditText(s.SlitWidth, separator) + " µm");
     if (setting.singleSlitCurve && !IsLamp(setting.source))
         cells.push_back(Words(translate, QT_TRANSLATE_NOOP("CsvExport", "mit Einzelspalt-Kurve")));
     return cells;
 }
 
-std::string CurveName(const TracedCurve& c, std::string_view separator, const TextTranslator& translate) {
+std::string CurveName(const TracedCurve& c, std::size_t index, const ShownSetting& setting,
+                      std::string_view separator, const TextTranslator& translate) {
+    // The hidden lamp's curves are numbered: their wavelengths are what the student measures.
+    if (setting.lampNameHidden)
+        return WithValue(Words(translate, QT_TRANSLATE_NOOP("CsvExport", "I/I₀ Linie %1")),
+                         IntegerText(static_cast<int>(index) + 1));
     const char* german = c.singleSlit ? QT_TRANSLATE_NOOP("CsvExport", "I/I₀ Einzelspalt %1 nm")
                                       : QT_TRANSLATE_NOOP("CsvExport", "I/I₀ %1 nm");
     return WithValue(Words(translate, german), WavelengthEditText(c.wavelength, separator));
@@ -84,8 +92,8 @@ std::string CurvesCsv(const CurveTrace& curves, const ShownSetting& setting, std
     std::vector<std::string> names{Words(translate, QT_TRANSLATE_NOOP("CsvExport", "Winkel in Grad"))};
     if (summed)
         names.push_back(Words(translate, QT_TRANSLATE_NOOP("CsvExport", "I/I₀ Summe")));
-    for (const TracedCurve& c : curves)
-        names.push_back(CurveName(c, separator, translate));
+    for (std::size_t i = 0; i < curves.size(); ++i)
+        names.push_back(CurveName(curves[i], i, setting, separator, translate));
     text += CsvLine(names, list);
     const auto& grid = GridSamples();
     for (std::size_t j = 0; j < grid.size(); ++j) {
@@ -105,27 +113,57 @@ std::string CurvesCsv(const CurveTrace& curves, const ShownSetting& setting, std
 }
 
 std::string MeasurementsCsv(const MeasurementLog& log, std::string_view separator,
-                            const TextTranslator& translate) {
+                            const TextTranslator& translate, const ProtocolMode& mode) {
     const std::optional<MeasurementSummary> summary = log.summary();
     if (!summary)
         return {};
+    const bool solvingG = mode.solvedFor == SolvedFor::GratingConstant;
     const std::string list = ListSeparatorFor(separator);
     const auto full = [separator](const std::optional<double>& v) {
         return v ? FullPrecisionText(*v, separator) : std::string();
     };
     std::string text =
         "\r\n" + CsvLine({Words(translate, QT_TRANSLATE_NOOP("CsvExport", "Messprotokoll"))}, list);
-    text += CsvLine(MeasurementTableTexts(log, separator, translate).headings, list);
-    for (const MeasurementRow& r : log.rows())
-        text += CsvLine({IntegerText(r.order), full(r.degreesLeft), full(r.degreesRight), full(r.meanDegrees),
-                         full(r.sine), full(r.wavelengthNm)},
-                        list);
-    text += CsvLine(
-        {Words(translate, QT_TRANSLATE_NOOP("CsvExport", "Mittelwert λ in nm")), full(summary->meanNm)},
-        list);
-    if (summary->spreadNm)
-        text += CsvLine({Words(translate, QT_TRANSLATE_NOOP("CsvExport", "Standardabweichung in nm")),
-                         full(summary->spreadNm)},
-                        list);
+    text += CsvLine(MeasurementTableTexts(log, separator, translate, mode).headings, list);
+    std::vector<double> grating;
+    for (const MeasurementRow& r : log.rows()) {
+        std::vector<std::string> cells{IntegerText(r.order), full(r.degreesLeft), full(r.degreesRight),
+                                       full(r.meanDegrees), full(r.sine)};
+        if (solvingG) {
+            cells.push_back(full(r.gratingFromWavelengthUm));
+            cells.push_back(full(1000 / r.gratingFromWavelengthUm));
+            grating.push_back(r.gratingFromWavelengthUm);
+        } else {
+            cells.push_back(full(r.wavelengthNm));
+        }
+        if (!mode.lines.empty())
+            cells.push_back(full(r.curveWavelength * 1e9));
+        text += CsvLine(cells, list);
+    }
+    const auto mean = [&](const std::string& meanName, const std::string& spreadName,
+                          const MeanAndSpread& m) {
+        text += CsvLine({meanName, full(m.mean)}, list);
+        if (m.spread)
+            text += CsvLine({spreadName, full(m.spread)}, list);
+    };
+    if (solvingG) {
+        mean(Words(translate, QT_TRANSLATE_NOOP("CsvExport", "Mittelwert g in µm")),
+             Words(translate, QT_TRANSLATE_NOOP("CsvExport", "Standardabweichung in µm")), *MeanOf(grating));
+    } else if (!mode.lines.empty()) {
+        for (const LineGroup& g : GroupsByLine(log, mode.lines)) {
+            const std::string line = FixedText(g.line * 1e9, 1, separator);
+            mean(
+                WithValue(Words(translate, QT_TRANSLATE_NOOP("CsvExport", "Linie %1 nm: Mittelwert λ in nm")),
+                          line),
+                WithValue(
+                    Words(translate, QT_TRANSLATE_NOOP("CsvExport", "Linie %1 nm: Standardabweichung in nm")),
+                    line),
+                g.wavelengthNm);
+        }
+    } else {
+        mean(Words(translate, QT_TRANSLATE_NOOP("CsvExport", "Mittelwert λ in nm")),
+             Words(translate, QT_TRANSLATE_NOOP("CsvExport", "Standardabweichung in nm")),
+             {summary->rows, summary->meanNm, summary->spreadNm});
+    }
     return text;
 }

@@ -25,7 +25,8 @@ std::string CsvLine(const std::vector<std::string>& cells, std::string_view list
 // rows above the zero-intensity row. Full precision, not rounded to the picture's rows.
 double RelativeIntensity(double row);
 
-// The curves file: a line naming the setting, a line of column names, and one line for each of
+// The curves file: a line naming the setting (the unknown lamp as such, its lines numbered, and
+// the unknown grating's g as "?", until "Auflösen"), a line of column names, and one line for each of
 // the grid's 1000 samples: the angle θⱼ in degrees, then the relative intensity of each curve
 // drawn. A lamp's curves are preceded by their sum (what the eye sees where lines overlap);
 // single-slit overlays follow their curves, named as such.
@@ -34,6 +35,7 @@ std::string CurvesCsv(const CurveTrace& curves, const ShownSetting& setting,
 
 // The measurement table as its own block after the curves: an empty line, "Messprotokoll", the
 // table's column names, one line per row (an order's side not measured is an empty cell) and the
-// mean λ with its sample standard deviation, all in full precision. Nothing without rows.
+// mean λ with its sample standard deviation, all in full precision; solving for g, g and its mean;
+// with the lamp's lines revealed, each row's line and the mean per line. Nothing without rows.
 std::string MeasurementsCsv(const MeasurementLog& log, std::string_view decimalSeparator,
-                            const TextTranslator& translate = {});
+                            const TextTranslator& translate = {}, const ProtocolMode& mode = {});

@@ -4,6 +4,7 @@
 #include "session/measuring_tool.h"
 #include "session/phasor_tool.h"
 #include "session/projector.h"
+#include "session/unknown_grating_tool.h"
 #include "session/unknown_lamp_tool.h"
 
 // The lab: the tools a teacher or pupil switches on over the simulation of the window
@@ -11,7 +12,7 @@
 // and the commands' table, and shows them through Session::lab().
 struct LabTools {
     explicit LabTools(const Session& session)
-        : measuring(session), comparing(session), unknownLamp(session) {}
+        : measuring(session), comparing(session), unknownLamp(session), unknownGrating(session) {}
     // The tools read the session that owns them: they go with it, never copied.
     LabTools(const LabTools&) = delete;
     LabTools& operator=(const LabTools&) = delete;
@@ -19,6 +20,16 @@ struct LabTools {
     MeasuringTool measuring;
     ComparingTool comparing;
     UnknownLampTool unknownLamp;
+    UnknownGratingTool unknownGrating;
     ProjectorTool projector;
     PhasorTool phasors;
+
+    // The unknown lamp's name or the unknown grating's g is hidden: "Auflösen" is offered.
+    bool answerHidden() const { return unknownLamp.nameHidden() || unknownGrating.gratingHidden(); }
+    // What "Auflösen" told of either, once revealed.
+    std::optional<Revelation> revelation() const {
+        if (std::optional<Revelation> lamp = unknownLamp.revelation())
+            return lamp;
+        return unknownGrating.revelation();
+    }
 };

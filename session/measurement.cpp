@@ -38,6 +38,14 @@ void Recompute(MeasurementRow& row) {
     row.meanDegrees = sum / sides;
     row.sine = std::sin(row.meanDegrees * std::numbers::pi / 180);
     row.wavelengthNm = WavelengthNm(row.gratingPosition, row.meanDegrees, row.order);
+    row.gratingFromWavelengthUm = row.order * row.curveWavelength * 1e6 / row.sine;
+}
+
+std::string Spread(const TextTranslator& translate, const char* withSpread, const char* without,
+                   const MeanAndSpread& m, int decimals, std::string_view separator) {
+    const std::string mean = FixedText(m.mean, decimals, separator);
+    return m.spread ? WithValues(Tr(translate, withSpread), mean, FixedText(*m.spread, decimals, separator))
+                    : WithValue(Tr(translate, without), mean);
 }
 } // namespace
 
@@ -77,12 +85,69 @@ int MeasurementLog::record(const SnappedMaximum& m, int gratingPosition) {
                          .wavelengthNm = 0,
                          .gratingPosition = gratingPosition,
                          .gratingMicrometres = GratingMicrometres(gratingPosition),
-                         .curveWavelength = m.curveWavelength});
+                         .curveWavelength = m.curveWavelength,
+                         .gratingFromWavelengthUm = 0});
     MeasurementRow& row = rows_[at];
     (m.side == Side::Left ? row.degreesLeft : row.degreesRight) = m.degrees;
     (m.side == Side::Left ? row.columnLeft : row.columnRight) = m.column;
     Recompute(row);
-    return static_cast<int>(at);
+    if (groupOrder_.empty())
+        return static_cast<int>(at);
+    const MeasurementRow recorded = row;
+    group();
+    for (std::size_t i = 0; i < rows_.size(); ++i)
+        if (rows_[i].order == recorded.order && rows_[i].gratingPosition == recorded.gratingPosition &&
+            rows_[i].curveWavelength == recorded.curveWavelength)
+            return static_cast<int>(i);
+    return 0;
+}
+
+void MeasurementLog::groupByCurve(std::vector<double> curves) {
+    groupOrder_ = std::move(curves);
+    group();
+}
+
+void MeasurementLog::group() {
+    const auto rank = [&](const MeasurementRow& r) {
+        return std::find(groupOrder_.begin(), groupOrder_.end(), r.curveWavelength) - groupOrder_.begin();
+    };
+    std::stable_sort(rows_.begin(), rows_.end(),
+                     [&](const MeasurementRow& a, const MeasurementRow& b) { return rank(a) < rank(b); });
+}
+
+std::optional<MeanAndSpread> MeanOf(const std::vector<double>& values) {
+    if (values.empty())
+        return std::nullopt;
+    double sum = 0;
+    for (const double v : values)
+        sum += v;
+    const int n = static_cast<int>(values.size());
+    MeanAndSpread m{n, sum / n, std::nullopt};
+    if (n > 1) {
+        double squares = 0;
+        for (const double v : values)
+            squares += (v - m.mean) * (v - m.mean);
+        m.spread = std::sqrt(squares / (n - 1));
+    }
+    return m;
+}
+
+std::vector<LineGroup> GroupsByLine(const MeasurementLog& log, const std::vector<double>& lines) {
+    std::vector<LineGroup> groups;
+    for (const double line : lines) {
+        LineGroup g{line, {}, {}};
+        std::vector<double> nm;
+        for (std::size_t i = 0; i < log.rows().size(); ++i)
+            if (log.rows()[i].curveWavelength == line) {
+                g.rows.push_back(static_cast<int>(i));
+                nm.push_back(log.rows()[i].wavelengthNm);
+            }
+        if (const std::optional<MeanAndSpread> m = MeanOf(nm)) {
+            g.wavelengthNm = *m;
+            groups.push_back(std::move(g));
+        }
+    }
+    return groups;
 }
 
 void MeasurementLog::erase(int row) {
@@ -91,57 +156,91 @@ void MeasurementLog::erase(int row) {
 }
 
 std::optional<MeasurementSummary> MeasurementLog::summary() const {
-    if (rows_.empty())
-        return std::nullopt;
-    double sum = 0;
+    std::vector<double> nm;
     for (const MeasurementRow& r : rows_)
-        sum += r.wavelengthNm;
-    const int n = static_cast<int>(rows_.size());
-    MeasurementSummary summary{n, sum / n, std::nullopt};
-    if (n > 1) {
-        double squares = 0;
-        for (const MeasurementRow& r : rows_)
-            squares += (r.wavelengthNm - summary.meanNm) * (r.wavelengthNm - summary.meanNm);
-        summary.spreadNm = std::sqrt(squares / (n - 1));
-    }
-    return summary;
+        nm.push_back(r.wavelengthNm);
+    const std::optional<MeanAndSpread> m = MeanOf(nm);
+    if (!m)
+        return std::nullopt;
+    return MeasurementSummary{m->count, m->mean, m->spread};
 }
 
 std::string SnappedText(const SnappedMaximum& m, int gratingPosition, std::string_view separator,
-                        const TextTranslator& translate) {
+                        const TextTranslator& translate, SolvedFor solvedFor) {
     const std::string side = m.side == Side::Left ? Tr(translate, QT_TRANSLATE_NOOP("Measurement", "links"))
                                                   : Tr(translate, QT_TRANSLATE_NOOP("Measurement", "rechts"));
-    return WithValues(Tr(translate, QT_TRANSLATE_NOOP("Measurement", "%1. Ordnung %2")), IntegerText(m.order),
-                      side) +
-           ", " +
-           WithValues(Tr(translate, QT_TRANSLATE_NOOP("Measurement", "%1 Grad, λ = %2 nm")),
-                      FixedText(m.degrees, 2, separator),
-                      FixedText(WavelengthNm(gratingPosition, m.degrees, m.order), 1, separator));
+    const std::string order = WithValues(Tr(translate, QT_TRANSLATE_NOOP("Measurement", "%1. Ordnung %2")),
+                                         IntegerText(m.order), side) +
+                              ", ";
+    if (solvedFor == SolvedFor::GratingConstant)
+        return order + WithValues(Tr(translate, QT_TRANSLATE_NOOP("Measurement", "%1 Grad, g = %2 µm")),
+                                  FixedText(m.degrees, 2, separator),
+                                  FixedText(m.order * m.curveWavelength * 1e6 /
+                                                std::sin(m.degrees * std::numbers::pi / 180),
+                                            3, separator));
+    return order + WithValues(Tr(translate, QT_TRANSLATE_NOOP("Measurement", "%1 Grad, λ = %2 nm")),
+                              FixedText(m.degrees, 2, separator),
+                              FixedText(WavelengthNm(gratingPosition, m.degrees, m.order), 1, separator));
 }
 
 MeasurementTable MeasurementTableTexts(const MeasurementLog& log, std::string_view separator,
-                                       const TextTranslator& translate) {
+                                       const TextTranslator& translate, const ProtocolMode& mode) {
     MeasurementTable table;
-    table.headings = {"k",
-                      Tr(translate, QT_TRANSLATE_NOOP("Measurement", "θ links (°)")),
+    const bool solvingG = mode.solvedFor == SolvedFor::GratingConstant;
+    table.headings = {"k", Tr(translate, QT_TRANSLATE_NOOP("Measurement", "θ links (°)")),
                       Tr(translate, QT_TRANSLATE_NOOP("Measurement", "θ rechts (°)")),
-                      Tr(translate, QT_TRANSLATE_NOOP("Measurement", "Mittelwert θ (°)")),
-                      "sin θ",
-                      Tr(translate, QT_TRANSLATE_NOOP("Measurement", "λ = g · sin θ / k (nm)"))};
+                      Tr(translate, QT_TRANSLATE_NOOP("Measurement", "Mittelwert θ (°)")), "sin θ"};
+    if (solvingG) {
+        table.headings.push_back(Tr(translate, QT_TRANSLATE_NOOP("Measurement", "g = k · λ / sin θ (µm)")));
+        table.headings.push_back(Tr(translate, QT_TRANSLATE_NOOP("Measurement", "Linien pro mm")));
+    } else {
+        table.headings.push_back(Tr(translate, QT_TRANSLATE_NOOP("Measurement", "λ = g · sin θ / k (nm)")));
+    }
+    if (!mode.lines.empty())
+        table.headings.push_back(Tr(translate, QT_TRANSLATE_NOOP("Measurement", "Linie (nm)")));
     const auto degrees = [&](const std::optional<double>& d) {
         return d ? FixedText(*d, 2, separator) : std::string();
     };
-    for (const MeasurementRow& r : log.rows())
-        table.cells.push_back({IntegerText(r.order), degrees(r.degreesLeft), degrees(r.degreesRight),
-                               FixedText(r.meanDegrees, 2, separator), FixedText(r.sine, 4, separator),
-                               FixedText(r.wavelengthNm, 1, separator)});
-    if (const std::optional<MeasurementSummary> s = log.summary()) {
-        const std::string mean = FixedText(s->meanNm, 1, separator);
-        table.summary =
-            s->spreadNm
-                ? WithValues(Tr(translate, QT_TRANSLATE_NOOP("Measurement", "Mittelwert λ = %1 nm ± %2 nm")),
-                             mean, FixedText(*s->spreadNm, 1, separator))
-                : WithValue(Tr(translate, QT_TRANSLATE_NOOP("Measurement", "Mittelwert λ = %1 nm")), mean);
+    for (const MeasurementRow& r : log.rows()) {
+        std::vector<std::string> cells{IntegerText(r.order), degrees(r.degreesLeft), degrees(r.degreesRight),
+                                       FixedText(r.meanDegrees, 2, separator),
+                                       FixedText(r.sine, 4, separator)};
+        if (solvingG) {
+            cells.push_back(FixedText(r.gratingFromWavelengthUm, 3, separator));
+            cells.push_back(IntegerText(static_cast<int>(std::lround(1000 / r.gratingFromWavelengthUm))));
+        } else {
+            cells.push_back(FixedText(r.wavelengthNm, 1, separator));
+        }
+        if (!mode.lines.empty())
+            cells.push_back(FixedText(r.curveWavelength * 1e9, 1, separator));
+        table.cells.push_back(std::move(cells));
+    }
+    if (log.rows().empty())
+        return table;
+    if (solvingG) {
+        std::vector<double> um;
+        for (const MeasurementRow& r : log.rows())
+            um.push_back(r.gratingFromWavelengthUm);
+        const MeanAndSpread g = *MeanOf(um);
+        table.summary = Spread(translate, QT_TRANSLATE_NOOP("Measurement", "Mittelwert g = %1 µm ± %2 µm"),
+                               QT_TRANSLATE_NOOP("Measurement", "Mittelwert g = %1 µm"), g, 3, separator) +
+                        ", " +
+                        WithValue(Tr(translate, QT_TRANSLATE_NOOP("Measurement", "%1 Linien pro mm")),
+                                  IntegerText(static_cast<int>(std::lround(1000 / g.mean))));
+    } else if (!mode.lines.empty()) {
+        for (const LineGroup& group : GroupsByLine(log, mode.lines))
+            table.summary +=
+                (table.summary.empty() ? "" : "\n") +
+                WithValue(Tr(translate, QT_TRANSLATE_NOOP("Measurement", "Linie %1 nm: ")),
+                          FixedText(group.line * 1e9, 1, separator)) +
+                Spread(translate, QT_TRANSLATE_NOOP("Measurement", "Mittelwert λ = %1 nm ± %2 nm"),
+                       QT_TRANSLATE_NOOP("Measurement", "Mittelwert λ = %1 nm"), group.wavelengthNm, 1,
+                       separator);
+    } else {
+        const MeasurementSummary s = *log.summary();
+        table.summary = Spread(translate, QT_TRANSLATE_NOOP("Measurement", "Mittelwert λ = %1 nm ± %2 nm"),
+                               QT_TRANSLATE_NOOP("Measurement", "Mittelwert λ = %1 nm"),
+                               {s.rows, s.meanNm, s.spreadNm}, 1, separator);
     }
     return table;
 }

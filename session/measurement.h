@@ -47,7 +47,8 @@ struct MeasurementRow {
     double wavelengthNm; // g · sin θ̄ / k
     int gratingPosition; // g at the time of measuring, as its bar held it
     double gratingMicrometres;
-    double curveWavelength; // metres, see SnappedMaximum
+    double curveWavelength;         // metres, see SnappedMaximum
+    double gratingFromWavelengthUm; // the other way round: g = k · λ / sin θ̄ from the curve's λ
 };
 
 // The mean λ of the rows with its spread, the sample standard deviation (none for one row).
@@ -56,6 +57,14 @@ struct MeasurementSummary {
     double meanNm;
     std::optional<double> spreadNm;
 };
+
+// The mean of some values with their spread, the sample standard deviation (none for one value).
+struct MeanAndSpread {
+    int count;
+    double mean;
+    std::optional<double> spread;
+};
+std::optional<MeanAndSpread> MeanOf(const std::vector<double>& values);
 
 // The measurements taken: a new angle of the same order, side, curve and grating constant
 // replaces the old one, so a student can correct a click; rows stay in the order first taken.
@@ -67,25 +76,52 @@ class MeasurementLog {
     void clear() { rows_.clear(); }
     const std::vector<MeasurementRow>& rows() const { return rows_; }
     std::optional<MeasurementSummary> summary() const;
+    // From now on the rows stand grouped by the curve they were measured on, in the order of
+    // `curves` (metres; rows of other curves after them), each group in the order taken.
+    void groupByCurve(std::vector<double> curves);
 
   private:
+    void group();
     std::vector<MeasurementRow> rows_;
+    std::vector<double> groupOrder_;
 };
 
+// What the protocol solves the grating equation sin θ = k · λ / g for: λ from the bar's g, or
+// with the unknown grating g from the light's λ, given beside it as lines per mm.
+enum class SolvedFor { Wavelength, GratingConstant };
+
 // What a reader speaks for a snapped maximum: "2. Ordnung rechts, 10,43 Grad, λ = 633,6 nm",
-// λ from this side's angle alone. German unless translated (context "Measurement").
+// λ from this side's angle alone; solving for g, "…, g = 3,490 µm" from the curve's λ. German
+// unless translated (context "Measurement").
 std::string SnappedText(const SnappedMaximum& maximum, int gratingPosition, std::string_view separator,
-                        const TextTranslator& translate = {});
+                        const TextTranslator& translate = {}, SolvedFor solvedFor = SolvedFor::Wavelength);
+
+// How the protocol is kept: what it solves for, and, after the unknown lamp's "Auflösen", its
+// lines: each row then stands beside its own line, and the mean is taken per line, since a mean
+// over different lines means nothing.
+struct ProtocolMode {
+    SolvedFor solvedFor = SolvedFor::Wavelength;
+    std::vector<double> lines; // metres, the lamp's revealed lines in its table's order; or none
+};
 
 // The table as both views show it: the column headings and each row's cells, numbers with the
 // user's decimal separator; a side not measured is empty.
 struct MeasurementTable {
     std::vector<std::string> headings;
     std::vector<std::vector<std::string>> cells;
-    std::string summary; // "λ̄ = 632,4 nm ± 1,3 nm", empty without rows
+    std::string summary; // "Mittelwert λ = 632,4 nm ± 1,3 nm", empty without rows; a line per line
 };
 MeasurementTable MeasurementTableTexts(const MeasurementLog& log, std::string_view separator,
-                                       const TextTranslator& translate = {});
+                                       const TextTranslator& translate = {}, const ProtocolMode& mode = {});
+
+// The rows measured on one of the lines, by index into the log, with their mean λ; lines
+// without rows are left out.
+struct LineGroup {
+    double line; // metres
+    std::vector<int> rows;
+    MeanAndSpread wavelengthNm;
+};
+std::vector<LineGroup> GroupsByLine(const MeasurementLog& log, const std::vector<double>& lines);
 
 // How both views mark the measured maxima on their layer over the plot, in plot pixels: a solid
 // line at x + ½ from lineTop to lineBottom, and a filled triangle pointing down onto it whose

@@ -3,5 +3,5 @@
 #include "session/session.h"
 
 MeasurementTable MeasuringTool::table() const {
-    return MeasurementTableTexts(log_, session_.separator_, session_.translate);
+    return MeasurementTableTexts(log_, session_.separator_, session_.translate, session_.protocolMode());
 }

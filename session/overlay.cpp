@@ -190,7 +190,10 @@ Overlay OverlayOf(const OverlayInput& in) {
             d.points.push_back({p.x, p.y});
         o.plot.push_back(std::move(d));
     }
-    if (!in.resolving.empty()) {
+    // The resolving power, and the exercise's notice in the same kind of box below it.
+    for (const std::string* text : {&in.resolving, &in.notice}) {
+        if (text->empty())
+            continue;
         const DrawingBox rows = ResolvingBoxRows(in.projector, o.plot);
         Drawing d;
         d.kind = DrawingKind::Text;
@@ -199,7 +202,7 @@ Overlay OverlayOf(const OverlayInput& in) {
         d.y = rows.top;
         d.h = rows.bottom - rows.top;
         d.padding = ResolvingPadding;
-        d.text = in.resolving;
+        d.text = *text;
         d.fontPixels = FontPixels(Pt10Pixels, in.projector);
         o.plot.push_back(d);
     }

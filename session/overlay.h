@@ -22,6 +22,7 @@ struct OverlayInput {
     std::vector<MeasurementMarkDrawing> measured; // empty while not measuring
     std::vector<CurvePolyline> curves;            // pinned, projector's and λ₂'s, bottom to top
     std::string resolving;                        // the resolving power at the pointer, or ""
+    std::string notice;                           // the exercise's notice, below it, or ""
     bool projector = false;
 };
 

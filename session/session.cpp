@@ -15,6 +15,7 @@
 #include "session/number_text.h"
 #include "session/projector.h"
 #include "session/readout_text.h"
+#include "session/unknown_grating.h"
 #include "session/window_layout.h"
 
 #include <algorithm>
@@ -64,6 +65,10 @@ void Session::FormActivate() {
 void Session::positionChanged(Parameter p, int position) {
     if (PositionOf(controls_.positions, p) == position)
         return;
+    // A grating whose g is known again is the bar's grating as soon as the bar moves.
+    if (p == Parameter::GratingConstant && lab_.unknownGrating.grating_ &&
+        lab_.unknownGrating.grating_->revealed)
+        lab_.unknownGrating.grating_.reset();
     PositionOf(controls_.positions, p) = position;
     // The handlers of the four bars, in the order of Parameter.
     static constexpr void (Session::*Change[])() = {&Session::ScrollBar1Change, &Session::ScrollBar2Change,
@@ -101,6 +106,9 @@ void Session::applySetting(const Setting& setting) {
             positionChanged(p, *position);
             scrollEnded(p);
         }
+    // The unknown grating chooses the laser, unless the setting gives a source of its own.
+    if (setting.unknownGrating && !setting.unknownLamp)
+        unknownGratingChosen(setting.seed ? *setting.seed : FreshSeed());
     if (setting.source)
         sourceSelected(*setting.source);
     if (setting.unknownLamp)
@@ -125,6 +133,12 @@ Setting Session::setting() const {
         s.seed = lab_.unknownLamp.lamp_->seed;
     } else {
         s.source = controls_.source;
+    }
+    // The unknown grating too: its seed, and no g that would tell it.
+    if (lab_.unknownGrating.grating_) {
+        s.unknownGrating = true;
+        s.seed = lab_.unknownGrating.grating_->seed;
+        s.positions[static_cast<std::size_t>(Parameter::GratingConstant)].reset();
     }
     s.singleSlit = controls_.singleSlit;
     s.secondWavelength = lab_.comparing.secondWavelength_;
@@ -363,6 +377,7 @@ void Session::UpdateReadouts() {
     readouts_.Label21 = std::move(source.sourceName);
     readouts_.names = SummaryAccessibleNames(State, controls_.source, separator_, translate);
     HideLampName();
+    HideGrating();
 }
 
 void Session::RedrawCurve() {
@@ -500,10 +515,36 @@ StripState Session::stripState() const {
 
 AccessibleDescriptions Session::accessibleDescriptions() const {
     const ShownSetting setting{controls_.source, controls_.positions, controls_.singleSlit,
-                               lab_.unknownLamp.nameHidden()};
-    return {ScrollBarValueTexts(controls_.positions, separator_, translate),
-            PlotDescription(setting, activated_, separator_, translate),
-            StripDescription(stripState(), setting, separator_, translate)};
+                               lab_.unknownLamp.nameHidden(), lab_.unknownGrating.gratingHidden()};
+    AccessibleDescriptions d{ScrollBarValueTexts(controls_.positions, separator_, translate),
+                             PlotDescription(setting, activated_, separator_, translate),
+                             StripDescription(stripState(), setting, separator_, translate)};
+    if (setting.gratingHidden)
+        d.scrollBars[static_cast<std::size_t>(Parameter::GratingConstant)] =
+            HiddenGratingReadouts(translate).name;
+    if (lab_.unknownGrating.grating_ && activated_)
+        if (const std::string notice = NoOrderInViewNotice(orderInView(), translate); !notice.empty())
+            d.plot += ". " + notice;
+    return d;
+}
+
+bool Session::orderInView() const {
+    const SimulationState s = StateOfPositions(controls_.positions);
+    for (const Extended wavelength : DrawnCurveWavelengths(controls_.positions, controls_.source, Lines))
+        for (const OrderMark& m : OrderMarks(s.GratingConstant, wavelength))
+            if (m.order != 0)
+                return true;
+    return false;
+}
+
+ProtocolMode Session::protocolMode() const {
+    ProtocolMode mode;
+    if (lab_.unknownGrating.grating_)
+        mode.solvedFor = SolvedFor::GratingConstant;
+    if (const std::optional<UnknownLamp>& lamp = lab_.unknownLamp.lamp_; lamp && lamp->revealed)
+        for (int j = 1; j <= Lines.lineCount(lamp->lamp); ++j)
+            mode.lines.push_back(static_cast<double>(Lines.at(lamp->lamp, j).Wavelength));
+    return mode;
 }
 
 std::vector<OrderMark> Session::orderMarks() const {
@@ -517,9 +558,11 @@ std::vector<std::string> Session::infoPageLines() const {
 // --- comparing, resolving and taking the data away ---
 
 std::string Session::dataCsv() const {
-    return CurvesCsv(drawnCurves_, ShownSetting{controls_.source, controls_.positions, controls_.singleSlit},
-                     separator_, translate) +
-           MeasurementsCsv(lab_.measuring.log_, separator_, translate);
+    // Nothing in it tells the unknown lamp or grating before "Auflösen".
+    const ShownSetting shown{controls_.source, controls_.positions, controls_.singleSlit,
+                             lab_.unknownLamp.nameHidden(), lab_.unknownGrating.gratingHidden()};
+    return CurvesCsv(drawnCurves_, shown, separator_, translate) +
+           MeasurementsCsv(lab_.measuring.log_, separator_, translate, protocolMode());
 }
 
 Overlay Session::overlay() const {
@@ -548,6 +591,8 @@ Overlay Session::overlay() const {
             magnifier
                 ? std::clamp(ColumnOfAngle(MagnifiedAngle(*magnifier, *pointerColumn_)), 0, PlotWidth - 1)
                 : *pointerColumn_);
+    if (lab_.unknownGrating.grating_ && activated_)
+        in.notice = NoOrderInViewNotice(orderInView(), translate);
     in.projector = lab_.projector.on_;
     return OverlayOf(in);
 }
@@ -626,10 +671,12 @@ std::string Session::measureAt(int x) {
         return {};
     lab_.measuring.log_.record(*maximum, controls_.positions.gratingConstant);
     pointer_.readingColumn = maximum->column;
-    return SnappedText(*maximum, controls_.positions.gratingConstant, separator_, translate);
+    return SnappedText(*maximum, controls_.positions.gratingConstant, separator_, translate,
+                       protocolMode().solvedFor);
 }
 
 void Session::unknownLampChosen(std::uint64_t seed) {
+    EndUnknownGrating();
     const int lamp = LampOfSeed(seed);
     lab_.unknownLamp.lamp_ = UnknownLamp{seed, lamp, false};
     if (controls_.source != LampSource(lamp)) {
@@ -640,10 +687,57 @@ void Session::unknownLampChosen(std::uint64_t seed) {
     }
 }
 
+void Session::unknownGratingChosen(std::uint64_t seed) {
+    const int entry = GratingOfSeed(seed);
+    // Hidden first, so that no readout written on the way shows its g.
+    lab_.unknownGrating.grating_ = UnknownGrating{seed, entry, false};
+    lab_.unknownLamp.lamp_.reset();
+    Show(Changing::ScrollBar1, false);
+    Show(Changing::Edit1, false);
+    positionChanged(Parameter::GratingConstant, UnknownGratings()[static_cast<std::size_t>(entry)].position);
+    scrollEnded(Parameter::GratingConstant);
+    if (controls_.source != LightSource::Monochromatic) {
+        controls_.source = LightSource::Monochromatic;
+        SourceButtonClick(RoleOf(controls_.source));
+    }
+    RenameLamp();
+}
+
+void Session::unknownGratingRevealed() {
+    if (!lab_.unknownGrating.gratingHidden())
+        return;
+    lab_.unknownGrating.grating_->revealed = true;
+    Show(Changing::ScrollBar1, true);
+    Show(Changing::Edit1, true);
+    RenameLamp();
+}
+
+void Session::EndUnknownGrating() {
+    const bool wasHidden = lab_.unknownGrating.gratingHidden();
+    lab_.unknownGrating.grating_.reset();
+    if (!wasHidden)
+        return;
+    Show(Changing::ScrollBar1, true);
+    Show(Changing::Edit1, true);
+    RenameLamp();
+}
+
+// The summary box reads "g = ?", the readout beside the (hidden) bar "?", and so do the names.
+void Session::HideGrating() {
+    if (!lab_.unknownGrating.gratingHidden())
+        return;
+    HiddenGratingTexts hidden = HiddenGratingReadouts(translate);
+    readouts_.Edit1 = std::move(hidden.edit);
+    readouts_.Label9 = std::move(hidden.label);
+    readouts_.names.grating = std::move(hidden.name);
+}
+
 void Session::unknownLampRevealed() {
     if (!lab_.unknownLamp.nameHidden())
         return;
     lab_.unknownLamp.lamp_->revealed = true;
+    // From now on the table gives each row beside its line, grouped by line.
+    lab_.measuring.log_.groupByCurve(protocolMode().lines);
     RenameLamp();
 }
 

@@ -231,6 +231,11 @@ class Session {
     // The unknown lamp: the lamp of the seed is selected as its button would select it, and its
     // name hidden from every text until Command::Reveal. Selecting a source by its button ends it.
     void unknownLampChosen(std::uint64_t seed);
+    // The unknown grating: the grating of the seed set on the g bar, lit by monochromatic light,
+    // its g hidden from every text, the g bar and its readout until Command::Reveal (one unknown
+    // at a time: it ends the unknown lamp, which ends it in turn). Moving the g bar after
+    // "Auflösen" ends it.
+    void unknownGratingChosen(std::uint64_t seed);
     // "zweite Wellenlänge" λ₂ for monochromatic light, in whole nanometres of the wavelength
     // bar's range (anything else is refused: false), or nothing to remove it. Its curve and the
     // strip of both lines follow at once.
@@ -246,6 +251,7 @@ class Session {
     friend class MeasuringTool;
     friend class ComparingTool;
     friend class UnknownLampTool;
+    friend class UnknownGratingTool;
 
     // --- the single instances ---
     SimulationState State;
@@ -330,7 +336,14 @@ class Session {
     double zoomReading(int x) const;
     // --- the lab ---
     void unknownLampRevealed();
+    void unknownGratingRevealed();
     void HideLampName();
+    void HideGrating();
+    void EndUnknownGrating();
+    // What the measurement table solves for, and the lines it groups by after "Auflösen".
+    ProtocolMode protocolMode() const;
+    // Whether an order k ≠ 0 of the light shown lies on the plot.
+    bool orderInView() const;
     void RenameLamp();
     LabTools lab_{*this};
 };

@@ -1,6 +1,7 @@
 #include "session/setting.h"
 
 #include "session/light_sources.h"
+#include "session/unknown_grating.h"
 #include "session/unknown_lamp.h"
 
 #include <algorithm>
@@ -100,6 +101,18 @@ std::optional<std::string> WriteSource(const Setting& s) {
     return RoleOf(*s.source).option;
 }
 
+bool ReadGrating(Setting& s, std::string_view value) {
+    if (value != UnknownGratingOption)
+        return false;
+    s.unknownGrating = true;
+    return true;
+}
+std::optional<std::string> WriteGrating(const Setting& s) {
+    if (!s.unknownGrating)
+        return std::nullopt;
+    return UnknownGratingOption;
+}
+
 bool ReadSeed(Setting& s, std::string_view value) {
     const std::optional<std::uint64_t> seed = SeedFromText(value);
     if (seed)
@@ -144,13 +157,18 @@ template <Parameter P> constexpr SettingOption BarOption() {
 }
 
 // The order of the command line's help, and of a link's items.
-constexpr std::array<SettingOption, 10> Options = {{
+constexpr std::array<SettingOption, 11> Options = {{
     {"source", OptionKind::Source, OptionGroup::Controls, Parameter::Wavelength,
      QT_TRANSLATE_NOOP("CommandLine", "Lichtquelle: %1."), QT_TRANSLATE_NOOP("CommandLine", "Quelle"),
      &ReadSource, &WriteSource},
+    {GratingOption, OptionKind::Grating, OptionGroup::Controls, Parameter::GratingConstant,
+     QT_TRANSLATE_NOOP("CommandLine", "Ein unbekanntes Gitter statt der Gitterkonstante: %1; "
+                                      "nicht zusammen mit --source unknown."),
+     QT_TRANSLATE_NOOP("CommandLine", "Gitter"), &ReadGrating, &WriteGrating},
     {SeedOption, OptionKind::Seed, OptionGroup::Controls, Parameter::Wavelength,
-     QT_TRANSLATE_NOOP("CommandLine", "Mit --source unknown: die Zahl, die die unbekannte Lampe wählt; "
-                                      "dieselbe Zahl wählt überall dieselbe Lampe."),
+     QT_TRANSLATE_NOOP("CommandLine", "Mit --source unknown oder --grating unknown: die Zahl, die die "
+                                      "unbekannte Lampe oder das unbekannte Gitter wählt; dieselbe Zahl "
+                                      "wählt überall dieselbe."),
      "N", &ReadSeed, &WriteSeed},
     BarOption<Parameter::GratingConstant>(),
     BarOption<Parameter::SlitWidth>(),
@@ -220,7 +238,7 @@ AddressSetting SettingFromQuery(std::string_view query) {
     if (!query.empty() && query.front() == '?')
         query.remove_prefix(1);
     AddressSetting result;
-    std::vector<std::string> seedItems;
+    std::vector<std::string> seedItems, gratingItems;
     while (!query.empty()) {
         const std::size_t end = std::min(query.find('&'), query.size());
         const std::string item = Decoded(query.substr(0, end));
@@ -238,9 +256,16 @@ AddressSetting SettingFromQuery(std::string_view query) {
             result.refused.push_back(Shown(item));
         else if (option->kind == OptionKind::Seed)
             seedItems.push_back(item);
+        else if (option->kind == OptionKind::Grating)
+            gratingItems.push_back(item);
     }
-    // Without the unknown lamp, every seed given is refused.
-    if (SeedWithoutUnknownLamp(result.setting)) {
+    // Beside the unknown lamp, every unknown grating given is refused.
+    if (BothUnknown(result.setting)) {
+        result.setting.unknownGrating = false;
+        result.refused.insert(result.refused.end(), gratingItems.begin(), gratingItems.end());
+    }
+    // Without an unknown lamp or grating, every seed given is refused.
+    if (SeedWithoutUnknown(result.setting)) {
         result.setting.seed.reset();
         result.refused.insert(result.refused.end(), seedItems.begin(), seedItems.end());
     }

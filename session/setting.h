@@ -25,6 +25,8 @@ struct Setting {
     // The unknown lamp (source "unknown") in place of a source, with the seed that chooses it;
     // without one the session draws a fresh seed.
     bool unknownLamp = false;
+    // The unknown grating (grating "unknown") in place of the g bar, with the same seed.
+    bool unknownGrating = false;
     std::optional<std::uint64_t> seed{};
     bool orders = false; // the order marks over the plot
     friend bool operator==(const Setting&, const Setting&) = default;
@@ -44,9 +46,10 @@ std::optional<int> PositionFromText(Parameter p, std::string_view text);
 // --- the options of a setting: one row each, read by the command line and the address ---
 
 // What an option's value is: a bar position in its readout's unit (of `parameter`), a light
-// source's option name or "unknown", the unknown lamp's seed, or a flag (bare on the command
+// source's option name or "unknown", "unknown" for the grating, the unknown lamp's or grating's
+// seed, or a flag (bare on the command
 // line; bare, 1/0, true/false, yes/no, ja/nein in an address).
-enum class OptionKind { Position, Source, Seed, Flag };
+enum class OptionKind { Position, Source, Grating, Seed, Flag };
 // Where the command line's help lists it: with the window's controls, or after the program's
 // own options with the comparing tools.
 enum class OptionGroup { Controls, Tools };
@@ -65,16 +68,22 @@ struct SettingOption {
 };
 std::span<const SettingOption> SettingOptions();
 
-// The rule between items: a seed chooses the unknown lamp and nothing else.
-inline bool SeedWithoutUnknownLamp(const Setting& s) {
-    return s.seed && !s.unknownLamp;
+// The rules between items: a seed chooses the unknown lamp or the unknown grating and nothing
+// else; and one unknown at a time (g is found with a known λ, λ with a known g), so the unknown
+// grating beside the unknown lamp is refused.
+inline bool SeedWithoutUnknown(const Setting& s) {
+    return s.seed && !s.unknownLamp && !s.unknownGrating;
+}
+inline bool BothUnknown(const Setting& s) {
+    return s.unknownLamp && s.unknownGrating;
 }
 
 // A setting from a page's address query ("source=white&slits=5", with or without the leading
 // "?", percent-encoded or not), item by item through SettingOptions(); "lang" belongs to the page
 // and is passed over. Every item that names nothing known or holds a value not allowed (a seed
 // without the unknown lamp too) is listed in `refused` as it was written (decoded; a NUL byte
-// as "%00", so that the list can pass as C strings), and the rest is used.
+// as "%00", so that the list can pass as C strings), and the rest is used. The unknown grating
+// beside the unknown lamp is refused, whichever came first, as the command line refuses it.
 struct AddressSetting {
     Setting setting;
     std::vector<std::string> refused;
@@ -82,5 +91,6 @@ struct AddressSetting {
 AddressSetting SettingFromQuery(std::string_view query);
 // The page's address query of a setting, the inverse of SettingFromQuery: every item the
 // setting gives, in the order of SettingOptions(), so that a teacher can hand it out as a link.
-// The unknown lamp is written as "source=unknown&seed=N", never by its name.
+// The unknown lamp is written as "source=unknown&seed=N", never by its name, the unknown grating
+// as "grating=unknown&seed=N", never by its g.
 std::string QueryOfSetting(const Setting& setting);

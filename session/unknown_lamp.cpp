@@ -62,5 +62,11 @@ Revelation RevealLamp(int lamp, const LineTable& table, const std::vector<Measur
                                FixedText(row.wavelengthNm, 1, separator) + " nm", nm(row.curveWavelength)));
                 break;
             }
+    std::string lines;
+    for (const std::string& line : r.lines)
+        lines += (lines.empty() ? "" : "; ") + line;
+    r.told = {r.announcement,
+              WithValue(Tr(translate, QT_TRANSLATE_NOOP("UnknownLamp", "Linien: %1")), lines)};
+    r.told.insert(r.told.end(), r.measuredBesideLines.begin(), r.measuredBesideLines.end());
     return r;
 }

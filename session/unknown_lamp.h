@@ -50,6 +50,7 @@ struct Revelation {
     std::string announcement;                     // "Die Lampe war: Quecksilber"
     std::vector<std::string> lines;               // "579,1 nm", …
     std::vector<std::string> measuredBesideLines; // "gemessen 578,2 nm – Linie 579,1 nm", in table order
+    std::vector<std::string> told;                // all of it, line by line, as both views show it
 };
 Revelation RevealLamp(int lamp, const LineTable& table, const std::vector<MeasurementRow>& measured,
                       std::string_view separator, const TextTranslator& translate = {});

@@ -145,6 +145,46 @@ TEST(SettingOptions, CommandLineAndAddressAgree) {
     EXPECT_EQ(SettingFromQuery("seed=7").refused, std::vector<std::string>{"seed=7"});
 }
 
+// The unknown grating asked for either way, with the rules between it, the unknown lamp and the
+// seed: both ways accept and refuse alike, and give the same setting.
+TEST(SettingOptions, TheUnknownGratingOnTheCommandLineAndInTheAddressAlike) {
+    const struct {
+        QStringList arguments;
+        const char* query;
+        bool used;
+        std::vector<std::string> refused;
+    } cases[] = {
+        {{"--grating", "unknown", "--seed", "3"}, "grating=unknown&seed=3", true, {}},
+        {{"--seed", "3", "--grating=unknown"}, "seed=3&grating=unknown", true, {}}, // in either order
+        {{"--grating", "unknown"}, "grating=unknown", true, {}},                    // a seed of its own
+        {{"--grating", "unknown", "--grating-constant", "5"}, "grating-constant=5&grating=unknown", true, {}},
+        {{"--grating", "cd"}, "grating=cd", false, {"grating=cd"}}, // only "unknown" is a grating
+        {{"--grating", "unknown", "--source", "unknown"},
+         "grating=unknown&source=unknown",
+         false,
+         {"grating=unknown"}}, // one unknown at a time
+        {{"--source", "unknown", "--grating", "unknown", "--seed", "7"},
+         "source=unknown&grating=unknown&seed=7",
+         false,
+         {"grating=unknown"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.query);
+        const CommandLine line = ReadCommandLine(QStringList{QStringLiteral("gitterbeugung")} + c.arguments);
+        const AddressSetting address = SettingFromQuery(c.query);
+        EXPECT_EQ(address.refused, c.refused);
+        EXPECT_EQ(line.start.has_value(), c.used);
+        EXPECT_EQ(address.setting.unknownGrating, c.used);
+        if (line.start) {
+            EXPECT_TRUE(line.start->setting == address.setting);
+        }
+    }
+    EXPECT_EQ(SettingFromQuery("grating=unknown&seed=3").setting.seed, 3u);
+    EXPECT_FALSE(SettingFromQuery("source=unknown&grating=unknown&seed=7").setting.unknownGrating);
+    EXPECT_EQ(SettingFromQuery("source=unknown&grating=unknown&seed=7").setting.seed, 7u)
+        << "the lamp's seed";
+}
+
 // --- the dictionaries ---
 
 // A dictionary as libFuzzer reads it: a line per entry, in quotes, with \\, \" and bytes outside

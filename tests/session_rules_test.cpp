@@ -114,6 +114,11 @@ TEST(AddressSetting, EveryFieldTravelsInTheLink) {
     Setting unknown;
     unknownLamp(unknown);
     settings.emplace_back("unknown lamp", unknown);
+    Setting grating = settings.front().second; // the bars given, which the grating's link leaves out
+    grating.positions[static_cast<std::size_t>(Parameter::GratingConstant)].reset();
+    grating.unknownGrating = true;
+    grating.seed = 5;
+    settings.emplace_back("unknown grating", grating);
     settings.emplace_back("all", all);
     unknownLamp(all);
     settings.emplace_back("all with the unknown lamp", all);
@@ -125,8 +130,8 @@ TEST(AddressSetting, EveryFieldTravelsInTheLink) {
         EXPECT_TRUE(back.setting == setting);
     }
     // Every option of the table is written where its field is given.
-    const std::string allQuery =
-        QueryOfSetting(settings[settings.size() - 2].second) + "&" + QueryOfSetting(all);
+    const std::string allQuery = QueryOfSetting(settings[settings.size() - 2].second) + "&" +
+                                 QueryOfSetting(all) + "&" + QueryOfSetting(grating);
     for (const SettingOption& option : SettingOptions())
         EXPECT_NE(("&" + allQuery).find("&" + std::string(option.name) + "="), std::string::npos)
             << option.name;
@@ -137,6 +142,7 @@ TEST(AddressSetting, EveryFieldTravelsInTheLink) {
     EXPECT_EQ(QueryOfSetting(start),
               "grating-constant=7.00&slit-width=1.0&wavelength=633&slits=2&source=mono");
     EXPECT_EQ(QueryOfSetting(unknown), "source=unknown&seed=18446744073709551615");
+    EXPECT_EQ(QueryOfSetting(grating), "slit-width=1.7&wavelength=588&slits=99&grating=unknown&seed=5");
 }
 
 // "Link kopieren": a session's setting, every field, written as a link and applied to a new

@@ -322,14 +322,6 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Mit --source unknown: die Zahl, die die unbekannte Lampe wählt; dieselbe Zahl wählt überall dieselbe Lampe.</source>
-        <translation>With --source unknown: the number that chooses the unknown lamp; the same number chooses the same lamp everywhere.</translation>
-    </message>
-    <message>
-        <source>--seed gilt nur mit --source unknown.</source>
-        <translation>--seed applies only with --source unknown.</translation>
-    </message>
-    <message>
         <source>„%1“ kann nicht geschrieben werden: %2</source>
         <translation>cannot write “%1”: %2</translation>
     </message>
@@ -424,6 +416,26 @@
     <message>
         <source>Ordnungen anzeigen: die Hauptmaxima im Diagramm markieren.</source>
         <translation>Show orders: mark the principal maxima in the diagram.</translation>
+    </message>
+    <message>
+        <source>Ein unbekanntes Gitter statt der Gitterkonstante: %1; nicht zusammen mit --source unknown.</source>
+        <translation>An unknown grating instead of the grating constant: %1; not together with --source unknown.</translation>
+    </message>
+    <message>
+        <source>Gitter</source>
+        <translation>grating</translation>
+    </message>
+    <message>
+        <source>Mit --source unknown oder --grating unknown: die Zahl, die die unbekannte Lampe oder das unbekannte Gitter wählt; dieselbe Zahl wählt überall dieselbe.</source>
+        <translation>With --source unknown or --grating unknown: the number that chooses the unknown lamp or the unknown grating; the same number chooses the same everywhere.</translation>
+    </message>
+    <message>
+        <source>--seed gilt nur mit --source unknown oder --grating unknown.</source>
+        <translation>--seed applies only with --source unknown or --grating unknown.</translation>
+    </message>
+    <message>
+        <source>--grating unknown geht nicht zusammen mit --source unknown: eine Unbekannte zur Zeit.</source>
+        <translation>--grating unknown does not go with --source unknown: one unknown at a time.</translation>
     </message>
 </context>
 <context>
@@ -576,6 +588,14 @@
         <source>Intensität stufenweise vergrößern</source>
         <translation>Magnify intensity step by step</translation>
     </message>
+    <message>
+        <source>Unbekanntes Gitter gewählt</source>
+        <translation>Unknown grating chosen</translation>
+    </message>
+    <message>
+        <source>Unbekanntes Gitter</source>
+        <translation>Unknown grating</translation>
+    </message>
 </context>
 <context>
     <name>CsvExport</name>
@@ -622,6 +642,30 @@
     <message>
         <source>Standardabweichung in nm</source>
         <translation>Standard deviation in nm</translation>
+    </message>
+    <message>
+        <source>unbekannte Lampe</source>
+        <translation>unknown lamp</translation>
+    </message>
+    <message>
+        <source>I/I₀ Linie %1</source>
+        <translation>I/I₀ line %1</translation>
+    </message>
+    <message>
+        <source>Mittelwert g in µm</source>
+        <translation>Mean g in µm</translation>
+    </message>
+    <message>
+        <source>Standardabweichung in µm</source>
+        <translation>Standard deviation in µm</translation>
+    </message>
+    <message>
+        <source>Linie %1 nm: Mittelwert λ in nm</source>
+        <translation>Line %1 nm: mean λ in nm</translation>
+    </message>
+    <message>
+        <source>Linie %1 nm: Standardabweichung in nm</source>
+        <translation>Line %1 nm: standard deviation in nm</translation>
     </message>
 </context>
 <context>
@@ -772,6 +816,38 @@
         <source>Mittelwert λ = %1 nm</source>
         <translation>mean λ = %1 nm</translation>
     </message>
+    <message>
+        <source>%1 Grad, g = %2 µm</source>
+        <translation>%1 degrees, g = %2 µm</translation>
+    </message>
+    <message>
+        <source>g = k · λ / sin θ (µm)</source>
+        <translation>g = k · λ / sin θ (µm)</translation>
+    </message>
+    <message>
+        <source>Linien pro mm</source>
+        <translation>Lines per mm</translation>
+    </message>
+    <message>
+        <source>Linie (nm)</source>
+        <translation>Line (nm)</translation>
+    </message>
+    <message>
+        <source>Mittelwert g = %1 µm ± %2 µm</source>
+        <translation>Mean g = %1 µm ± %2 µm</translation>
+    </message>
+    <message>
+        <source>Mittelwert g = %1 µm</source>
+        <translation>Mean g = %1 µm</translation>
+    </message>
+    <message>
+        <source>%1 Linien pro mm</source>
+        <translation>%1 lines per mm</translation>
+    </message>
+    <message>
+        <source>Linie %1 nm: </source>
+        <translation>Line %1 nm: </translation>
+    </message>
 </context>
 <context>
     <name>MeasurementWindow</name>
@@ -786,10 +862,6 @@
     <message>
         <source>Alle löschen</source>
         <translation>Clear all</translation>
-    </message>
-    <message>
-        <source>Linien: %1</source>
-        <translation>Lines: %1</translation>
     </message>
     <message>
         <source>aus</source>
@@ -1058,6 +1130,53 @@
     </message>
 </context>
 <context>
+    <name>UnknownGrating</name>
+    <message>
+        <source>eine CD (Spurabstand 1,6 µm)</source>
+        <translation>a CD (track pitch 1.6 µm)</translation>
+    </message>
+    <message>
+        <source>ein Gitter mit 100 Linien pro mm</source>
+        <translation>a grating of 100 lines per mm</translation>
+    </message>
+    <message>
+        <source>ein Gitter mit 200 Linien pro mm</source>
+        <translation>a grating of 200 lines per mm</translation>
+    </message>
+    <message>
+        <source>ein Gitter mit 300 Linien pro mm</source>
+        <translation>a grating of 300 lines per mm</translation>
+    </message>
+    <message>
+        <source>ein Gitter mit 600 Linien pro mm</source>
+        <translation>a grating of 600 lines per mm</translation>
+    </message>
+    <message>
+        <source>Gitterkonstante unbekannt</source>
+        <translation>Grating constant unknown</translation>
+    </message>
+    <message>
+        <source>%1 Linien pro mm</source>
+        <translation>%1 lines per mm</translation>
+    </message>
+    <message>
+        <source>Das Gitter war: %1</source>
+        <translation>The grating was: %1</translation>
+    </message>
+    <message>
+        <source>g = %1 µm, %2</source>
+        <translation>g = %1 µm, %2</translation>
+    </message>
+    <message>
+        <source>%1. Ordnung: gemessen g = %2 µm</source>
+        <translation>order %1: measured g = %2 µm</translation>
+    </message>
+    <message>
+        <source>Keine Ordnung im Bild: eine kürzere Wellenlänge wählen</source>
+        <translation>No order in view: choose a shorter wavelength</translation>
+    </message>
+</context>
+<context>
     <name>UnknownLamp</name>
     <message>
         <source>unbekannt</source>
@@ -1078,6 +1197,10 @@
     <message>
         <source>gemessen %1 – Linie %2</source>
         <translation>measured %1 – line %2</translation>
+    </message>
+    <message>
+        <source>Linien: %1</source>
+        <translation>Lines: %1</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 #include "ui/command_line.h"
 
 #include "session/light_sources.h"
+#include "session/unknown_grating.h"
 #include "session/unknown_lamp.h"
 #include "ui/one_line.h"
 
@@ -39,12 +40,15 @@ QString RangeText(Parameter p) {
 
 // The allowed values an option's help and refusal name, for the kinds that name them.
 QString AllowedText(const SettingOption& option, const QString& sourceNames) {
+    if (option.kind == OptionKind::Grating)
+        return QLatin1String(UnknownGratingOption);
     return option.kind == OptionKind::Source ? sourceNames : RangeText(option.parameter);
 }
 
 QCommandLineOption OptionOf(const SettingOption& option, const QString& sourceNames) {
     QString help = QCoreApplication::translate("CommandLine", option.help);
-    if (option.kind == OptionKind::Position || option.kind == OptionKind::Source)
+    if (option.kind == OptionKind::Position || option.kind == OptionKind::Source ||
+        option.kind == OptionKind::Grating)
         help = help.arg(AllowedText(option, sourceNames));
     if (option.kind == OptionKind::Flag)
         return {QString::fromUtf8(option.name), help};
@@ -56,9 +60,15 @@ QCommandLineOption OptionOf(const SettingOption& option, const QString& sourceNa
 // the refusal's text when it cannot be used.
 std::optional<QString> ReadOption(Setting& setting, const SettingOption& option, const QString& value,
                                   const QString& sourceNames) {
-    // A seed chooses the unknown lamp and nothing else (the source is read before it).
-    if (option.kind == OptionKind::Seed && !setting.unknownLamp)
-        return QCoreApplication::translate("CommandLine", "--seed gilt nur mit --source unknown.");
+    // A seed chooses the unknown lamp or grating and nothing else, and one unknown at a time (the
+    // source is read before the grating, both before the seed).
+    if (option.kind == OptionKind::Seed && !setting.unknownLamp && !setting.unknownGrating)
+        return QCoreApplication::translate("CommandLine",
+                                           "--seed gilt nur mit --source unknown oder --grating unknown.");
+    if (option.kind == OptionKind::Grating && setting.unknownLamp)
+        return QCoreApplication::translate(
+            "CommandLine",
+            "--grating unknown geht nicht zusammen mit --source unknown: eine Unbekannte zur Zeit.");
     if (option.read(setting, value.toStdString()))
         return std::nullopt;
     switch (option.kind) {
@@ -71,6 +81,7 @@ std::optional<QString> ReadOption(Setting& setting, const SettingOption& option,
                    "CommandLine", "--seed: „%1“ ist nicht erlaubt; erlaubt: ganze Zahlen von 0 bis %2.")
             .arg(value, QString::number(std::numeric_limits<std::uint64_t>::max()));
     case OptionKind::Position:
+    case OptionKind::Grating:
     case OptionKind::Flag:
         break;
     }

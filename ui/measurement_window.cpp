@@ -126,13 +126,10 @@ void MeasurementWindow::showTable(const MeasurementTable& table, bool lampHidden
     reveal_->setVisible(lampHidden);
     QString told;
     if (revelation) {
-        told = QString::fromStdString(revelation->announcement) + QLatin1Char('\n') + tr("Linien: %1");
         QStringList lines;
-        for (const std::string& line : revelation->lines)
+        for (const std::string& line : revelation->told)
             lines << QString::fromStdString(line);
-        told = told.arg(lines.join(QStringLiteral("; ")));
-        for (const std::string& beside : revelation->measuredBesideLines)
-            told += QLatin1Char('\n') + QString::fromStdString(beside);
+        told = lines.join(QLatin1Char('\n'));
     }
     if (revelation_->text() != told) {
         revelation_->setText(told);

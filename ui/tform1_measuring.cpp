@@ -53,9 +53,8 @@ void TForm1::uncheckSources() {
 void TForm1::showMeasurements() {
     showOverlay();
     if (!measurementWindow_->isHidden()) {
-        measurementWindow_->showTable(session_.lab().measuring.table(),
-                                      session_.lab().unknownLamp.nameHidden(),
-                                      session_.lab().unknownLamp.revelation());
+        measurementWindow_->showTable(session_.lab().measuring.table(), session_.lab().answerHidden(),
+                                      session_.lab().revelation());
         measurementWindow_->showSecondWavelength(session_.lab().comparing.secondWavelengthNm(),
                                                  session_.commandState(Command::SecondWavelength).offered);
     }

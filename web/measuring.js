@@ -178,11 +178,7 @@ export function showMeasurements(form, state) {
     /** @type {HTMLElement} */ (panel.querySelector('.summary')).textContent = m.summary;
     const revelation = /** @type {HTMLElement} */ (panel.querySelector('.revelation'));
     revelation.hidden = m.revelation === null;
-    revelation.textContent = m.revelation === null ? '' : [
-        m.revelation.announcement,
-        windowText('MeasurementWindow', 'Linien: %1').replace('%1', m.revelation.lines.join('; ')),
-        ...m.revelation.measured,
-    ].join('\n');
+    revelation.textContent = m.revelation === null ? '' : m.revelation.join('\n');
     /** @type {HTMLElement} */ (panel.querySelector('#RevealButton')).hidden = !m.lampHidden;
     const second = /** @type {HTMLInputElement} */ (panel.querySelector('#SecondWavelength'));
     if (document.activeElement !== second)

@@ -303,22 +303,14 @@ export function lastSnapshot() {
  */
 
 /**
- * What the revelation told: the lamp, its lines, each measured λ beside its line.
- * @typedef {object} Revelation
- * @property {string} announcement
- * @property {string[]} lines
- * @property {string[]} measured
- */
-
-/**
- * The measurement table as the session words it, and the unknown lamp's state.
+ * The measurement table as the session words it, and the unknown lamp's or grating's state.
  * @typedef {object} Measurements
  * @property {boolean} measuring
  * @property {string[]} headings
  * @property {string[][]} cells
- * @property {string} summary  the mean λ with its spread, empty without rows
- * @property {boolean} lampHidden
- * @property {Revelation | null} revelation
+ * @property {string} summary  the mean λ or g with its spread, empty without rows; a line per lamp line
+ * @property {boolean} lampHidden  the unknown lamp's name or the unknown grating's g hidden
+ * @property {string[] | null} revelation  what "Auflösen" told, line by line
  */
 
 /**

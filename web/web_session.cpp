@@ -212,7 +212,8 @@ std::string Strings(const std::vector<std::string>& list) {
     return a.text();
 }
 
-// {measuring, headings, cells, summary, lampHidden, revelation (null until revealed)}.
+// {measuring, headings, cells, summary, lampHidden (the unknown lamp's or grating's answer),
+// revelation (its lines of text, null until revealed)}.
 std::string MeasurementsPart(const Session& s) {
     const MeasurementTable table = s.lab().measuring.table();
     JsonArray cells;
@@ -223,13 +224,9 @@ std::string MeasurementsPart(const Session& s) {
     o.raw("headings", Strings(table.headings));
     o.raw("cells", cells.text());
     o.field("summary", table.summary);
-    o.field("lampHidden", s.lab().unknownLamp.nameHidden());
-    if (const std::optional<Revelation> r = s.lab().unknownLamp.revelation()) {
-        JsonObject told;
-        told.field("announcement", r->announcement);
-        told.raw("lines", Strings(r->lines));
-        told.raw("measured", Strings(r->measuredBesideLines));
-        o.raw("revelation", told.text());
+    o.field("lampHidden", s.lab().answerHidden());
+    if (const std::optional<Revelation> r = s.lab().revelation()) {
+        o.raw("revelation", Strings(r->told));
     } else {
         o.raw("revelation", "null");
     }

@@ -3,6 +3,7 @@
 #include "plot/plot_bitmap.h"
 #include "session/light_sources.h"
 #include "session/session.h"
+#include "session/unknown_grating.h"
 #include "session/unknown_lamp.h"
 
 #include <algorithm>
@@ -46,6 +47,7 @@ std::string Describe(const Setting& p) {
                 " ";
     text += "source=" + (p.source ? std::to_string(static_cast<int>(*p.source)) : std::string("-"));
     text += " unknown=" + std::to_string(p.unknownLamp);
+    text += " grating=" + std::to_string(p.unknownGrating);
     text += " seed=" + (p.seed ? std::to_string(*p.seed) : std::string("-"));
     text += " single-slit=" + std::to_string(p.singleSlit);
     text += " wavelength2=" + Text(p.secondWavelength);
@@ -136,8 +138,10 @@ std::string PresetViolation(const Setting& preset) {
         return "both a source and the unknown lamp";
     if (preset.secondWavelength && !InRange(Parameter::Wavelength, *preset.secondWavelength))
         return "wavelength2 " + std::to_string(*preset.secondWavelength) + " outside the wavelength bar";
-    if (preset.seed && !preset.unknownLamp)
-        return "a seed without the unknown lamp";
+    if (preset.seed && !preset.unknownLamp && !preset.unknownGrating)
+        return "a seed without the unknown lamp or grating";
+    if (preset.unknownLamp && preset.unknownGrating)
+        return "both the unknown lamp and the unknown grating";
     return {};
 }
 
@@ -154,8 +158,19 @@ std::string SessionViolation(const Setting& preset) {
         if (!InRange(role.parameter, position))
             return std::string(role.option) + " bar at " + std::to_string(position) + ", outside its range" +
                    in;
-        const int expected = preset.positions[static_cast<std::size_t>(role.parameter)].value_or(
+        int expected = preset.positions[static_cast<std::size_t>(role.parameter)].value_or(
             PositionOf(start, role.parameter));
+        // The unknown grating sets the g bar to its own g, whatever the setting gave.
+        if (role.parameter == Parameter::GratingConstant && preset.unknownGrating) {
+            const std::optional<UnknownGrating>& grating = session.lab().unknownGrating.grating();
+            if (!grating || !session.lab().unknownGrating.gratingHidden())
+                return "no hidden unknown grating" + in;
+            if (preset.seed && grating->seed != *preset.seed)
+                return "unknown grating of seed " + std::to_string(grating->seed) + in;
+            if (grating->entry != GratingOfSeed(grating->seed))
+                return "the unknown grating is not the one its seed chooses" + in;
+            expected = UnknownGratings()[static_cast<std::size_t>(grating->entry)].position;
+        }
         if (position != expected)
             return std::string(role.option) + " bar at " + std::to_string(position) + ", not " +
                    std::to_string(expected) + in;
@@ -237,7 +252,10 @@ std::string AddressViolation(std::string_view query, bool oncePerPreset) {
         same->second.pop_back();
         // A refusal names an item that cannot be used: alone it is refused too.
         const AddressSetting alone = SettingFromQuery("?" + std::string(item.raw));
-        if (alone.refused != std::vector<std::string>{text})
+        // The unknown grating is refused beside the unknown lamp only, and used alone.
+        const bool besideLamp =
+            got.setting.unknownLamp && alone.setting.unknownGrating && alone.refused.empty();
+        if (!besideLamp && alone.refused != std::vector<std::string>{text})
             return "refused " + Visible(text) + ", which alone is " +
                    (alone.refused.empty() ? std::string("used")
                                           : "refused as " + Visible(alone.refused.front())) +

@@ -52,8 +52,8 @@ TEST(CommandMenu, HoldsEveryMenuRowWithItsKeyAndState) {
         EXPECT_EQ(e.enabled, form->session().commandState(row.command).offered);
     }
     EXPECT_EQ(i, entries.size());
-    EXPECT_TRUE(entries[5].checked) << "F pinned the curves";
-    EXPECT_FALSE(entries[4].enabled) << "no lamp to reveal";
+    EXPECT_TRUE(entries[6].checked) << "F pinned the curves";
+    EXPECT_FALSE(entries[5].enabled) << "no lamp or grating to reveal";
 }
 
 // Each switch's key, pressed twice, turns it on and off again as the session reports it.

@@ -1,6 +1,8 @@
 // The grating lab in the window, through the user's own events: measuring the orders into
-// "Messprotokoll" with the mouse and the keyboard, the marks over the plot, and the unknown lamp
-// from the command line's options to "Auflösen".
+// "Messprotokoll" with the mouse and the keyboard, the marks over the plot, the unknown lamp
+// and the unknown grating from the command line's options or the menu to "Auflösen".
+#include "session/readout_text.h"
+#include "session/unknown_grating.h"
 #include "session/unknown_lamp.h"
 #include "tests/overlay_drawings.h"
 #include "tests/plot_columns.h"
@@ -14,11 +16,13 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <set>
@@ -212,6 +216,102 @@ TEST(UnknownLamp, SeedSevenHidesItsNameUntilRevealed) {
     EXPECT_TRUE(hidden->measurementWindow()->revelation()->text().contains(name));
     EXPECT_TRUE(hidden->Notice1->lastText().contains(name)) << "\"Auflösen\" announces the lamp";
     EXPECT_FALSE(reveal->isVisible());
+}
+
+// Neither unknown is told by the window before "Auflösen": not by its title, any accessible
+// name, description or value (the g bar itself out of reach), nor the data file.
+TEST(Giveaway, TheWindowTellsNeitherUnknownBeforeAuflösen) {
+    const int lamp = LampOfSeed(7);
+    const GratingEntry& grating = UnknownGratings()[static_cast<std::size_t>(GratingOfSeed(3))];
+    const struct {
+        QStringList arguments;
+        QStringList answer;
+    } cases[] = {
+        {{"--source", "unknown", "--seed", "7"},
+         {QCoreApplication::translate("LampName", LampName(lamp)),
+          QString::fromLatin1(RoleOf(LampSource(lamp)).option)}},
+        {{"--grating", "unknown", "--seed", "3"},
+         {QString::fromStdString(GratingEditText(grating.position * Extended(1e-8), ",")) + " µm"}},
+    };
+    // What names every lamp alike (the lamps' buttons, the info page) stands with white light too.
+    auto white = StartedWith({QStringLiteral("--source"), QStringLiteral("white")});
+    const QStringList alike = AccessibleTexts(white.get());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        auto form = StartedWith(c.arguments);
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        QTest::keyClick(form.get(), Qt::Key_M);
+        QTest::mouseClick(form->Image1, Qt::LeftButton, {}, QPoint(700, 200));
+        ASSERT_FALSE(form->session().lab().measuring.rows().empty());
+        const QString csv = QString::fromUtf8(form->dataCsv());
+        for (const QString& told : c.answer) {
+            EXPECT_FALSE(form->windowTitle().contains(told));
+            EXPECT_FALSE(csv.contains(told)) << told.toStdString();
+            for (QWidget* w :
+                 {static_cast<QWidget*>(form.get()), static_cast<QWidget*>(form->measurementWindow())})
+                for (const QString& text : AccessibleTexts(w))
+                    if (text.contains(told) && !alike.contains(text))
+                        ADD_FAILURE() << told.toStdString() << " in " << text.toStdString();
+        }
+        // The g bar, whose thumb would tell g, is out of a reader's reach while g is hidden.
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(form->ScrollBar1)->state().invisible,
+                  form->session().lab().unknownGrating.gratingHidden());
+    }
+}
+
+// "Unbekanntes Gitter" from the plot's menu by the mouse: the g bar and its readout go, the
+// summary reads "g = ?", the table solves for g; "Auflösen" brings them back and names the
+// grating with its lines per mm.
+TEST(UnknownGrating, ChosenFromTheMenuItsGStaysHiddenUntilRevealed) {
+    auto form = StartedForm();
+    QTimer::singleShot(0, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_TRUE(menu);
+        for (QAction* a : menu->actions())
+            if (a->text() == QStringLiteral("Unbekanntes Gitter"))
+                QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(a).center());
+    });
+    QContextMenuEvent press(QContextMenuEvent::Mouse, QPoint(300, 200),
+                            form->Image1->mapToGlobal(QPoint(300, 200)));
+    QApplication::sendEvent(form->Image1, &press);
+    QCoreApplication::processEvents();
+    const std::optional<UnknownGrating>& chosen = form->session().lab().unknownGrating.grating();
+    ASSERT_TRUE(chosen) << "the menu entry chose it";
+    const GratingEntry& grating = UnknownGratings()[static_cast<std::size_t>(chosen->entry)];
+    EXPECT_TRUE(form->ScrollBar1->isHidden());
+    EXPECT_TRUE(form->Edit1->isHidden());
+    EXPECT_EQ(form->Label9->text(), QStringLiteral("g = ?"));
+
+    // λ short enough for every grating of the collection, the CD's included.
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    form->ScrollBar3->setFocus();
+    for (int i = 0; i < 200; ++i)
+        QTest::keyClick(form->ScrollBar3, Qt::Key_Left);
+    ASSERT_EQ(form->session().controls().position(Parameter::Wavelength), 433);
+    QTest::keyClick(form.get(), Qt::Key_M);
+    ASSERT_TRUE(form->measuring());
+    const int column = PeakColumn(grating.position / 100.0, 433, 1);
+    QTest::mouseClick(form->Image1, Qt::LeftButton, {}, QPoint(column, 200));
+    const QTableWidget* table = form->measurementWindow()->table();
+    ASSERT_EQ(table->rowCount(), 1);
+    ASSERT_EQ(table->columnCount(), 7);
+    EXPECT_EQ(table->horizontalHeaderItem(5)->text(), QStringLiteral("g = k · λ / sin θ (µm)"));
+    EXPECT_NEAR(GermanNumber(table->item(0, 5)->text()), grating.position / 100.0,
+                grating.position / 100.0 * 0.03);
+
+    QPushButton* reveal = form->measurementWindow()->revealButton();
+    ASSERT_TRUE(reveal->isVisible());
+    QTest::mouseClick(reveal, Qt::LeftButton);
+    EXPECT_FALSE(form->ScrollBar1->isHidden());
+    EXPECT_FALSE(form->Edit1->isHidden());
+    EXPECT_EQ(form->Edit1->text(),
+              QString::fromStdString(GratingEditText(grating.position * Extended(1e-8), ",")));
+    const QString told = form->measurementWindow()->revelation()->text();
+    EXPECT_TRUE(told.contains(QStringLiteral("%1 Linien pro mm").arg(grating.linesPerMm)))
+        << told.toStdString();
+    EXPECT_TRUE(form->Notice1->lastText().startsWith(QStringLiteral("Das Gitter war: ")));
 }
 
 } // namespace

@@ -1,7 +1,9 @@
 // The grating lab on the page, used with mouse and keyboard as a person would: measuring the
 // ±1st to ±3rd orders at the defaults gives 633 nm within the angle grid's resolution; the
 // unknown lamp of seed 7 is the lamp the published splitmix64 mix chooses, its name is in no
-// text before "Auflösen", which announces it.
+// text before "Auflösen", which announces it; the unknown grating hides its g and its bar until
+// then, the table solving for g; neither unknown is told by the title, the page's storage, its
+// address, the link it hands out or any accessible name.
 //
 //   node --test lab_test.mjs   with SITE (the built page) set
 import assert from 'node:assert/strict';
@@ -178,6 +180,74 @@ describe('the zoom', () => {
         await page.keyboard.press('i');
         await page.waitForFunction(() => document.getElementById('PlotDrawings').hidden, {timeout: 2000});
         await page.close();
+    });
+});
+
+// The gratings of the collection, as session/unknown_grating.cpp lists them: g in µm, lines per mm.
+const Gratings = [[1.6, 625], [10, 100], [5, 200], [3.33, 300], [1.67, 600]];
+
+describe('the unknown grating', () => {
+    it('of seed 3 hides its g and its bar until revealed, the table solving for g', async () => {
+        const [g, lines] = Gratings[Number(splitmix64(3) % 5n)];
+        const page = await open('?grating=unknown&seed=3');
+        const hidden = name => page.$eval(`#${name}`, e => e.closest('[hidden]') !== null);
+        assert.equal(await hidden('ScrollBar1'), true, 'the thumb would tell g');
+        assert.equal(await hidden('Edit1'), true);
+        assert.equal(await page.$eval('#Label9', l => l.textContent), 'g = ?');
+        await page.keyboard.press('m');
+        await page.waitForFunction(() => !document.getElementById('RevealButton').hidden);
+        await clickPlot(page, peakColumn(g, 633, 1));
+        const headings = await page.$$eval('#Messprotokoll thead th', ths => ths.map(th => th.textContent));
+        assert.deepEqual(headings.slice(5, 7), ['g = k · λ / sin θ (µm)', 'Linien pro mm']);
+        const measured = await page.$eval('#Messprotokoll tbody tr', tr => tr.cells[5].textContent);
+        assert.ok(Math.abs(german(measured) - g) <= g * 0.01, measured);
+        await page.click('#RevealButton');
+        await page.waitForFunction(() => document.getElementById('spoken').textContent.startsWith('Das Gitter war'));
+        assert.equal(await hidden('ScrollBar1'), false);
+        assert.equal(await page.$eval('#Edit1', e => e.value), g.toFixed(2).replace('.', ','));
+        assert.ok(await page.$eval('#Messprotokoll .revelation', (p, l) => p.textContent.includes(`${l} Linien pro mm`),
+                                   lines));
+        await page.close();
+    });
+
+    it('is chosen from the menu by its entry', async () => {
+        const page = await open();
+        const plot = await (await page.$('#Image1')).boundingBox();
+        await page.mouse.click(plot.x + 300, plot.y + 200, {button: 'right'});
+        await page.waitForSelector('.menu');
+        const items = await page.$$('.menu [role^=menuitem]');
+        const names = await Promise.all(items.map(i => i.evaluate(e => e.textContent)));
+        await items[names.findIndex(n => n.includes('Unbekanntes Gitter'))].click();
+        await page.waitForFunction(() => document.getElementById('Label9').textContent === 'g = ?');
+        assert.equal(await page.$eval('#ScrollBar1', e => e.closest('[hidden]') !== null), true);
+        await page.close();
+    });
+});
+
+describe('never giving the answer away', () => {
+    it('neither unknown is told by title, storage, address, link or accessible names before Auflösen', async () => {
+        const [option, name] = Lamps[Number(splitmix64(7) % 6n)];
+        const [g] = Gratings[Number(splitmix64(3) % 5n)];
+        const cases = [['?source=unknown&seed=7', [name, option]],
+                       ['?grating=unknown&seed=3', [`${g.toFixed(2).replace('.', ',')} µm`, 'grating-constant',
+                                                    g.toFixed(2)]]];
+        for (const [query, answer] of cases) {
+            const page = await open(query);
+            await page.keyboard.press('m');
+            await page.waitForFunction(() => !document.getElementById('RevealButton').hidden);
+            await clickPlot(page, 700);
+            const told = await page.evaluate(async () => {
+                const storage = s => [...Array(s.length).keys()].map(i => s.key(i) + '=' + s.getItem(s.key(i)));
+                return {title: document.title, address: location.href,
+                        storage: [...storage(localStorage), ...storage(sessionStorage)].join('\n'),
+                        link: (await import('./module.js')).textEvent('SettingQuery')};
+            });
+            assert.equal(told.address, shared.home.url + query, 'the address stays as it was given');
+            const all = [...Object.values(told), ...await texts(page)];
+            for (const word of answer)
+                assert.deepEqual(all.filter(t => t.includes(word)), [], `${query}: ${word}`);
+            await page.close();
+        }
     });
 });
 

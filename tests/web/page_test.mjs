@@ -672,9 +672,9 @@ describe('what the page offers beyond the window\'s classic controls', {skip: ch
         });
     }
 
-    it('offers saving, the order marks, measuring, the unknown lamp and the link in the plot\'s context menu, in the page\'s language', async () => {
+    it('offers saving, the order marks, measuring, the unknown lamp and grating and the link in the plot\'s context menu, in the page\'s language', async () => {
         for (const [language, query, texts] of [
-            ['de-DE', '', ['Bild speichern…', 'Ordnungen anzeigen', 'Messen', 'Unbekannte Lampe', 'Auflösen',
+            ['de-DE', '', ['Bild speichern…', 'Ordnungen anzeigen', 'Messen', 'Unbekannte Lampe', 'Unbekanntes Gitter', 'Auflösen',
                            'Kurve festhalten', 'zweite Wellenlänge', 'Auflösungsvermögen', 'Beamerdarstellung',
                            'Kurve hören', 'Kurve abspielen', 'Daten speichern (CSV)', 'Link kopieren', 'Bild kopieren',
                            'Tastenkürzel']],
