@@ -34,6 +34,8 @@ std::string CurvesCsv(const CurveTrace& curves, const ShownSetting& setting,
 
 // The measurement table as its own block after the curves: an empty line, "Messprotokoll", the
 // table's column names, one line per row (an order's side not measured is an empty cell) and the
-// mean λ with its sample standard deviation, all in full precision. Nothing without rows.
+// mean λ with its sample standard deviation, and from two rows on the straight line's slope m of
+// sin θ against k with its standard error and λ from it with its error, all in full precision.
+// Nothing without rows.
 std::string MeasurementsCsv(const MeasurementLog& log, std::string_view decimalSeparator,
                             const TextTranslator& translate = {});

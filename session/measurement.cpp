@@ -4,6 +4,7 @@
 #include "plot/plot_bitmap.h"
 #include "session/curve_reading.h"
 #include "session/diffraction_orders.h"
+#include "session/fit_figure.h"
 #include "session/number_text.h"
 
 #include <algorithm>
@@ -142,6 +143,13 @@ MeasurementTable MeasurementTableTexts(const MeasurementLog& log, std::string_vi
                 ? WithValues(Tr(translate, QT_TRANSLATE_NOOP("Measurement", "Mittelwert λ = %1 nm ± %2 nm")),
                              mean, FixedText(*s->spreadNm, 1, separator))
                 : WithValue(Tr(translate, QT_TRANSLATE_NOOP("Measurement", "Mittelwert λ = %1 nm")), mean);
+    }
+    const std::optional<WavelengthFit> fit = FitWavelength(log.rows());
+    if (fit && fit->points >= 2) {
+        table.fitText = FitText(*fit, separator, translate);
+        table.fit = FitFigure(log.rows(), *fit, separator, translate);
+    } else {
+        table.fit = FitFigure({}, {}, separator, translate);
     }
     return table;
 }
