@@ -285,12 +285,25 @@ export function lastSnapshot() {
  */
 
 /**
+ * A figure of the session's shown inside a panel: its title (the accessible name), size, the
+ * drawings in its own pixels and what a screen reader hears of it.
+ * @typedef {object} FigureContent
+ * @property {string} title
+ * @property {number} width
+ * @property {number} height
+ * @property {string} spoken
+ * @property {import('./drawing_painter.js').Drawing[]} drawings
+ */
+
+/**
  * The measurement table as the session words it, and the unknown lamp's state.
  * @typedef {object} Measurements
  * @property {boolean} measuring
  * @property {string[]} headings
  * @property {string[][]} cells
  * @property {string} summary  the mean λ with its spread, empty without rows
+ * @property {string} fitText  λ from the straight line sin θ against k, empty below two rows
+ * @property {FigureContent} fit  the line's small plot, without drawings below two rows
  * @property {boolean} lampHidden
  * @property {Revelation | null} revelation
  */

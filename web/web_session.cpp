@@ -11,6 +11,7 @@
 #include "session/session.h"
 #include "session/setting.h"
 #include "session/window_layout.h"
+#include "web/drawings_json.h"
 #include "web/english_texts.h"
 #include "web/generations.h"
 #include "web/json_text.h"
@@ -209,7 +210,8 @@ std::string Strings(const std::vector<std::string>& list) {
     return a.text();
 }
 
-// {measuring, headings, cells, summary, lampHidden, revelation (null until revealed)}.
+// {measuring, headings, cells, summary, fitText, fit, lampHidden, revelation (null until
+// revealed)}; fit is the straight line's plot (drawings_json.h), without drawings below two rows.
 std::string MeasurementsPart(const Session& s) {
     const MeasurementTable table = s.lab().measuring.table();
     JsonArray cells;
@@ -220,6 +222,8 @@ std::string MeasurementsPart(const Session& s) {
     o.raw("headings", Strings(table.headings));
     o.raw("cells", cells.text());
     o.field("summary", table.summary);
+    o.field("fitText", table.fitText);
+    o.raw("fit", FigureJson(table.fit));
     o.field("lampHidden", s.lab().unknownLamp.nameHidden());
     if (const std::optional<Revelation> r = s.lab().unknownLamp.revelation()) {
         JsonObject told;
