@@ -3,17 +3,18 @@
 #include "session/figure.h"
 #include "web/json_text.h"
 
-#include <charconv>
+#include <cstdio>
 #include <string>
 #include <vector>
 
 // A figure shown inside a panel of the page (the protocol's straight line) as JSON in the
-// snapshot, its drawings in the shape drawing_painter.js paints: numbers in their shortest form
-// that reads back as the very same double, so the page paints exactly what the session drew.
+// snapshot, its drawings in the shape drawing_painter.js paints: numbers with 17 significant
+// digits, which read back as the very same double, so the page paints exactly what the session
+// drew (the module's C library never leaves the C locale, so the point is a point).
 inline std::string JsonNumber(double v) {
     char text[32];
-    const auto end = std::to_chars(text, text + sizeof text, v).ptr;
-    return std::string(text, end);
+    std::snprintf(text, sizeof text, "%.17g", v);
+    return text;
 }
 
 inline std::string DrawingsJson(const std::vector<Drawing>& drawings) {
