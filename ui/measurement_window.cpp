@@ -139,7 +139,14 @@ void MeasurementWindow::showTable(const MeasurementTable& table, bool lampHidden
         fitSummary_->setAccessibleName(fit);
     }
     fitSummary_->setVisible(!fit.isEmpty());
+    // The plot takes its room from the window, not from the table's rows: the window grows by it
+    // when it appears and gives it back when it goes.
+    const bool plotted = !fitPlot_->isHidden();
     fitPlot_->showFigure(table.fit);
+    if (plotted != !fitPlot_->isHidden()) {
+        const int room = fitPlot_->height() + layout()->spacing();
+        resize(width(), height() + (plotted ? -room : room));
+    }
     reveal_->setVisible(lampHidden);
     QString told;
     if (revelation) {
