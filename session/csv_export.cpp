@@ -5,6 +5,7 @@
 #include "model/scroll_parameters.h"
 #include "model/simulation_state.h"
 #include "plot/plot_bitmap.h"
+#include "session/line_fit.h"
 #include "session/number_text.h"
 #include "session/readout_text.h"
 
@@ -165,5 +166,28 @@ std::string MeasurementsCsv(const MeasurementLog& log, std::string_view separato
              Words(translate, QT_TRANSLATE_NOOP("CsvExport", "Standardabweichung in nm")),
              {summary->rows, summary->meanNm, summary->spreadNm});
     }
+    // The protocol's line, from two rows on as the protocol shows it; its slope m where all rows
+    // share one grating constant. Solving for g, g = λ / m from the known λ.
+    const std::optional<WavelengthFit> fit = FitWavelength(log.rows());
+    if (!fit || fit->points < 2)
+        return text;
+    const auto line = [&](const char* german, const std::optional<double>& value) {
+        if (value)
+            text += CsvLine({Words(translate, german), full(value)}, list);
+    };
+    if (fit->sineOnOrder) {
+        line(QT_TRANSLATE_NOOP("CsvExport", "Steigung m der Geraden sin θ gegen k"), fit->sineOnOrder->slope);
+        line(QT_TRANSLATE_NOOP("CsvExport", "Standardfehler von m"), fit->sineOnOrder->slopeError);
+    }
+    if (solvingG) {
+        if (const std::optional<GratingFit> g = GratingFromFit(*fit, log.rows())) {
+            line(QT_TRANSLATE_NOOP("CsvExport", "g aus der Geraden in µm"), g->micrometres);
+            line(QT_TRANSLATE_NOOP("CsvExport", "Standardfehler g aus der Geraden in µm"),
+                 g->errorMicrometres);
+        }
+        return text;
+    }
+    line(QT_TRANSLATE_NOOP("CsvExport", "λ aus der Geraden in nm"), fit->wavelengthNm);
+    line(QT_TRANSLATE_NOOP("CsvExport", "Standardfehler λ aus der Geraden in nm"), fit->wavelengthErrorNm);
     return text;
 }

@@ -36,6 +36,8 @@ std::string CurvesCsv(const CurveTrace& curves, const ShownSetting& setting,
 // The measurement table as its own block after the curves: an empty line, "Messprotokoll", the
 // table's column names, one line per row (an order's side not measured is an empty cell) and the
 // mean λ with its sample standard deviation, all in full precision; solving for g, g and its mean;
-// with the lamp's lines revealed, each row's line and the mean per line. Nothing without rows.
+// with the lamp's lines revealed, each row's line and the mean per line; from two rows on the
+// straight line's slope m of sin θ against k with its standard error and λ (or g) from it with its
+// error. Nothing without rows.
 std::string MeasurementsCsv(const MeasurementLog& log, std::string_view decimalSeparator,
                             const TextTranslator& translate = {}, const ProtocolMode& mode = {});

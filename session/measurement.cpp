@@ -4,6 +4,7 @@
 #include "plot/plot_bitmap.h"
 #include "session/curve_reading.h"
 #include "session/diffraction_orders.h"
+#include "session/fit_figure.h"
 #include "session/number_text.h"
 
 #include <algorithm>
@@ -241,6 +242,19 @@ MeasurementTable MeasurementTableTexts(const MeasurementLog& log, std::string_vi
         table.summary = Spread(translate, QT_TRANSLATE_NOOP("Measurement", "Mittelwert λ = %1 nm ± %2 nm"),
                                QT_TRANSLATE_NOOP("Measurement", "Mittelwert λ = %1 nm"),
                                {s.rows, s.meanNm, s.spreadNm}, 1, separator);
+    }
+    const std::optional<WavelengthFit> fit = FitWavelength(log.rows());
+    if (fit && fit->points >= 2) {
+        table.fitText = FitText(*fit, separator, translate);
+        // Solving for g, the line's slope gives g from the known λ: g = λ / m.
+        if (solvingG) {
+            const std::optional<GratingFit> g = GratingFromFit(*fit, log.rows());
+            table.fitText = g ? GratingFitText(*g, separator, translate) : std::string();
+        }
+        table.fit =
+            FitFigure(log.rows(), *fit, separator, translate, solvingG ? table.fitText : std::string());
+    } else {
+        table.fit = FitFigure({}, {}, separator, translate);
     }
     return table;
 }

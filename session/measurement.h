@@ -6,6 +6,7 @@
 #include "model/translatable.h"
 
 #include "plot/plot_picture.h"
+#include "session/figure.h"
 
 #include <optional>
 #include <string>
@@ -110,6 +111,11 @@ struct MeasurementTable {
     std::vector<std::string> headings;
     std::vector<std::vector<std::string>> cells;
     std::string summary; // "Mittelwert λ = 632,4 nm ± 1,3 nm", empty without rows; a line per line
+    // From two rows on: λ (or g) from the least-squares line through the origin
+    // (session/line_fit.h), "λ aus der Geraden = 633,2 nm ± 0,4 nm", and its small plot; before
+    // that empty, the plot without drawings.
+    std::string fitText;
+    Figure fit;
 };
 MeasurementTable MeasurementTableTexts(const MeasurementLog& log, std::string_view separator,
                                        const TextTranslator& translate = {}, const ProtocolMode& mode = {});

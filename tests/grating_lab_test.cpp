@@ -4,6 +4,7 @@
 #include "model/grid_samples.h"
 #include "model/line_table.h"
 #include "session/csv_export.h"
+#include "session/line_fit.h"
 #include "session/number_text.h"
 #include "session/projector.h"
 #include "session/resolving_power.h"
@@ -234,7 +235,7 @@ TEST(CurvesCsv, TheMeasurementTableFollowsTheCurvesInFullPrecision) {
         const std::vector<MeasurementRow>& rows = session->lab().measuring.rows();
         ASSERT_EQ(rows.size(), 2u);
         const std::vector<std::string> lines = Lines(session->dataCsv());
-        ASSERT_EQ(lines.size(), 1002u + 1 + 2 + rows.size() + 2);
+        ASSERT_EQ(lines.size(), 1002u + 1 + 2 + rows.size() + 2 + 4);
         EXPECT_EQ(lines[1002], "");
         EXPECT_EQ(lines[1003], "Messprotokoll");
         EXPECT_EQ(Split(lines[1004], locale.list).size(), 6u);
@@ -256,6 +257,22 @@ TEST(CurvesCsv, TheMeasurementTableFollowsTheCurvesInFullPrecision) {
         EXPECT_EQ(Number(mean[1], locale.decimal), session->lab().measuring.summary()->meanNm);
         EXPECT_EQ(Number(Split(lines[1008], locale.list)[1], locale.decimal),
                   *session->lab().measuring.summary()->spreadNm);
+        // The straight line through the origin: its slope m, the slope's standard error, λ = g · m
+        // and its error g · s_m, as the protocol holds them.
+        const std::optional<WavelengthFit> fit = FitWavelength(rows);
+        ASSERT_TRUE(fit && fit->sineOnOrder);
+        const auto value = [&](std::size_t line) {
+            const std::vector<std::string> cells = Split(lines[line], locale.list);
+            EXPECT_EQ(cells.size(), 2u) << lines[line];
+            return cells.size() == 2 ? Number(cells[1], locale.decimal) : 0.0;
+        };
+        EXPECT_EQ(Split(lines[1009], locale.list)[0], "Steigung m der Geraden sin θ gegen k");
+        EXPECT_EQ(value(1009), fit->sineOnOrder->slope);
+        EXPECT_EQ(value(1010), *fit->sineOnOrder->slopeError);
+        EXPECT_EQ(value(1011), fit->wavelengthNm);
+        EXPECT_EQ(value(1012), *fit->wavelengthErrorNm);
+        EXPECT_DOUBLE_EQ(value(1011), 7000 * value(1009));
+        EXPECT_NEAR(value(1011), 633, 2);
     }
 }
 

@@ -667,6 +667,30 @@
         <source>Linie %1 nm: Standardabweichung in nm</source>
         <translation>Line %1 nm: standard deviation in nm</translation>
     </message>
+    <message>
+        <source>Steigung m der Geraden sin θ gegen k</source>
+        <translation>Slope m of the straight line sin θ against k</translation>
+    </message>
+    <message>
+        <source>Standardfehler von m</source>
+        <translation>Standard error of m</translation>
+    </message>
+    <message>
+        <source>g aus der Geraden in µm</source>
+        <translation>g from the line in µm</translation>
+    </message>
+    <message>
+        <source>Standardfehler g aus der Geraden in µm</source>
+        <translation>Standard error of g from the line in µm</translation>
+    </message>
+    <message>
+        <source>λ aus der Geraden in nm</source>
+        <translation>λ from the straight line in nm</translation>
+    </message>
+    <message>
+        <source>Standardfehler λ aus der Geraden in nm</source>
+        <translation>Standard error of λ from the straight line in nm</translation>
+    </message>
 </context>
 <context>
     <name>InfoPage</name>
@@ -847,6 +871,34 @@
     <message>
         <source>Linie %1 nm: </source>
         <translation>Line %1 nm: </translation>
+    </message>
+    <message>
+        <source>λ aus der Geraden = %1 nm</source>
+        <translation>λ from the straight line = %1 nm</translation>
+    </message>
+    <message>
+        <source>λ aus der Geraden = %1 nm ± %2 nm</source>
+        <translation>λ from the straight line = %1 nm ± %2 nm</translation>
+    </message>
+    <message>
+        <source>g aus der Geraden = %1 µm (%2 Linien pro mm)</source>
+        <translation>g from the line = %1 µm (%2 lines per mm)</translation>
+    </message>
+    <message>
+        <source>g aus der Geraden = %1 µm ± %2 µm (%3 Linien pro mm)</source>
+        <translation>g from the line = %1 µm ± %2 µm (%3 lines per mm)</translation>
+    </message>
+    <message>
+        <source>Gerade sin α gegen k</source>
+        <translation>Straight line sin α against k</translation>
+    </message>
+    <message>
+        <source>%1 durch %2 Punkte: Steigung m = %3; %4</source>
+        <translation>%1 through %2 points: slope m = %3; %4</translation>
+    </message>
+    <message>
+        <source>%1 durch %2 Punkte bei %3 Gitterkonstanten, je eine Gerade; %4</source>
+        <translation>%1 through %2 points at %3 grating constants, one line each; %4</translation>
     </message>
 </context>
 <context>

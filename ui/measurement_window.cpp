@@ -2,6 +2,7 @@
 
 #include "session/commands.h"
 #include "session/parameters.h"
+#include "ui/figure_view.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
@@ -37,6 +38,13 @@ MeasurementWindow::MeasurementWindow(QWidget* parent) : QWidget(parent, Qt::Tool
     summary_->setObjectName(QStringLiteral("MeasurementSummary"));
     summary_->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
     summary_->setFocusPolicy(Qt::StrongFocus);
+    fitSummary_ = new QLabel(this);
+    fitSummary_->setObjectName(QStringLiteral("FitSummary"));
+    fitSummary_->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+    fitSummary_->setFocusPolicy(Qt::StrongFocus);
+    fitSummary_->hide();
+    fitPlot_ = new FigureView(this);
+    fitPlot_->setObjectName(QStringLiteral("FitPlot"));
     revelation_ = new QLabel(this);
     revelation_->setObjectName(QStringLiteral("LampRevelation"));
     revelation_->setWordWrap(true);
@@ -86,6 +94,8 @@ MeasurementWindow::MeasurementWindow(QWidget* parent) : QWidget(parent, Qt::Tool
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(table_);
     layout->addWidget(summary_);
+    layout->addWidget(fitSummary_);
+    layout->addWidget(fitPlot_, 0, Qt::AlignLeft);
     layout->addWidget(revelation_);
     layout->addLayout(second);
     layout->addLayout(buttons);
@@ -122,6 +132,20 @@ void MeasurementWindow::showTable(const MeasurementTable& table, bool lampHidden
     if (summary_->text() != summary) {
         summary_->setText(summary);
         summary_->setAccessibleName(summary);
+    }
+    const QString fit = QString::fromStdString(table.fitText);
+    if (fitSummary_->text() != fit) {
+        fitSummary_->setText(fit);
+        fitSummary_->setAccessibleName(fit);
+    }
+    fitSummary_->setVisible(!fit.isEmpty());
+    // The plot takes its room from the window, not from the table's rows: the window grows by it
+    // when it appears and gives it back when it goes.
+    const bool plotted = !fitPlot_->isHidden();
+    fitPlot_->showFigure(table.fit);
+    if (plotted != !fitPlot_->isHidden()) {
+        const int room = fitPlot_->height() + layout()->spacing();
+        resize(width(), height() + (plotted ? -room : room));
     }
     reveal_->setVisible(lampHidden);
     QString told;

@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 
+class FigureView;
 class QLabel;
 class QPushButton;
 class QSpinBox;
@@ -14,7 +15,8 @@ class QTableWidget;
 
 // "Messprotokoll": the measurement table in a tool window beside the main window, which stays
 // usable (non-modal). A real table for a screen reader, with its column headings; the mean λ
-// with its spread under it; rows deleted with "Zeile löschen" or the Delete key, all with
+// with its spread under it, from two rows on λ from the straight line sin θ against k and its
+// small plot; rows deleted with "Zeile löschen" or the Delete key, all with
 // "Alle löschen". While the unknown lamp is hidden it offers to reveal it, after which it lists
 // the lamp's lines beside the measured λ.
 class MeasurementWindow : public QWidget {
@@ -31,6 +33,8 @@ class MeasurementWindow : public QWidget {
 
     QTableWidget* table() const { return table_; }
     QLabel* summary() const { return summary_; }
+    QLabel* fitSummary() const { return fitSummary_; }
+    FigureView* fitPlot() const { return fitPlot_; }
     QLabel* revelation() const { return revelation_; }
     QPushButton* revealButton() const { return reveal_; }
     QSpinBox* secondWavelength() const { return second_; }
@@ -49,6 +53,8 @@ class MeasurementWindow : public QWidget {
 
     QTableWidget* table_;
     QLabel* summary_;
+    QLabel* fitSummary_;
+    FigureView* fitPlot_;
     QLabel* revelation_;
     QPushButton* delete_;
     QPushButton* clear_;

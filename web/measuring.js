@@ -6,6 +6,7 @@
 // it is asked for.
 import {announce} from './accessibility.js';
 import {runCommand} from './command_menu.js';
+import {paintDrawings} from './drawing_painter.js';
 import {localPoint} from './fit.js';
 import {event, lastSnapshot, windowText} from './module.js';
 import {refresh} from './view.js';
@@ -29,6 +30,20 @@ export function buildMeasuring(form) {
     table.createTBody();
     const summary = panel.appendChild(document.createElement('p'));
     summary.className = 'summary';
+    // λ from the straight line sin θ against k and its small plot, from two rows on; the plot's
+    // description speaks its numbers.
+    const fit = panel.appendChild(document.createElement('p'));
+    fit.className = 'fit';
+    fit.hidden = true;
+    const plot = panel.appendChild(document.createElement('canvas'));
+    plot.id = 'FitPlot';
+    plot.setAttribute('role', 'img');
+    plot.tabIndex = 0;
+    plot.hidden = true;
+    const described = panel.appendChild(document.createElement('p'));
+    described.id = 'FitPlotDescription';
+    described.hidden = true;
+    plot.setAttribute('aria-describedby', described.id);
     const revelation = panel.appendChild(document.createElement('p'));
     revelation.className = 'revelation';
     revelation.hidden = true;
@@ -135,6 +150,33 @@ function measureAt(form, x) {
     announce(spoken);
 }
 
+/** the line's plot as last painted, to paint only when it changed */
+let fitShown = '';
+
+/**
+ * The straight line's text and plot, painted from the session's drawings.
+ * @param {HTMLElement} panel
+ * @param {import('./module.js').Measurements} m
+ */
+function showFit(panel, m) {
+    const text = /** @type {HTMLElement} */ (panel.querySelector('.fit'));
+    text.textContent = m.fitText;
+    text.hidden = m.fitText === '';
+    const plot = /** @type {HTMLCanvasElement} */ (panel.querySelector('#FitPlot'));
+    const shown = JSON.stringify(m.fit);
+    if (shown === fitShown)
+        return;
+    fitShown = shown;
+    plot.hidden = m.fit.drawings.length === 0;
+    plot.setAttribute('aria-label', m.fit.title);
+    /** @type {HTMLElement} */ (panel.querySelector('#FitPlotDescription')).textContent = m.fit.spoken;
+    plot.width = m.fit.width;
+    plot.height = m.fit.height;
+    const g = /** @type {CanvasRenderingContext2D} */ (plot.getContext('2d'));
+    g.clearRect(0, 0, plot.width, plot.height);
+    paintDrawings(g, m.fit.drawings);
+}
+
 /**
  * The panel's table as the session holds it, after every change.
  * @param {Form} form
@@ -176,6 +218,7 @@ export function showMeasurements(form, state) {
         return tr;
     }));
     /** @type {HTMLElement} */ (panel.querySelector('.summary')).textContent = m.summary;
+    showFit(panel, m);
     const revelation = /** @type {HTMLElement} */ (panel.querySelector('.revelation'));
     revelation.hidden = m.revelation === null;
     revelation.textContent = m.revelation === null ? '' : m.revelation.join('\n');

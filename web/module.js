@@ -303,6 +303,17 @@ export function lastSnapshot() {
  */
 
 /**
+ * A figure of the session's shown inside a panel: its title (the accessible name), size, the
+ * drawings in its own pixels and what a screen reader hears of it.
+ * @typedef {object} FigureContent
+ * @property {string} title
+ * @property {number} width
+ * @property {number} height
+ * @property {string} spoken
+ * @property {import('./drawing_painter.js').Drawing[]} drawings
+ */
+
+/**
  * The measurement table as the session words it, and the unknown lamp's or grating's state.
  * @typedef {object} Measurements
  * @property {boolean} measuring
@@ -311,6 +322,8 @@ export function lastSnapshot() {
  * @property {string} summary  the mean λ or g with its spread, empty without rows; a line per lamp line
  * @property {boolean} lampHidden  the unknown lamp's name or the unknown grating's g hidden
  * @property {string[] | null} revelation  what "Auflösen" told, line by line
+ * @property {string} fitText  λ from the straight line sin θ against k, empty below two rows
+ * @property {FigureContent} fit  the line's small plot, without drawings below two rows
  */
 
 /**

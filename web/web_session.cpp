@@ -13,6 +13,7 @@
 #include "session/session.h"
 #include "session/setting.h"
 #include "session/window_layout.h"
+#include "web/drawings_json.h"
 #include "web/english_texts.h"
 #include "web/generations.h"
 #include "web/json_text.h"
@@ -212,8 +213,9 @@ std::string Strings(const std::vector<std::string>& list) {
     return a.text();
 }
 
-// {measuring, headings, cells, summary, lampHidden (the unknown lamp's or grating's answer),
-// revelation (its lines of text, null until revealed)}.
+// {measuring, headings, cells, summary, fitText, fit, lampHidden (the unknown lamp's or grating's
+// answer), revelation (its lines of text, null until revealed)}; fit is the straight line's plot
+// (drawings_json.h), without drawings below two rows.
 std::string MeasurementsPart(const Session& s) {
     const MeasurementTable table = s.lab().measuring.table();
     JsonArray cells;
@@ -224,6 +226,8 @@ std::string MeasurementsPart(const Session& s) {
     o.raw("headings", Strings(table.headings));
     o.raw("cells", cells.text());
     o.field("summary", table.summary);
+    o.field("fitText", table.fitText);
+    o.raw("fit", FigureJson(table.fit));
     o.field("lampHidden", s.lab().answerHidden());
     if (const std::optional<Revelation> r = s.lab().revelation()) {
         o.raw("revelation", Strings(r->told));

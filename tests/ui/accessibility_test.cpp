@@ -91,11 +91,14 @@ TEST(Accessibility, EveryControlHasAGermanName) {
         {"InfoText", "Infoseite als Text, zeilenweise mit den Pfeiltasten"},
         {"Notice", ""}, // a notice is named by what it says, nothing before the first
         // "Messprotokoll", the measurement table's tool window; its summary and the revealed lamp
-        // are named by what they say, nothing before the first measurement.
+        // are named by what they say, nothing before the first measurement; the straight line's
+        // plot by its title once the table is shown (TheLineThroughTheOrdersShowsItsPlotAndWavelength).
         {"Messprotokoll", "Messprotokoll"},
         {"MeasurementTable", "Messprotokoll"},
         {"MeasurementSummary", ""},
         {"LampRevelation", ""},
+        {"FitSummary", ""},
+        {"FitPlot", ""},
         {"RevealButton", "Auflösen"},
         {"SecondWavelength", "zweite Wellenlänge λ₂"},
     };

@@ -1,6 +1,7 @@
 // The grating lab in the window, through the user's own events: measuring the orders into
 // "Messprotokoll" with the mouse and the keyboard, the marks over the plot, the unknown lamp
 // and the unknown grating from the command line's options or the menu to "Auflösen".
+#include "session/fit_figure.h"
 #include "session/readout_text.h"
 #include "session/unknown_grating.h"
 #include "session/unknown_lamp.h"
@@ -11,6 +12,7 @@
 #include "ui/accessible_nodes.h"
 #include "ui/command_line.h"
 #include "ui/drawing_painter.h"
+#include "ui/figure_view.h"
 #include "ui/measurement_window.h"
 #include "ui/plot_area.h"
 
@@ -97,6 +99,66 @@ TEST(Measuring, ClicksOnTheOrdersOneToThreeGiveTheWavelength) {
     QTest::keyClick(form.get(), Qt::Key_M);
     EXPECT_FALSE(form->plotOverlay()->isVisible());
     EXPECT_EQ(Rgb(form->exportPicture()), plain) << "measuring off: the export as before";
+}
+
+// The straight line sin θ against k under the table: its text and its small plot appear with the
+// second row, painted from the session's drawings and described to a screen reader with its numbers.
+TEST(Measuring, TheLineThroughTheOrdersShowsItsPlotAndWavelength) {
+    auto form = StartedForm();
+    QTest::keyClick(form.get(), Qt::Key_M);
+    MeasurementWindow* window = form->measurementWindow();
+    FigureView* plot = window->fitPlot();
+    QTest::mouseClick(form->Image1, Qt::LeftButton, {}, QPoint(OrderColumn(1) + 1, 200));
+    QTest::mouseClick(form->Image1, Qt::LeftButton, {}, QPoint(1000 - OrderColumn(1), 200));
+    ASSERT_EQ(window->table()->rowCount(), 1);
+    EXPECT_FALSE(plot->isVisible()) << "one row makes no line";
+    EXPECT_FALSE(window->fitSummary()->isVisible());
+    for (int k = 2; k <= 3; ++k) {
+        QTest::mouseClick(form->Image1, Qt::LeftButton, {}, QPoint(1000 - OrderColumn(k) + 2, 150));
+        QTest::mouseClick(form->Image1, Qt::LeftButton, {}, QPoint(OrderColumn(k) - 2, 300));
+    }
+    ASSERT_EQ(window->table()->rowCount(), 3);
+    ASSERT_TRUE(plot->isVisible());
+    EXPECT_EQ(plot->size(), QSize(FitFigureWidth, FitFigureHeight));
+    // "λ aus der Geraden = 632,8 nm ± 0,5 nm", within the grid's resolution of 633 nm.
+    const QString fit = window->fitSummary()->text();
+    ASSERT_TRUE(window->fitSummary()->isVisible());
+    ASSERT_TRUE(fit.startsWith(QStringLiteral("λ aus der Geraden = "))) << fit.toStdString();
+    const QString lambda = fit.section(QLatin1Char('='), 1).section(QStringLiteral(" nm"), 0, 0).trimmed();
+    double bound = 0;
+    for (int k = 1; k <= 3; ++k)
+        bound = std::max(bound, HalfColumnError(7, 633, k));
+    EXPECT_NEAR(GermanNumber(lambda), 633, bound + 0.05) << fit.toStdString();
+    EXPECT_EQ(Spoken(plot, QAccessible::Name), QStringLiteral("Gerade sin α gegen k"));
+    const QString described = Spoken(plot, QAccessible::Description);
+    EXPECT_TRUE(described.contains(QStringLiteral("3 Punkte"))) << described.toStdString();
+    EXPECT_TRUE(described.contains(QStringLiteral("Steigung m = 0,090"))) << described.toStdString();
+    EXPECT_TRUE(described.endsWith(fit)) << described.toStdString();
+    // Painted as the session draws it: each point's square in its colour, the line's red between.
+    const QImage painted = plot->grab().toImage();
+    const std::vector<Drawing>& drawings = plot->figure().drawings;
+    int squares = 0;
+    for (const Drawing& d : drawings)
+        if (d.kind == DrawingKind::FilledRectangle && d.w == 5) {
+            ++squares;
+            EXPECT_EQ(painted.pixelColor(d.x + 2, d.y + 2), QColor(d.colour.r, d.colour.g, d.colour.b));
+        }
+    EXPECT_EQ(squares, 3);
+    int red = 0;
+    for (int y = 0; y < painted.height(); ++y)
+        for (int x = 0; x < painted.width(); ++x)
+            red += painted.pixelColor(x, y).red() > 150 && painted.pixelColor(x, y).green() < 100;
+    EXPECT_GT(red, 100) << "the line";
+    EXPECT_EQ(painted.pixelColor(FitFigureWidth - 2, 2), QColor(Qt::white));
+
+    // Deleting rows down to one takes the line away again.
+    window->table()->setCurrentCell(0, 0);
+    QTest::keyClick(window->table(), Qt::Key_Delete);
+    window->table()->setCurrentCell(0, 0);
+    QTest::keyClick(window->table(), Qt::Key_Delete);
+    EXPECT_EQ(window->table()->rowCount(), 1);
+    EXPECT_FALSE(plot->isVisible());
+    EXPECT_FALSE(window->fitSummary()->isVisible());
 }
 
 TEST(Measuring, EnterOnTheFocusedPlotMeasuresAndSpeaks) {

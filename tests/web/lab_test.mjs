@@ -34,6 +34,10 @@ describe('measuring', () => {
         for (let k = 1; k <= 3; ++k) {
             await clickPlot(page, 1000 - orderColumn(k) - 3);
             await clickPlot(page, orderColumn(k) + 2);
+            if (k === 1) {
+                assert.equal(await page.$eval('#FitPlot', c => c.hidden), true, 'one row makes no line');
+                assert.equal(await page.$eval('#Messprotokoll .fit', p => p.hidden), true);
+            }
         }
         const rows = await page.$$eval('#Messprotokoll tbody tr',
                                        trs => trs.map(tr => [...tr.cells].map(td => td.textContent)));
@@ -52,6 +56,31 @@ describe('measuring', () => {
         assert.match(await page.$eval('#spoken', s => s.textContent), /^3\. Ordnung rechts, \d+,\d\d Grad, λ = /);
         // The table is a table for a reader: its headings are column headers.
         assert.equal(await page.$$eval('#Messprotokoll thead th[scope=col]', ths => ths.length), 6);
+        // The straight line sin θ against k: λ from its slope within the grid's resolution, its plot
+        // painted from the session's drawings (white ground, the three points' squares, the red line)
+        // and described to a reader with its numbers.
+        const fit = await page.$eval('#Messprotokoll .fit', p => p.hidden ? '' : p.textContent);
+        assert.match(fit, /^λ aus der Geraden = \d+,\d nm ± \d+,\d nm$/);
+        assert.ok(Math.abs(german(fit.split('=')[1].split(' nm')[0].trim()) - 633) <= bound + 0.05, fit);
+        const plot = await page.$eval('#FitPlot', c => {
+            const g = c.getContext('2d');
+            const pixels = g.getImageData(0, 0, c.width, c.height).data;
+            let red = 0, points = 0;
+            for (let i = 0; i < pixels.length; i += 4) {
+                red += pixels[i] > 150 && pixels[i + 1] < 100 ? 1 : 0;
+                points += pixels[i] === 0 && pixels[i + 1] === 0 && pixels[i + 2] === 170 ? 1 : 0;
+            }
+            return {hidden: c.hidden, width: c.width, height: c.height, red, points,
+                    corner: [...g.getImageData(c.width - 2, 1, 1, 1).data]};
+        });
+        assert.deepEqual([plot.hidden, plot.width, plot.height], [false, 240, 160]);
+        assert.ok(plot.red > 100, `the line: ${plot.red} pixels`);
+        assert.ok(plot.points >= 3 * 20, `three points: ${plot.points} pixels`);
+        assert.deepEqual(plot.corner, [255, 255, 255, 255]);
+        const node = await page.accessibility.snapshot({root: await page.$('#FitPlot')});
+        assert.equal(node.name, 'Gerade sin α gegen k');
+        assert.match(node.description, /^Gerade sin α gegen k durch 3 Punkte: Steigung m = 0,090\d\d ± 0,\d+; /);
+        assert.ok(node.description.endsWith(fit), node.description);
         await page.keyboard.press('m');
         assert.equal(await page.$eval('#PlotDrawings', c => c.hidden), true, 'the marks go with measuring');
         await page.close();
