@@ -90,6 +90,12 @@ struct CommandRules {
         return Switched(s, Command::Phasors, s.lab_.phasors.open_);
     }
 
+    static bool ScreenOpen(const Session& s) { return s.lab_.screen.open_; }
+    static std::string ToggleScreen(Session& s) {
+        s.lab_.screen.open_ = !s.lab_.screen.open_;
+        return Switched(s, Command::Screen, s.lab_.screen.open_);
+    }
+
     // λ₂ starts this many nanometres beside λ.
     static constexpr int SecondWavelengthStart = 2;
 };
@@ -100,7 +106,7 @@ using T = ViewTask;
 
 // clang-format off
 // command, name, text, key, in the menu, checked, offered, the session's part, the view's task
-const std::array<CommandRow, 16> Rows{{
+const std::array<CommandRow, 17> Rows{{
     {Command::SavePicture, "SavePicture", QT_TRANSLATE_NOOP("Commands", "Bild speichern…"), {"S", true}, true,
      nullptr, nullptr, nullptr, T::SavePicture},
     {Command::Orders, "Orders", QT_TRANSLATE_NOOP("Commands", "Ordnungen anzeigen"), {"O"}, true,
@@ -131,6 +137,8 @@ const std::array<CommandRow, 16> Rows{{
      nullptr, nullptr, nullptr, T::CopyPicture},
     {Command::Phasors, "Phasors", QT_TRANSLATE_NOOP("Commands", "Zeigerdiagramm"), {"Z"}, true,
      R::PhasorsOpen, nullptr, R::TogglePhasors, T::None},
+    {Command::Screen, "Screen", QT_TRANSLATE_NOOP("Commands", "Schirm"), {"E"}, true,
+     R::ScreenOpen, nullptr, R::ToggleScreen, T::None},
     {Command::Keys, "Keys", QT_TRANSLATE_NOOP("Commands", "Tastenkürzel"), {"F1"}, true,
      nullptr, nullptr, nullptr, T::ShowKeys},
 }};

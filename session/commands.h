@@ -25,6 +25,7 @@ enum class Command {
     CopyLink,
     CopyPicture,
     Phasors,
+    Screen,
     Keys,
 };
 

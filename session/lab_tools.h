@@ -4,6 +4,7 @@
 #include "session/measuring_tool.h"
 #include "session/phasor_tool.h"
 #include "session/projector.h"
+#include "session/screen_tool.h"
 #include "session/unknown_lamp_tool.h"
 
 // The lab: the tools a teacher or pupil switches on over the simulation of the window
@@ -21,4 +22,5 @@ struct LabTools {
     UnknownLampTool unknownLamp;
     ProjectorTool projector;
     PhasorTool phasors;
+    ScreenTool screen;
 };
