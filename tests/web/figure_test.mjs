@@ -147,4 +147,11 @@ describe('the screen', () => {
         await page.waitForSelector('#ScreenFigure');
         await page.close();
     });
+
+    it('opens at the distance its address gives', async () => {
+        const page = await openPage(shared.browser, shared.home.url + '?screen=250', {viewport: Tablet});
+        await page.waitForSelector('#ScreenFigure canvas');
+        assert.match(await page.$eval('#ScreenFigure .spoken', p => p.textContent), /e = 250 cm/);
+        await page.close();
+    });
 });
