@@ -876,11 +876,11 @@
     </message>
     <message>
         <source>Pfeiltasten: Anfang des Lineals</source>
-        <translation>Arrow keys: the ruler's start</translation>
+        <translation>Arrow keys: the ruler&apos;s start</translation>
     </message>
     <message>
         <source>Pfeiltasten: Ende des Lineals</source>
-        <translation>Arrow keys: the ruler's end</translation>
+        <translation>Arrow keys: the ruler&apos;s end</translation>
     </message>
 </context>
 <context>
