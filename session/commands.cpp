@@ -167,6 +167,12 @@ struct CommandRules {
             AngleReadoutTextOfRadians(*s.zoom_.magnifierCentre, s.separator_));
     }
 
+    static bool ScreenOpen(const Session& s) { return s.lab_.screen.open_; }
+    static std::string ToggleScreen(Session& s) {
+        s.lab_.screen.open_ = !s.lab_.screen.open_;
+        return Switched(s, Command::Screen, s.lab_.screen.open_);
+    }
+
     // λ₂ starts this many nanometres beside λ.
     static constexpr int SecondWavelengthStart = 2;
 };
@@ -177,7 +183,7 @@ using T = ViewTask;
 
 // clang-format off
 // command, name, text, key, in the menu, checked, offered, the session's part, the view's task
-const std::array<CommandRow, 28> Rows{{
+const std::array<CommandRow, 29> Rows{{
     {Command::SavePicture, "SavePicture", QT_TRANSLATE_NOOP("Commands", "Bild speichern…"), {"S", true}, true,
      nullptr, nullptr, nullptr, T::SavePicture},
     {Command::Orders, "Orders", QT_TRANSLATE_NOOP("Commands", "Ordnungen anzeigen"), {"O"}, true,
@@ -232,6 +238,8 @@ const std::array<CommandRow, 28> Rows{{
      nullptr, R::PhasorsOpen, nullptr, T::CopyFigure, FigureKind::Phasors},
     {Command::SavePhasors, "SavePhasors", QT_TRANSLATE_NOOP("Commands", "Zeigerdiagramm speichern…"), {}, true,
      nullptr, R::PhasorsOpen, nullptr, T::SaveFigure, FigureKind::Phasors},
+    {Command::Screen, "Screen", QT_TRANSLATE_NOOP("Commands", "Schirm"), {"E"}, true,
+     R::ScreenOpen, nullptr, R::ToggleScreen, T::None},
     {Command::Keys, "Keys", QT_TRANSLATE_NOOP("Commands", "Tastenkürzel"), {"F1"}, true,
      nullptr, nullptr, nullptr, T::ShowKeys},
 }};

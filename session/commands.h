@@ -38,6 +38,7 @@ enum class Command {
     Phasors,
     CopyPhasors,
     SavePhasors,
+    Screen,
     Keys,
 };
 

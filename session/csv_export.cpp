@@ -9,6 +9,8 @@
 #include "session/number_text.h"
 #include "session/readout_text.h"
 
+#include <cmath>
+
 std::string ListSeparatorFor(std::string_view decimalSeparator) {
     return decimalSeparator == "," ? ";" : ",";
 }
@@ -85,12 +87,16 @@ std::string CurveName(const TracedCurve& c, std::size_t index, const ShownSettin
 } // namespace
 
 std::string CurvesCsv(const CurveTrace& curves, const ShownSetting& setting, std::string_view separator,
-                      const TextTranslator& translate) {
+                      const TextTranslator& translate, std::optional<int> screenDistanceCm) {
     const std::string list = ListSeparatorFor(separator);
     // A lamp's lines are all main curves; their sum is the lamp's light.
     const bool summed = IsLamp(setting.source) && curves.size() > 1;
     std::string text = "\xEF\xBB\xBF" + CsvLine(SettingCells(setting, separator, translate), list);
     std::vector<std::string> names{Words(translate, QT_TRANSLATE_NOOP("CsvExport", "Winkel in Grad"))};
+    if (screenDistanceCm)
+        names.push_back(
+            WithValue(Words(translate, QT_TRANSLATE_NOOP("CsvExport", "x auf dem Schirm in cm (e = %1 cm)")),
+                      IntegerText(*screenDistanceCm)));
     if (summed)
         names.push_back(Words(translate, QT_TRANSLATE_NOOP("CsvExport", "I/I₀ Summe")));
     for (std::size_t i = 0; i < curves.size(); ++i)
@@ -100,6 +106,9 @@ std::string CurvesCsv(const CurveTrace& curves, const ShownSetting& setting, std
     for (std::size_t j = 0; j < grid.size(); ++j) {
         std::vector<std::string> cells{
             FullPrecisionText(static_cast<double>(grid[j].angle * 180 / Pi), separator)};
+        if (screenDistanceCm)
+            cells.push_back(FullPrecisionText(
+                *screenDistanceCm * std::tan(static_cast<double>(grid[j].angle)), separator));
         if (summed) {
             double sum = 0;
             for (const TracedCurve& c : curves)

@@ -4,6 +4,7 @@
 #include "session/accessible_text.h"
 #include "session/measurement.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,9 +30,11 @@ double RelativeIntensity(double row);
 // the unknown grating's g as "?", until "Auflösen"), a line of column names, and one line for each of
 // the grid's 1000 samples: the angle θⱼ in degrees, then the relative intensity of each curve
 // drawn. A lamp's curves are preceded by their sum (what the eye sees where lines overlap);
-// single-slit overlays follow their curves, named as such.
+// single-slit overlays follow their curves, named as such. With the screen at distance e (cm), a
+// column beside the angle gives each sample's place on it, x = e · tan θⱼ in cm.
 std::string CurvesCsv(const CurveTrace& curves, const ShownSetting& setting,
-                      std::string_view decimalSeparator, const TextTranslator& translate = {});
+                      std::string_view decimalSeparator, const TextTranslator& translate = {},
+                      std::optional<int> screenDistanceCm = std::nullopt);
 
 // The measurement table as its own block after the curves: an empty line, "Messprotokoll", the
 // table's column names, one line per row (an order's side not measured is an empty cell) and the

@@ -1,6 +1,7 @@
 #include "session/figures.h"
 
 #include "session/phasor_diagram.h"
+#include "session/screen_figure.h"
 #include "session/session.h"
 
 #include <array>
@@ -28,8 +29,10 @@ struct FigureRules {
 
 namespace {
 using R = FigureRules;
-const std::array<FigureRow, 1> Rows{{
+const std::array<FigureRow, 2> Rows{{
     {FigureKind::Phasors, "PhasorFigure", R::PhasorsOpen, R::Phasors, R::ClosePhasors, R::PhasorInput},
+    {FigureKind::Screen, "ScreenFigure", ScreenRules::Open, ScreenRules::Make, ScreenRules::Close,
+     ScreenRules::Input},
 }};
 } // namespace
 

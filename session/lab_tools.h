@@ -4,6 +4,7 @@
 #include "session/measuring_tool.h"
 #include "session/phasor_tool.h"
 #include "session/projector.h"
+#include "session/screen_tool.h"
 #include "session/unknown_grating_tool.h"
 #include "session/unknown_lamp_tool.h"
 
@@ -32,4 +33,5 @@ struct LabTools {
             return lamp;
         return unknownGrating.revelation();
     }
+    ScreenTool screen;
 };

@@ -121,6 +121,10 @@ void Session::applySetting(const Setting& setting) {
         controls_.orders = true;
     if (setting.projector)
         lab_.projector.on_ = true;
+    if (setting.screenDistance) {
+        lab_.screen.open_ = true;
+        lab_.screen.distanceCm_ = *setting.screenDistance;
+    }
 }
 
 Setting Session::setting() const {
@@ -144,6 +148,8 @@ Setting Session::setting() const {
     s.secondWavelength = lab_.comparing.secondWavelength_;
     s.orders = controls_.orders;
     s.projector = lab_.projector.on_;
+    if (lab_.screen.open_)
+        s.screenDistance = lab_.screen.distanceCm_;
     return s;
 }
 
@@ -561,6 +567,9 @@ std::string Session::dataCsv() const {
     // Nothing in it tells the unknown lamp or grating before "Auflösen".
     const ShownSetting shown{controls_.source, controls_.positions, controls_.singleSlit,
                              lab_.unknownLamp.nameHidden(), lab_.unknownGrating.gratingHidden()};
+    if (lab_.screen.open_)
+        return CurvesCsv(drawnCurves_, shown, separator_, translate, lab_.screen.distanceCm_) +
+               ScreenMeasurementsCsv(lab_.screen.log_, separator_, translate);
     return CurvesCsv(drawnCurves_, shown, separator_, translate) +
            MeasurementsCsv(lab_.measuring.log_, separator_, translate, protocolMode());
 }
@@ -656,6 +665,14 @@ bool Session::secondWavelengthChanged(std::optional<int> nanometres) {
 // --- the lab ---
 
 void Session::measurementsDeleted(std::optional<int> row) {
+    // While the screen is open the table shows its readings.
+    if (lab_.screen.open_) {
+        if (row)
+            lab_.screen.log_.erase(*row);
+        else
+            lab_.screen.log_.clear();
+        return;
+    }
     if (row)
         lab_.measuring.log_.erase(*row);
     else

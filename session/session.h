@@ -248,6 +248,7 @@ class Session {
     std::vector<OrderMark> orderMarks() const;
     friend struct CommandRules;
     friend struct FigureRules;
+    friend struct ScreenRules;
     friend class MeasuringTool;
     friend class ComparingTool;
     friend class UnknownLampTool;

@@ -1,6 +1,7 @@
 #include "session/setting.h"
 
 #include "session/light_sources.h"
+#include "session/screen_measurement.h"
 #include "session/unknown_grating.h"
 #include "session/unknown_lamp.h"
 
@@ -138,6 +139,25 @@ std::optional<std::string> WriteSecondWavelength(const Setting& s) {
 }
 
 // A flag's row: read as Flag, written as "1" while on and left out while off.
+// The screen's distance in whole centimetres, digit by digit as a bar's value is read.
+bool ReadScreenDistance(Setting& s, std::string_view value) {
+    if (value.empty() || value.size() > 4 ||
+        !std::all_of(value.begin(), value.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return false;
+    int cm = 0;
+    for (const char c : value)
+        cm = cm * 10 + (c - '0');
+    if (cm < ScreenMinimumCm || cm > ScreenMaximumCm)
+        return false;
+    s.screenDistance = cm;
+    return true;
+}
+std::optional<std::string> WriteScreenDistance(const Setting& s) {
+    if (!s.screenDistance)
+        return std::nullopt;
+    return std::to_string(*s.screenDistance);
+}
+
 template <bool Setting::*Field> bool ReadFlag(Setting& s, std::string_view value) {
     const std::optional<bool> on = Flag(value);
     if (on)
@@ -157,7 +177,7 @@ template <Parameter P> constexpr SettingOption BarOption() {
 }
 
 // The order of the command line's help, and of a link's items.
-constexpr std::array<SettingOption, 11> Options = {{
+constexpr std::array<SettingOption, 12> Options = {{
     {"source", OptionKind::Source, OptionGroup::Controls, Parameter::Wavelength,
      QT_TRANSLATE_NOOP("CommandLine", "Lichtquelle: %1."), QT_TRANSLATE_NOOP("CommandLine", "Quelle"),
      &ReadSource, &WriteSource},
@@ -186,6 +206,9 @@ constexpr std::array<SettingOption, 11> Options = {{
     {"orders", OptionKind::Flag, OptionGroup::Tools, Parameter::Wavelength,
      QT_TRANSLATE_NOOP("CommandLine", "Ordnungen anzeigen: die Hauptmaxima im Diagramm markieren."), "",
      &ReadFlag<&Setting::orders>, &WriteFlag<&Setting::orders>},
+    {"screen-distance", OptionKind::Whole, OptionGroup::Tools, Parameter::Wavelength,
+     QT_TRANSLATE_NOOP("CommandLine", "Schirm mit Lineal im Abstand e in cm, %1."), "cm", &ReadScreenDistance,
+     &WriteScreenDistance, "screen", ScreenMinimumCm, ScreenMaximumCm, "cm"},
 }};
 
 } // namespace
@@ -234,6 +257,14 @@ std::span<const SettingOption> SettingOptions() {
     return Options;
 }
 
+ValueRange AllowedValues(const SettingOption& option) {
+    if (option.kind == OptionKind::Position)
+        return AllowedValues(option.parameter);
+    if (option.kind == OptionKind::Whole)
+        return {std::to_string(option.minimum), std::to_string(option.maximum), "1", option.unit};
+    return {};
+}
+
 AddressSetting SettingFromQuery(std::string_view query) {
     if (!query.empty() && query.front() == '?')
         query.remove_prefix(1);
@@ -251,7 +282,7 @@ AddressSetting SettingFromQuery(std::string_view query) {
         if (key == "lang")
             continue;
         const auto option = std::find_if(Options.begin(), Options.end(),
-                                         [&](const SettingOption& o) { return key == o.name; });
+                                         [&](const SettingOption& o) { return key == AddressName(o); });
         if (option == Options.end() || !option->read(result.setting, value))
             result.refused.push_back(Shown(item));
         else if (option->kind == OptionKind::Seed)
@@ -278,7 +309,7 @@ std::string QueryOfSetting(const Setting& setting) {
     std::string query;
     const auto add = [&](const SettingOption& option) {
         if (const std::optional<std::string> value = option.write(setting))
-            query += (query.empty() ? "" : "&") + std::string(option.name) + "=" + *value;
+            query += (query.empty() ? "" : "&") + std::string(AddressName(option)) + "=" + *value;
     };
     const auto isBar = [](const SettingOption& o) {
         return o.kind == OptionKind::Position && o.group == OptionGroup::Controls;

@@ -29,6 +29,8 @@ struct Setting {
     bool unknownGrating = false;
     std::optional<std::uint64_t> seed{};
     bool orders = false; // the order marks over the plot
+    // The screen at distance e in whole centimetres, with its ruler ("Schirm"); given, it opens.
+    std::optional<int> screenDistance{};
     friend bool operator==(const Setting&, const Setting&) = default;
 };
 
@@ -47,9 +49,9 @@ std::optional<int> PositionFromText(Parameter p, std::string_view text);
 
 // What an option's value is: a bar position in its readout's unit (of `parameter`), a light
 // source's option name or "unknown", "unknown" for the grating, the unknown lamp's or grating's
-// seed, or a flag (bare on the command
-// line; bare, 1/0, true/false, yes/no, ja/nein in an address).
-enum class OptionKind { Position, Source, Grating, Seed, Flag };
+// seed, or a flag (bare on the command line; bare, 1/0, true/false, yes/no, ja/nein in an
+// address), or a whole number in the row's own range and unit (the screen's distance in cm).
+enum class OptionKind { Position, Source, Grating, Seed, Flag, Whole };
 // Where the command line's help lists it: with the window's controls, or after the program's
 // own options with the comparing tools.
 enum class OptionGroup { Controls, Tools };
@@ -65,8 +67,19 @@ struct SettingOption {
     bool (*read)(Setting&, std::string_view value);
     // The value as a link writes it; nothing where the link leaves the item out.
     std::optional<std::string> (*write)(const Setting&);
+    // The name in an address where it is shorter than the command line's (nullptr: `name`).
+    const char* addressName = nullptr;
+    // Of a Whole: the values allowed and their unit.
+    int minimum = 0, maximum = 0;
+    const char* unit = "";
 };
 std::span<const SettingOption> SettingOptions();
+inline const char* AddressName(const SettingOption& option) {
+    return option.addressName ? option.addressName : option.name;
+}
+// The values an option takes, for its help and its refusal: a bar's (Position) or the row's own
+// (Whole); empty for the other kinds.
+ValueRange AllowedValues(const SettingOption& option);
 
 // The rules between items: a seed chooses the unknown lamp or the unknown grating and nothing
 // else; and one unknown at a time (g is found with a known λ, λ with a known g), so the unknown

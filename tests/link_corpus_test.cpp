@@ -115,7 +115,12 @@ TEST(SettingOptions, CommandLineAndAddressAgree) {
                             "18446744073709551615",
                             "18446744073709551616",
                             "ja",
-                            "vielleicht"};
+                            "vielleicht",
+                            "9",
+                            "10",
+                            "500",
+                            "0100",
+                            "100.5"};
     for (const SettingOption& option : SettingOptions()) {
         const bool flag = option.kind == OptionKind::Flag;
         const bool seed = option.kind == OptionKind::Seed;
@@ -131,7 +136,7 @@ TEST(SettingOptions, CommandLineAndAddressAgree) {
             }
             const QString name = QStringLiteral("--") + QString::fromUtf8(option.name);
             arguments << (flag ? name : name + QLatin1Char('=') + QString::fromUtf8(value));
-            query += std::string(option.name) + (flag ? "" : "=" + std::string(value));
+            query += std::string(AddressName(option)) + (flag ? "" : "=" + std::string(value));
             const CommandLine line = ReadCommandLine(arguments);
             const AddressSetting address = SettingFromQuery(query);
             EXPECT_EQ(line.start.has_value(), address.refused.empty()) << query;
@@ -230,6 +235,10 @@ void AddTableValues(Dictionary& d) {
         for (const std::string& value : {range.minimum, range.maximum, range.step})
             d.add(value);
     }
+    for (const SettingOption& option : SettingOptions())
+        if (option.kind == OptionKind::Whole)
+            for (const std::string& value : {AllowedValues(option).minimum, AllowedValues(option).maximum})
+                d.add(value);
 }
 
 // The other words the address and the command line take (the parsers' own), and what makes the
@@ -245,7 +254,7 @@ std::string LinkDictionary() {
         "# Written by tests/link_corpus_test.cpp from the SettingOptions() and LightSources() tables;\n"
         "# a test compares it with them. Names, values, then the address's own syntax.\n");
     for (const SettingOption& option : SettingOptions())
-        d.add(std::string(option.name) + (option.kind == OptionKind::Flag ? "" : "="));
+        d.add(std::string(AddressName(option)) + (option.kind == OptionKind::Flag ? "" : "="));
     d.add("lang=");
     AddTableValues(d);
     AddOtherValues(d);

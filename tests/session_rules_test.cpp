@@ -73,6 +73,10 @@ TEST(AddressSetting, ItemsUsedOrRefusedAsWritten) {
         {"orders=ja&wavelength2=579.0&orders=vielleicht&wavelength2=800",
          {.secondWavelength = 579, .orders = true},
          {"orders=vielleicht", "wavelength2=800"}},
+        // The screen's distance in whole cm, 10 to 500; the command line's name is no address's.
+        {"screen=120&screen=9&screen=100.5&screen-distance=100&screen=501",
+         {.screenDistance = 120},
+         {"screen=9", "screen=100.5", "screen-distance=100", "screen=501"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.query);
@@ -97,6 +101,7 @@ TEST(AddressSetting, EveryFieldTravelsInTheLink) {
         {"wavelength2", [](Setting& s) { s.secondWavelength = 637; }},
         {"projector", [](Setting& s) { s.projector = true; }},
         {"orders", [](Setting& s) { s.orders = true; }},
+        {"screen", [](Setting& s) { s.screenDistance = 237; }},
     };
     const auto unknownLamp = [](Setting& s) {
         s.source.reset();
@@ -133,7 +138,7 @@ TEST(AddressSetting, EveryFieldTravelsInTheLink) {
     const std::string allQuery = QueryOfSetting(settings[settings.size() - 2].second) + "&" +
                                  QueryOfSetting(all) + "&" + QueryOfSetting(grating);
     for (const SettingOption& option : SettingOptions())
-        EXPECT_NE(("&" + allQuery).find("&" + std::string(option.name) + "="), std::string::npos)
+        EXPECT_NE(("&" + allQuery).find("&" + std::string(AddressName(option)) + "="), std::string::npos)
             << option.name;
     // The form links have had: the bars, then the source; the unknown lamp by its seed.
     Setting start;

@@ -437,6 +437,10 @@
         <source>--grating unknown geht nicht zusammen mit --source unknown: eine Unbekannte zur Zeit.</source>
         <translation>--grating unknown does not go with --source unknown: one unknown at a time.</translation>
     </message>
+    <message>
+        <source>Schirm mit Lineal im Abstand e in cm, %1.</source>
+        <translation>Screen with a ruler at distance e in cm, %1.</translation>
+    </message>
 </context>
 <context>
     <name>Commands</name>
@@ -596,6 +600,10 @@
         <source>Unbekanntes Gitter</source>
         <translation>Unknown grating</translation>
     </message>
+    <message>
+        <source>Schirm</source>
+        <translation>Screen</translation>
+    </message>
 </context>
 <context>
     <name>CsvExport</name>
@@ -690,6 +698,10 @@
     <message>
         <source>Standardfehler λ aus der Geraden in nm</source>
         <translation>Standard error of λ from the straight line in nm</translation>
+    </message>
+    <message>
+        <source>x auf dem Schirm in cm (e = %1 cm)</source>
+        <translation>x on the screen in cm (e = %1 cm)</translation>
     </message>
 </context>
 <context>
@@ -1010,6 +1022,88 @@
     <message>
         <source>λ/Δλ = %1 – %2</source>
         <translation>λ/Δλ = %1 – %2</translation>
+    </message>
+</context>
+<context>
+    <name>Screen</name>
+    <message>
+        <source>Lineal nicht angelegt</source>
+        <translation>Ruler not laid</translation>
+    </message>
+    <message>
+        <source>Lineal von %1 cm bis %2 cm, Ablesung %3 cm</source>
+        <translation>Ruler from %1 cm to %2 cm, reading %3 cm</translation>
+    </message>
+    <message>
+        <source>Schirmabstand e = %1 cm</source>
+        <translation>Screen distance e = %1 cm</translation>
+    </message>
+    <message>
+        <source>Schirm</source>
+        <translation>Screen</translation>
+    </message>
+    <message>
+        <source>Ziehen: Lineal anlegen, Loslassen: ablesen. ←/→: ein Ende um 1 mm (Umschalt: 1 cm), Pos1/Ende: welches Ende.</source>
+        <translation>Drag: lay the ruler, release: read it. ←/→: one end by 1 mm (Shift: 1 cm), Home/End: which end.</translation>
+    </message>
+    <message>
+        <source>↑/↓: e um 1 cm, Bild↑/Bild↓: um 10 cm. Eingabe: ins Messprotokoll.</source>
+        <translation>↑/↓: e by 1 cm, Page Up/Page Down: by 10 cm. Enter: into the measurement log.</translation>
+    </message>
+    <message>
+        <source>„%1“ (%2) einschalten, um Ablesungen ins Messprotokoll zu übernehmen.</source>
+        <translation>Switch on “%1” (%2) to take readings into the measurement log.</translation>
+    </message>
+    <message>
+        <source>Schirm im Abstand e = %1 cm, Skala von −%2 cm bis %2 cm. %3</source>
+        <translation>Screen at distance e = %1 cm, scale from −%2 cm to %2 cm. %3</translation>
+    </message>
+    <message>
+        <source>Pfeiltasten: Anfang des Lineals</source>
+        <translation>Arrow keys: the ruler&apos;s start</translation>
+    </message>
+    <message>
+        <source>Pfeiltasten: Ende des Lineals</source>
+        <translation>Arrow keys: the ruler&apos;s end</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenMeasurement</name>
+    <message>
+        <source>gemessen</source>
+        <translation>measured</translation>
+    </message>
+    <message>
+        <source>Länge (cm)</source>
+        <translation>length (cm)</translation>
+    </message>
+    <message>
+        <source>λ = g · sin α / k (nm)</source>
+        <translation>λ = g · sin α / k (nm)</translation>
+    </message>
+    <message>
+        <source>λ ≈ g · s_k / (k · e) (nm)</source>
+        <translation>λ ≈ g · s_k / (k · e) (nm)</translation>
+    </message>
+    <message>
+        <source>Fehler der Näherung (%)</source>
+        <translation>error of the approximation (%)</translation>
+    </message>
+    <message>
+        <source>%1 = %2 cm bei e = %3 cm, %4. Ordnung: λ = %5 nm</source>
+        <translation>%1 = %2 cm at e = %3 cm, order %4: λ = %5 nm</translation>
+    </message>
+    <message>
+        <source>Das Lineal ist nicht angelegt.</source>
+        <translation>The ruler is not laid.</translation>
+    </message>
+    <message>
+        <source>Keines der Enden liegt an einem Maximum.</source>
+        <translation>Neither end lies at a maximum.</translation>
+    </message>
+    <message>
+        <source>Die Enden liegen nicht an der Mitte oder an den Maxima einer Ordnung links und rechts.</source>
+        <translation>The ends lie neither at the centre nor at the maxima of one order left and right.</translation>
     </message>
 </context>
 <context>

@@ -26,11 +26,10 @@ CommandLine Failure(const QString& line) {
     return {std::nullopt, 2};
 }
 
-QString RangeText(Parameter p) {
-    const ValueRange range = AllowedValues(p);
+QString RangeText(const ValueRange& range) {
     const QString unit =
         range.unit.empty() ? QString() : QStringLiteral(" ") + QString::fromStdString(range.unit);
-    if (RoleOf(p).decimals > 0)
+    if (range.step != "1")
         return QCoreApplication::translate("CommandLine", "%1 bis %2%3 in Schritten von %4")
             .arg(QString::fromStdString(range.minimum), QString::fromStdString(range.maximum), unit,
                  QString::fromStdString(range.step));
@@ -42,13 +41,13 @@ QString RangeText(Parameter p) {
 QString AllowedText(const SettingOption& option, const QString& sourceNames) {
     if (option.kind == OptionKind::Grating)
         return QLatin1String(UnknownGratingOption);
-    return option.kind == OptionKind::Source ? sourceNames : RangeText(option.parameter);
+    return option.kind == OptionKind::Source ? sourceNames : RangeText(AllowedValues(option));
 }
 
 QCommandLineOption OptionOf(const SettingOption& option, const QString& sourceNames) {
     QString help = QCoreApplication::translate("CommandLine", option.help);
     if (option.kind == OptionKind::Position || option.kind == OptionKind::Source ||
-        option.kind == OptionKind::Grating)
+        option.kind == OptionKind::Grating || option.kind == OptionKind::Whole)
         help = help.arg(AllowedText(option, sourceNames));
     if (option.kind == OptionKind::Flag)
         return {QString::fromUtf8(option.name), help};
@@ -83,6 +82,7 @@ std::optional<QString> ReadOption(Setting& setting, const SettingOption& option,
     case OptionKind::Position:
     case OptionKind::Grating:
     case OptionKind::Flag:
+    case OptionKind::Whole:
         break;
     }
     return QCoreApplication::translate("CommandLine", "--%1: „%2“ ist nicht erlaubt; erlaubt: %3.")

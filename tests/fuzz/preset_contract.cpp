@@ -52,7 +52,8 @@ std::string Describe(const Setting& p) {
     text += " single-slit=" + std::to_string(p.singleSlit);
     text += " wavelength2=" + Text(p.secondWavelength);
     text += " projector=" + std::to_string(p.projector);
-    text += " orders=" + std::to_string(p.orders) + "}";
+    text += " orders=" + std::to_string(p.orders);
+    text += " screen=" + Text(p.screenDistance) + "}";
     return text;
 }
 
@@ -142,6 +143,9 @@ std::string PresetViolation(const Setting& preset) {
         return "a seed without the unknown lamp or grating";
     if (preset.unknownLamp && preset.unknownGrating)
         return "both the unknown lamp and the unknown grating";
+    if (preset.screenDistance &&
+        (*preset.screenDistance < ScreenMinimumCm || *preset.screenDistance > ScreenMaximumCm))
+        return "screen at " + std::to_string(*preset.screenDistance) + " cm, outside 10 … 500 cm";
     return {};
 }
 
@@ -204,6 +208,10 @@ std::string SessionViolation(const Setting& preset) {
         return "projector " + std::to_string(session.lab().projector.on()) + in;
     if (session.controls().orders != preset.orders)
         return "order marks " + std::to_string(session.controls().orders) + in;
+    if (session.lab().screen.open() != preset.screenDistance.has_value() ||
+        (preset.screenDistance && session.lab().screen.distanceCm() != *preset.screenDistance))
+        return "screen " + std::to_string(session.lab().screen.distanceCm()) + " cm, open " +
+               std::to_string(session.lab().screen.open()) + in;
     if (session.strip().whitePending && source != LightSource::White)
         return "a white-light strip pending for another source" + in;
 

@@ -213,6 +213,7 @@ TEST(CommandLine, RefusedValuesEndWithStatusTwoAndOneLine) {
         {{QStringLiteral("--slits"), QStringLiteral("0")}, "--slits"},
         {{QStringLiteral("--grating-constant"), QStringLiteral("7.005")}, "--grating-constant"},
         {{QStringLiteral("--wavelength"), QStringLiteral("741")}, "390"},
+        {{QStringLiteral("--screen-distance"), QStringLiteral("501")}, "500 cm"},
         {{QStringLiteral("--source"), QStringLiteral("neon")}, "--source"},
         {{QStringLiteral("--source"), QStringLiteral("mercury"), QStringLiteral("--seed"),
           QStringLiteral("7")},

@@ -73,3 +73,85 @@ describe('the phasor diagram', () => {
         await page.close();
     });
 });
+
+// The screen and its ruler as a pupil uses them at a tablet: "Schirm" from the menu by touch,
+// the ruler laid by finger from the centre to the 3rd maximum and by mouse across the 2nd
+// maxima, each reading a row of the Messprotokoll; an arrow key moves an end by 1 mm, spoken.
+describe('the screen', () => {
+    // The maxima at e = 1 m with the start's g = 7 µm and λ = 633 nm: s_k = e · tan(asin(k λ / g)).
+    const sCm = k => 100 * Math.tan(Math.asin(k * 633e-9 / 7e-6));
+    // The panel's screen: 800 pixels for ±40 cm from x = 20, its light between y = 40 and 120.
+    const onCanvas = (box, cm) => ({x: box.x + (420 + cm * 10) * box.width / 840, y: box.y + 80 * box.width / 840});
+    const rows = page => page.$$eval('#Messprotokoll tbody tr', trs => trs.map(tr => Array.from(tr.cells, c => c.textContent)));
+
+    it('lays the ruler by touch and by mouse into the protocol, and steps by keys', async () => {
+        const page = await openPage(shared.browser, shared.home.url, {viewport: Tablet});
+        const plot = await plotPixels(page);
+        await page.keyboard.press('m');
+        await page.waitForSelector('#Messprotokoll:not([hidden])');
+        await page.tap('.menu-button');
+        await page.waitForSelector('.menu');
+        const entry = await page.$$eval('.menu [role^=menuitem]', items => items.findIndex(i => i.textContent.startsWith('Schirm')));
+        assert.ok(entry >= 0, 'in the menu');
+        await (await page.$$('.menu [role^=menuitem]'))[entry].tap();
+        await page.waitForSelector('#ScreenFigure canvas');
+        assert.equal(await page.$eval('#ScreenFigure h2', h => h.textContent), 'Schirm');
+        const spoken = () => page.$eval('#ScreenFigure .spoken', p => p.textContent);
+        assert.match(await spoken(), /Schirm im Abstand e = 100 cm, Skala von −40 cm bis 40 cm\. Lineal nicht angelegt/);
+        assert.deepEqual(await plotPixels(page), plot, 'the plot is as without it');
+
+        // By finger from the centre to the 3rd maximum.
+        const box = await (await page.$('#ScreenFigure canvas')).boundingBox();
+        const centre = onCanvas(box, 0), third = onCanvas(box, sCm(3));
+        await page.touchscreen.touchStart(centre.x, centre.y);
+        await page.touchscreen.touchMove((centre.x + third.x) / 2, centre.y);
+        await page.touchscreen.touchMove(third.x, third.y);
+        await page.touchscreen.touchEnd();
+        await page.waitForFunction(() => document.querySelectorAll('#Messprotokoll tbody tr').length === 1);
+        const [first] = await rows(page);
+        assert.deepEqual(first.slice(0, 3), ['3', '100', 's₃']);
+        // The panel is scaled to fit the tablet: a finger's pixel spans `perPixel` cm of the screen,
+        // and each end lies within it; the ruler reads that to the nearest mm.
+        const perPixel = 84 / box.width, tolerance = 2 * perPixel + 0.05;
+        const number = text => Number(text.replace(',', '.'));
+        assert.ok(Math.abs(number(first[3]) - sCm(3)) <= tolerance, `s₃ = ${first[3]} cm, ${sCm(3)} ± ${tolerance}`);
+        const lambda = s => 7000 * Math.sin(Math.atan(s / 100)) / 3;
+        assert.ok(Math.abs(number(first[8]) - 633) <= lambda(sCm(3) + tolerance) - 633, `λ = ${first[8]} nm`);
+        assert.equal(await page.$eval('#Messprotokoll th:nth-child(3)', th => th.textContent), 'gemessen');
+
+        // By mouse across the 2nd maxima left and right: 2 s₂.
+        const left = onCanvas(box, -sCm(2)), right = onCanvas(box, sCm(2));
+        await page.mouse.move(left.x, left.y);
+        await page.mouse.down();
+        await page.mouse.move(right.x, right.y, {steps: 4});
+        await page.mouse.up();
+        await page.waitForFunction(() => document.querySelectorAll('#Messprotokoll tbody tr').length === 2);
+        const second = (await rows(page))[1];
+        assert.deepEqual(second.slice(0, 3), ['2', '100', '2 s₂']);
+        assert.ok(Math.abs(number(second[3]) - 2 * sCm(2)) <= tolerance, `2 s₂ = ${second[3]} cm`);
+
+        // A key moves the ruler's end by 1 mm and says the reading.
+        const reading = Number(second[3].replace(',', '.'));
+        await page.focus('#ScreenFigure canvas');
+        await page.keyboard.press('ArrowRight');
+        assert.match(await spoken(), new RegExp(`Ablesung ${(reading + 0.1).toFixed(1).replace('.', ',')} cm`));
+        await page.keyboard.press('ArrowUp');
+        assert.match(await spoken(), /e = 101 cm/);
+
+        await page.tap('#ScreenFigure .figure-close');
+        assert.equal(await page.$('#ScreenFigure'), null, 'closed');
+        assert.notEqual(await page.$eval('#Messprotokoll th:nth-child(3)', th => th.textContent), 'gemessen',
+                        'the angles\' table again');
+        // And by its key.
+        await page.keyboard.press('e');
+        await page.waitForSelector('#ScreenFigure');
+        await page.close();
+    });
+
+    it('opens at the distance its address gives', async () => {
+        const page = await openPage(shared.browser, shared.home.url + '?screen=250', {viewport: Tablet});
+        await page.waitForSelector('#ScreenFigure canvas');
+        assert.match(await page.$eval('#ScreenFigure .spoken', p => p.textContent), /e = 250 cm/);
+        await page.close();
+    });
+});
