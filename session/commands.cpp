@@ -1,5 +1,6 @@
 #include "session/commands.h"
 
+#include "session/qr_figure.h"
 #include "session/session.h"
 #include "session/unknown_lamp.h"
 
@@ -84,6 +85,14 @@ struct CommandRules {
         return Switched(s, Command::Projector, s.lab_.projector.on_);
     }
 
+    static bool QrShown(const Session& s) { return s.qrCodeShown_; }
+    static std::string ToggleQr(Session& s) {
+        s.qrCodeShown_ = !s.qrCodeShown_;
+        // Opened, the figure's own description says what it shows, or how to give the address
+        // it lacks.
+        return s.qrCodeShown_ ? QrCodeSpoken(s) : Switched(s, Command::QrCode, false);
+    }
+
     // λ₂ starts this many nanometres beside λ.
     static constexpr int SecondWavelengthStart = 2;
 };
@@ -94,7 +103,7 @@ using T = ViewTask;
 
 // clang-format off
 // command, name, text, key, in the menu, checked, offered, the session's part, the view's task
-const std::array<CommandRow, 15> Rows{{
+const std::array<CommandRow, 16> Rows{{
     {Command::SavePicture, "SavePicture", QT_TRANSLATE_NOOP("Commands", "Bild speichern…"), {"S", true}, true,
      nullptr, nullptr, nullptr, T::SavePicture},
     {Command::Orders, "Orders", QT_TRANSLATE_NOOP("Commands", "Ordnungen anzeigen"), {"O"}, true,
@@ -121,6 +130,8 @@ const std::array<CommandRow, 15> Rows{{
      nullptr, nullptr, nullptr, T::SaveData},
     {Command::CopyLink, "CopyLink", QT_TRANSLATE_NOOP("Commands", "Link kopieren"), {}, true,
      nullptr, nullptr, nullptr, T::CopyLink},
+    {Command::QrCode, "QrCode", QT_TRANSLATE_NOOP("Commands", "QR-Code zeigen"), {"Q"}, true,
+     R::QrShown, nullptr, R::ToggleQr, T::None},
     {Command::CopyPicture, "CopyPicture", QT_TRANSLATE_NOOP("Commands", "Bild kopieren"), {"C", true}, true,
      nullptr, nullptr, nullptr, T::CopyPicture},
     {Command::Keys, "Keys", QT_TRANSLATE_NOOP("Commands", "Tastenkürzel"), {"F1"}, true,

@@ -23,6 +23,7 @@ enum class Command {
     Projector,
     SaveData,
     CopyLink,
+    QrCode,
     CopyPicture,
     Keys,
 };

@@ -15,6 +15,7 @@
 #include "session/number_text.h"
 #include "session/projector.h"
 #include "session/readout_text.h"
+#include "session/setting_link.h"
 #include "session/window_layout.h"
 
 #include <algorithm>
@@ -131,6 +132,15 @@ Setting Session::setting() const {
     s.orders = controls_.orders;
     s.projector = lab_.projector.on_;
     return s;
+}
+
+void Session::pageAddressChanged(std::string address, bool english) {
+    pageAddress_ = std::move(address);
+    englishLink_ = english;
+}
+
+std::string Session::settingLink() const {
+    return LinkOfSetting(pageAddress_, setting(), englishLink_);
 }
 
 void Session::Image1MouseMove(int x, int y) {
