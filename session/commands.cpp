@@ -93,6 +93,12 @@ struct CommandRules {
         return s.qrCodeShown_ ? QrCodeSpoken(s) : Switched(s, Command::QrCode, false);
     }
 
+    static bool PhasorsOpen(const Session& s) { return s.lab_.phasors.open_; }
+    static std::string TogglePhasors(Session& s) {
+        s.lab_.phasors.open_ = !s.lab_.phasors.open_;
+        return Switched(s, Command::Phasors, s.lab_.phasors.open_);
+    }
+
     // λ₂ starts this many nanometres beside λ.
     static constexpr int SecondWavelengthStart = 2;
 };
@@ -103,7 +109,7 @@ using T = ViewTask;
 
 // clang-format off
 // command, name, text, key, in the menu, checked, offered, the session's part, the view's task
-const std::array<CommandRow, 16> Rows{{
+const std::array<CommandRow, 17> Rows{{
     {Command::SavePicture, "SavePicture", QT_TRANSLATE_NOOP("Commands", "Bild speichern…"), {"S", true}, true,
      nullptr, nullptr, nullptr, T::SavePicture},
     {Command::Orders, "Orders", QT_TRANSLATE_NOOP("Commands", "Ordnungen anzeigen"), {"O"}, true,
@@ -134,6 +140,8 @@ const std::array<CommandRow, 16> Rows{{
      R::QrShown, nullptr, R::ToggleQr, T::None},
     {Command::CopyPicture, "CopyPicture", QT_TRANSLATE_NOOP("Commands", "Bild kopieren"), {"C", true}, true,
      nullptr, nullptr, nullptr, T::CopyPicture},
+    {Command::Phasors, "Phasors", QT_TRANSLATE_NOOP("Commands", "Zeigerdiagramm"), {"Z"}, true,
+     R::PhasorsOpen, nullptr, R::TogglePhasors, T::None},
     {Command::Keys, "Keys", QT_TRANSLATE_NOOP("Commands", "Tastenkürzel"), {"F1"}, true,
      nullptr, nullptr, nullptr, T::ShowKeys},
 }};

@@ -25,6 +25,7 @@ enum class Command {
     CopyLink,
     QrCode,
     CopyPicture,
+    Phasors,
     Keys,
 };
 

@@ -9,17 +9,18 @@
 // What the views draw over the plot and the strip, as plain primitives in the area's own pixels:
 // the session decides every position, colour and size; a view only loops over the list with
 // its painter (ui/drawing_painter.*, web/drawing_painter.js) and never enters the picture.
-enum class DrawingArea : std::uint8_t { Plot, Strip };
+enum class DrawingArea : std::uint8_t { Plot, Strip, Figure };
 enum class DrawingKind : std::uint8_t { Polyline, FilledRectangle, Text, Triangle };
 
 // Smooth: antialiased, `width` wide, round caps and joins (the curves). Crisp and Dashed: a
 // 1 px vertical line on whole pixels, Dashed four pixels on and two off from its top.
 enum class LineStyle : std::uint8_t { Smooth, Crisp, Dashed };
 
-// TopCentre: the text centred in its box, hanging from the box's top. Boxed: the text centred
+// TopLeft: the text hanging from (x, y), left-aligned. TopCentre: the text centred in its box,
+// hanging from the box's top. Boxed: the text centred
 // in a white box with a 1 px black frame, the box `padding` wider than the text on either side
 // (a view measures its text), its right edge at x, its top at y and `height` high.
-enum class TextAnchor : std::uint8_t { TopCentre, Boxed };
+enum class TextAnchor : std::uint8_t { TopCentre, Boxed, TopLeft };
 
 struct DrawingPoint {
     double x, y;

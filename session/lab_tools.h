@@ -2,10 +2,11 @@
 
 #include "session/comparing_tool.h"
 #include "session/measuring_tool.h"
+#include "session/phasor_tool.h"
 #include "session/projector.h"
 #include "session/unknown_lamp_tool.h"
 
-// The lab: the four tools a teacher or pupil switches on over the simulation of the window
+// The lab: the tools a teacher or pupil switches on over the simulation of the window
 // definition. Each holds its own state; the session owns them, changes them through its events
 // and the commands' table, and shows them through Session::lab().
 struct LabTools {
@@ -19,4 +20,5 @@ struct LabTools {
     ComparingTool comparing;
     UnknownLampTool unknownLamp;
     ProjectorTool projector;
+    PhasorTool phasors;
 };

@@ -3,6 +3,8 @@
 #include "model/translatable.h"
 #include "session/session.h"
 
+#include <algorithm>
+
 std::vector<std::string> LinkLines(const std::string& link) {
     std::vector<std::string> lines;
     std::size_t start = 0;
@@ -40,6 +42,46 @@ QrCodeContent QrCodeContentOf(const Session& session) {
     content.spoken = WithValue(
         Translated(translate, "QrCode", QT_TRANSLATE_NOOP("QrCode", "QR-Code des Links %1")), content.link);
     return content;
+}
+
+Figure QrCodeFigure(const Session& session) {
+    const QrCodeContent content = QrCodeContentOf(session);
+    Figure f;
+    f.kind = FigureKind::QrCode;
+    f.title = Translated(session.translate, "QrCode", QT_TRANSLATE_NOOP("QrCode", "QR-Code"));
+    const int module = content.code.size > 0 ? QrModulePixels(content.code.size) : 0;
+    const int side = content.code.size > 0 ? (content.code.size + 2 * QrQuietModules) * module : 0;
+    const int lineStep = SansLineHeight(QrTextPixels);
+    f.width = std::max(side, QrFigureWidth);
+    f.height = side + QrTextMargin + static_cast<int>(content.lines.size()) * lineStep + QrTextMargin;
+    // The quiet zone must be white whatever the panel's own ground: the ground is drawn too.
+    Drawing ground;
+    ground.kind = DrawingKind::FilledRectangle;
+    ground.area = DrawingArea::Figure;
+    ground.colour = {255, 255, 255};
+    ground.w = f.width;
+    ground.h = f.height;
+    f.drawings.push_back(ground);
+    const int quiet = QrQuietModules * module;
+    for (Drawing& run : QrDrawings(content.code, (f.width - side) / 2 + quiet, quiet, module)) {
+        run.area = DrawingArea::Figure;
+        f.drawings.push_back(std::move(run));
+    }
+    int y = side + QrTextMargin;
+    for (const std::string& line : content.lines) {
+        Drawing text;
+        text.kind = DrawingKind::Text;
+        text.area = DrawingArea::Figure;
+        text.anchor = TextAnchor::TopLeft;
+        text.x = QrTextMargin;
+        text.y = y;
+        text.text = line;
+        text.fontPixels = QrTextPixels;
+        f.drawings.push_back(std::move(text));
+        y += lineStep;
+    }
+    f.spoken = content.spoken;
+    return f;
 }
 
 std::string QrCodeSpoken(const Session& session) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "session/figure.h"
 #include "session/qr_code.h"
 
 #include <string>
@@ -19,6 +20,13 @@ struct QrCodeContent {
 QrCodeContent QrCodeContentOf(const Session& session);
 // The spoken part alone, for the command that opens the figure.
 std::string QrCodeSpoken(const Session& session);
+
+// The figure "QR-Code": on white, the code with its quiet zone centred at the top, the lines
+// under it hanging from their left; at least QrFigureWidth wide, so that the link's lines fit.
+inline constexpr int QrFigureWidth = 520;
+inline constexpr int QrTextPixels = 14;
+inline constexpr int QrTextMargin = 8;
+Figure QrCodeFigure(const Session& session);
 
 // The link's lines under the code hold at most this many characters, broken after a "&" or "?"
 // where one falls in the line, so that each item of the setting stays whole.

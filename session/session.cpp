@@ -149,6 +149,7 @@ void Session::Image1MouseMove(int x, int y) {
     pointer_.angle = AngleReadoutText(x, separator_);
     pointer_.intensity = IntensityReadoutText(y, separator_);
     pointerColumn_ = x;
+    lab_.phasors.column_ = x;
 }
 
 void Session::PaintBox2MouseMove(int x) {

@@ -14,6 +14,7 @@
 #include "session/commands.h"
 #include "session/curve_reading.h"
 #include "session/diffraction_orders.h"
+#include "session/figure.h"
 #include "session/lab_tools.h"
 #include "session/light_sources.h"
 #include "session/overlay.h"
@@ -196,6 +197,10 @@ class Session {
     // curves, the resolving power at the pointer (the last column Image1MouseMove or a plot
     // reading key went to, until FormMouseMove) and the projector's strip border.
     Overlay overlay() const;
+    // The panels open beside the window (figures.h), and input on one of them; returns what a
+    // screen reader is told.
+    std::vector<Figure> figures() const;
+    std::string figureInput(FigureKind kind, const FigureInput& input);
     // The info page as lines of text, for a screen reader.
     std::vector<std::string> infoPageLines() const;
 
@@ -235,6 +240,7 @@ class Session {
     // The order marks for the controls as they are now (drawn through overlay()).
     std::vector<OrderMark> orderMarks() const;
     friend struct CommandRules;
+    friend struct FigureRules;
     friend class MeasuringTool;
     friend class ComparingTool;
     friend class UnknownLampTool;

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -19,24 +20,25 @@
 
 namespace {
 
-// The code's drawings painted black on white with the quiet zone, as a figure shows them, and
-// read back by zbarimg.
-std::string Decoded(const QrModules& code) {
-    const int module = QrModulePixels(code.size);
-    const int quiet = QrQuietModules * module;
-    const int side = code.size * module + 2 * quiet;
-    std::vector<unsigned char> grey(static_cast<std::size_t>(side) * side, 255);
-    for (const Drawing& d : QrDrawings(code, quiet, quiet, module)) {
+// The figure's rectangles painted as a view paints them (its texts left out), and read back by
+// zbarimg.
+std::string Decoded(const Figure& figure) {
+    std::vector<unsigned char> grey(static_cast<std::size_t>(figure.width) * figure.height, 128);
+    for (const Drawing& d : figure.drawings) {
+        if (d.kind == DrawingKind::Text)
+            continue;
         EXPECT_EQ(d.kind, DrawingKind::FilledRectangle);
+        EXPECT_TRUE(d.x >= 0 && d.y >= 0 && d.x + d.w <= figure.width && d.y + d.h <= figure.height);
+        const unsigned char shade = d.colour == Rgb8{0, 0, 0} ? 0 : 255;
         for (int y = d.y; y < d.y + d.h; ++y)
             for (int x = d.x; x < d.x + d.w; ++x)
-                grey[static_cast<std::size_t>(y) * side + x] = 0;
+                grey[static_cast<std::size_t>(y) * figure.width + x] = shade;
     }
     const std::string path =
         (std::filesystem::temp_directory_path() /
          ("qr_code_test_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + ".pgm"))
             .string();
-    WritePgm(path, side, side, grey);
+    WritePgm(path, figure.width, figure.height, grey);
     std::string text = ZbarDecoded(path);
     std::filesystem::remove(path);
     return text;
@@ -69,13 +71,33 @@ TEST(QrCode, DecodesToTheCopiedLink) {
             session->commandChosen(Command::Orders);
         session->pageAddressChanged(c.address, c.english);
         session->commandChosen(Command::QrCode);
-        ASSERT_TRUE(session->qrCodeShown());
+        const std::vector<Figure> open = session->figures();
+        ASSERT_EQ(open.size(), 1u);
+        const Figure& figure = open.front();
+        EXPECT_EQ(figure.kind, FigureKind::QrCode);
+        EXPECT_EQ(figure.title, "QR-Code");
         const QrCodeContent content = QrCodeContentOf(*session);
         EXPECT_EQ(content.link, session->settingLink());
         ASSERT_GT(content.code.size, 0);
-        EXPECT_GE(QrModulePixels(content.code.size), QrMinimumModulePixels);
-        EXPECT_EQ(Decoded(content.code), session->settingLink());
-        EXPECT_NE(content.spoken.find(content.link), std::string::npos) << content.spoken;
+        EXPECT_EQ(Decoded(figure), session->settingLink());
+        EXPECT_NE(figure.spoken.find(content.link), std::string::npos) << figure.spoken;
+        // Large enough for the back of the room: modules of at least 8 px, and white around the
+        // dark ones for the quiet zone of 4 modules (the ground is the first drawing).
+        const int module = QrModulePixels(content.code.size);
+        EXPECT_GE(module, QrMinimumModulePixels);
+        int left = figure.width, top = figure.height, right = 0, bottom = 0;
+        for (const Drawing& d : figure.drawings)
+            if (d.kind == DrawingKind::FilledRectangle && d.colour == Rgb8{0, 0, 0}) {
+                EXPECT_EQ(d.h, module);
+                EXPECT_EQ(d.w % module, 0);
+                left = std::min(left, d.x), top = std::min(top, d.y);
+                right = std::max(right, d.x + d.w), bottom = std::max(bottom, d.y + d.h);
+            }
+        EXPECT_EQ(right - left, content.code.size * module);
+        EXPECT_GE(std::min({left, top, figure.width - right}), QrQuietModules * module);
+        for (const Drawing& d : figure.drawings)
+            if (d.kind == DrawingKind::Text)
+                EXPECT_GE(d.y, bottom + QrQuietModules * module) << d.text;
         // The lines under the code give the link whole.
         std::string joined;
         for (const std::string& line : content.lines) {
@@ -91,7 +113,8 @@ TEST(QrCode, HoldsTheUnknownLampBySeedAlone) {
     auto session = Started();
     session->unknownLampChosen(4711);
     session->pageAddressChanged("https://schule.example/gitter/", false);
-    const std::string decoded = Decoded(QrCodeContentOf(*session).code);
+    session->commandChosen(Command::QrCode);
+    const std::string decoded = Decoded(session->figures().at(0));
     EXPECT_EQ(decoded, session->settingLink());
     EXPECT_NE(decoded.find("source=unknown&seed=4711"), std::string::npos) << decoded;
     for (const SourceRole& source : LightSources())
@@ -104,12 +127,23 @@ TEST(QrCode, WithoutAnAddressTellsHowToGiveOne) {
     const QrCodeContent content = QrCodeContentOf(*session);
     EXPECT_EQ(content.code.size, 0);
     EXPECT_EQ(spoken, content.spoken);
+    const Figure figure = session->figures().at(0);
+    EXPECT_EQ(figure.spoken, spoken);
+    std::string shown;
+    for (const Drawing& d : figure.drawings) {
+        EXPECT_FALSE(d.kind == DrawingKind::FilledRectangle && d.colour == (Rgb8{0, 0, 0}))
+            << "a module drawn";
+        if (d.kind == DrawingKind::Text)
+            shown += d.text + " ";
+    }
+    EXPECT_EQ(shown, spoken + " ");
     EXPECT_NE(spoken.find("--page-address"), std::string::npos) << spoken;
     EXPECT_NE(spoken.find("GITTERBEUGUNG_PAGE_ADDRESS"), std::string::npos) << spoken;
     // Without an address the window copies the query alone, as it always has.
     EXPECT_EQ(session->settingLink(), "?" + QueryOfSetting(session->setting()));
     EXPECT_EQ(session->commandChosen(Command::QrCode).spoken, "QR-Code zeigen: aus");
     EXPECT_FALSE(session->qrCodeShown());
+    EXPECT_TRUE(session->figures().empty());
 }
 
 TEST(PageAddress, OnlyWebAddressesWithAHost) {

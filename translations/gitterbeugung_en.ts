@@ -524,6 +524,10 @@
         <source>QR-Code zeigen</source>
         <translation>Show QR code</translation>
     </message>
+    <message>
+        <source>Zeigerdiagramm</source>
+        <translation>Phasor diagram</translation>
+    </message>
 </context>
 <context>
     <name>CsvExport</name>
@@ -745,6 +749,45 @@
     </message>
 </context>
 <context>
+    <name>Phasors</name>
+    <message>
+        <source>Zeigerdiagramm</source>
+        <translation>Phasor diagram</translation>
+    </message>
+    <message>
+        <source>λ = %1 nm</source>
+        <translation>λ = %1 nm</translation>
+    </message>
+    <message>
+        <source>Phasendifferenz δ = %1°</source>
+        <translation>Phase difference δ = %1°</translation>
+    </message>
+    <message>
+        <source>Resultierende: %1 von %2 (Zeiger je Spalt %3)</source>
+        <translation>Resultant: %1 of %2 (phasor per slit %3)</translation>
+    </message>
+    <message>
+        <source>I/I₀ aus den Zeigern = %1</source>
+        <translation>I/I₀ from the phasors = %1</translation>
+    </message>
+    <message>
+        <source>I/I₀ der Kurve = %1</source>
+        <translation>I/I₀ of the curve = %1</translation>
+    </message>
+    <message>
+        <source>Tippen oder Eingabe: Spalte als Pfeile</source>
+        <translation>Tap or Enter: slits as arrows</translation>
+    </message>
+    <message>
+        <source>Tippen oder Eingabe: Spalte als Bögen</source>
+        <translation>Tap or Enter: slits as arcs</translation>
+    </message>
+    <message>
+        <source>%1, %2 Grad: %3 Zeiger, Phasendifferenz %4 Grad, Resultierende %5 von %3, relative Intensität %6</source>
+        <translation>%1, %2 degrees: %3 phasors, phase difference %4 degrees, resultant %5 of %3, relative intensity %6</translation>
+    </message>
+</context>
+<context>
     <name>PlotBackground</name>
     <message>
         <source>Winkel (Grad)</source>
@@ -768,6 +811,10 @@
     <message>
         <source>QR-Code des Links %1</source>
         <translation>QR code of the link %1</translation>
+    </message>
+    <message>
+        <source>QR-Code</source>
+        <translation>QR code</translation>
     </message>
 </context>
 <context>

@@ -37,6 +37,13 @@ void PaintText(QPainter& p, const Drawing& d) {
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setFont(SansFont(d.fontPixels));
     const QString text = QString::fromStdString(d.text);
+    if (d.anchor == TextAnchor::TopLeft) {
+        p.setPen(ColourOf(d.colour));
+        const QFontMetrics metrics(p.font());
+        p.drawText(QRect(d.x, d.y, metrics.horizontalAdvance(text) + 1, metrics.height()),
+                   Qt::AlignLeft | Qt::AlignTop, text);
+        return;
+    }
     if (d.anchor == TextAnchor::TopCentre) {
         p.setPen(ColourOf(d.colour));
         p.drawText(QRect(d.x, d.y, d.w, d.h), Qt::AlignHCenter | Qt::AlignTop, text);

@@ -417,6 +417,8 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
             setReadout(Edit6, QString::fromStdString(session_.pointer().intensity));
             if (session_.lab().comparing.resolvingShown())
                 showOverlay();
+            // The panels that follow the pointer's column.
+            figureWindows_->show(session_.figures());
         } else {
             session_.PaintBox2MouseMove(p.x());
         }

@@ -2,6 +2,7 @@
 
 #include "session/session.h"
 #include "session/setting.h"
+#include "ui/figure_window.h"
 #include "ui/progress_bar.h"
 #include "ui/scroll_bar.h"
 
@@ -15,6 +16,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 class QCheckBox;
 class QGroupBox;
@@ -169,6 +171,8 @@ class TForm1 : public QWidget, private SessionObserver {
     // The layers over the plot and the strip with what the session draws there (Session::overlay).
     const DrawingOverlay* plotOverlay() const { return plotOverlay_; }
     const DrawingOverlay* stripOverlay() const { return stripOverlay_; }
+    // The window of an open panel (Session::figures), or nullptr.
+    FigureWindow* figureWindow(FigureKind kind) const { return figureWindows_->window(kind); }
     // The file name chosen in the CSV's save dialog (empty if the user cancels).
     std::function<QString(const QString& proposed)> AskCsvFileName;
 
@@ -262,6 +266,7 @@ class TForm1 : public QWidget, private SessionObserver {
     DrawingOverlay* plotOverlay_ = nullptr;          // marks, comparing curves, resolving power over the plot
     DrawingOverlay* stripOverlay_ = nullptr;         // the projector's border over the strip
     MeasurementWindow* measurementWindow_ = nullptr; // "Messprotokoll"
+    std::unique_ptr<FigureWindows> figureWindows_;   // the session's panels beside the window
     QString saveFolder_;                             // where the save dialog opens
     Setting startSetting_;
     bool projectorLook_ = false;                          // the readouts are shown in the projector's size

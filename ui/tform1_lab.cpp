@@ -21,6 +21,12 @@
 #include <QStandardPaths>
 
 void TForm1::buildLab() {
+    figureWindows_ = std::make_unique<FigureWindows>(this, [this](FigureKind kind, const FigureInput& input) {
+        const std::string spoken = session_.figureInput(kind, input);
+        showSession();
+        if (!spoken.empty())
+            Notice1->announce(QString::fromStdString(spoken));
+    });
     AskCsvFileName = [this](const QString& proposed) {
         return QFileDialog::getSaveFileName(this, commandText(Command::SaveData), proposed,
                                             tr("CSV-Tabellen (*.csv)"));
@@ -29,6 +35,7 @@ void TForm1::buildLab() {
 
 void TForm1::showLab() {
     showOverlay();
+    figureWindows_->show(session_.figures());
     if (projectorLook_ != session_.lab().projector.on()) {
         projectorLook_ = session_.lab().projector.on();
         showProjector();

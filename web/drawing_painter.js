@@ -11,7 +11,7 @@ import {loaded} from './module.js';
  * One drawing of the session's list (session/drawing.h), in its area's pixels.
  * @typedef {object} Drawing
  * @property {'polyline' | 'rectangle' | 'text' | 'triangle'} kind
- * @property {'plot' | 'strip'} area
+ * @property {'plot' | 'strip' | 'figure'} area
  * @property {[number, number, number]} colour
  * @property {number[]} points  x0, y0, x1, y1, …
  * @property {number} width
@@ -22,14 +22,14 @@ import {loaded} from './module.js';
  * @property {number} h
  * @property {string} text
  * @property {number} fontPixels
- * @property {'topCentre' | 'boxed'} anchor
+ * @property {'topCentre' | 'boxed' | 'topLeft'} anchor
  * @property {number} padding
  */
 
 const Kinds = /** @type {const} */ (['polyline', 'rectangle', 'text', 'triangle']);
-const Areas = /** @type {const} */ (['plot', 'strip']);
+const Areas = /** @type {const} */ (['plot', 'strip', 'figure']);
 const Styles = /** @type {const} */ (['smooth', 'crisp', 'dashed']);
-const Anchors = /** @type {const} */ (['topCentre', 'boxed']);
+const Anchors = /** @type {const} */ (['topCentre', 'boxed', 'topLeft']);
 // The fixed fields of a drawing in gb_overlay's numbers (web/packed_drawings.h).
 const FixedFields = 17;
 
@@ -121,6 +121,13 @@ function paintSmoothLine(g, d) {
  */
 function paintText(g, d) {
     g.font = sansFont(d.fontPixels);
+    if (d.anchor === 'topLeft') {
+        g.textAlign = 'left';
+        g.textBaseline = 'top';
+        g.fillStyle = css(d.colour);
+        g.fillText(d.text, d.x, d.y);
+        return;
+    }
     g.textAlign = 'center';
     if (d.anchor === 'topCentre') {
         g.textBaseline = 'top';
