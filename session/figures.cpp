@@ -13,7 +13,8 @@ struct FigureRules {
     static Figure Phasors(const Session& s) {
         const PhasorDiagram d =
             PhasorDiagramAt(s.controls_.positions, s.controls_.source, s.Lines, s.lab_.phasors.column_);
-        return PhasorFigure(d, s.lab_.phasors.arcs_, s.separator_, s.translate);
+        return PhasorFigure(d, s.lab_.phasors.arcs_, s.separator_, s.translate,
+                            s.lab_.unknownLamp.nameHidden());
     }
     static void ClosePhasors(Session& s) { s.lab_.phasors.open_ = false; }
     // A tap, a click or Enter switches between the slits' chords and their arcs.

@@ -157,7 +157,7 @@ Drawing Text(std::string text, int y) {
 } // namespace
 
 Figure PhasorFigure(const PhasorDiagram& d, bool arcs, std::string_view separator,
-                    const TextTranslator& translate) {
+                    const TextTranslator& translate, bool lineHidden) {
     const auto text = [&](const char* german) { return Translated(translate, "Phasors", german); };
     Figure f;
     f.kind = FigureKind::Phasors;
@@ -203,7 +203,9 @@ Figure PhasorFigure(const PhasorDiagram& d, bool arcs, std::string_view separato
     const std::string ofCurve = FixedText(d.intensityOfCurve, 4, separator);
     std::string light =
         WithValue(text(QT_TRANSLATE_NOOP("Phasors", "λ = %1 nm")), FixedText(d.wavelengthNm, 1, separator));
-    if (d.lamp != 0)
+    if (lineHidden)
+        light = text(QT_TRANSLATE_NOOP("Phasors", "eine Linie der unbekannten Lampe"));
+    else if (d.lamp != 0)
         light = Translated(translate, "LampName", LampName(d.lamp)) + ", " + light;
     const std::string angle = FixedText(d.degrees, 2, separator);
     const std::string lines[] = {

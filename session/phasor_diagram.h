@@ -44,5 +44,7 @@ PhasorDiagram PhasorDiagramAt(const ScrollPositions& positions, LightSource sour
 std::vector<std::complex<double>> PhasorChain(const PhasorDiagram& d, bool arcs, int arcSteps = 12);
 
 // The panel: the chain, the resultant, and the numbers beside them; what a reader hears.
+// While the unknown lamp is hidden (`lineHidden`), neither its name nor its line's wavelength is
+// told: they are what the pupil measures.
 Figure PhasorFigure(const PhasorDiagram& d, bool arcs, std::string_view separator,
-                    const TextTranslator& translate = {});
+                    const TextTranslator& translate = {}, bool lineHidden = false);

@@ -138,4 +138,24 @@ TEST(PhasorPanel, OpensByCommandFollowsTheReadingTogglesArcsAndCloses) {
     EXPECT_FALSE(s.commandState(Command::Phasors).checked);
 }
 
+TEST(PhasorPanel, NeverTellsTheHiddenLampsLine) {
+    Session s(WhitePicture());
+    s.FormActivate();
+    s.unknownLampChosen(7);
+    s.commandChosen(Command::Phasors);
+    const int lamp = LampNumber(s.controls().source);
+    for (int column : {100, 300, 700}) {
+        s.Image1MouseMove(column, 100);
+        const Figure f = s.figures().front();
+        std::string all = f.spoken;
+        for (const Drawing& d : f.drawings)
+            all += "\n" + d.text;
+        EXPECT_EQ(all.find(LampName(lamp)), std::string::npos) << all;
+        EXPECT_EQ(all.find(" nm"), std::string::npos) << "no wavelength: " << all;
+        EXPECT_NE(all.find("unbekannten Lampe"), std::string::npos) << all;
+    }
+    s.commandChosen(Command::Reveal);
+    EXPECT_NE(s.figures().front().spoken.find(LampName(lamp)), std::string::npos) << "named once revealed";
+}
+
 } // namespace

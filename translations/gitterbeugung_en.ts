@@ -786,6 +786,10 @@
         <source>%1, %2 Grad: %3 Zeiger, Phasendifferenz %4 Grad, Resultierende %5 von %3, relative Intensität %6</source>
         <translation>%1, %2 degrees: %3 phasors, phase difference %4 degrees, resultant %5 of %3, relative intensity %6</translation>
     </message>
+    <message>
+        <source>eine Linie der unbekannten Lampe</source>
+        <translation>a line of the unknown lamp</translation>
+    </message>
 </context>
 <context>
     <name>PlotBackground</name>

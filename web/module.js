@@ -100,8 +100,8 @@
  * @typedef {'Activate' | 'PositionChanged' | 'ScrollEnded' | 'SourceSelected' | 'SingleSlit' | 'Button' |
  *     'PlotMove' | 'StripMove' | 'FormMove' | 'ReadingKey' | 'Command' | 'MeasureAt' | 'MeasurementDeleted' |
  *     'MeasurementsCleared' | 'SecondWavelength' | 'ComputeWhiteElsewhere' | 'WhiteComputed' |
- *     'ComputeWhiteHere' | 'ApplyPreset' | 'SettingQuery' | 'DataCsv' | 'Translate' | 'PageAddress' |
- *     'SettingLink'} EventName
+ *     'ComputeWhiteHere' | 'FigureInput' | 'ApplyPreset' | 'SettingQuery' | 'DataCsv' | 'Translate' |
+ *     'PageAddress' | 'SettingLink'} EventName
  */
 
 /**
@@ -134,11 +134,25 @@
  * @property {number} progress  the strip's computation, 0…1000
  * @property {LabState} lab
  * @property {Measurements} measurements
+ * @property {FigureShown[]} figures  the panels open beside the window
+ */
+
+/**
+ * A panel of the session's (session/figures.h): its kind's number, element id, title, canvas
+ * size, what a reader hears, and how many of gb_overlay's figure drawings are its.
+ * @typedef {object} FigureShown
+ * @property {number} kind
+ * @property {string} name
+ * @property {string} title
+ * @property {number} width
+ * @property {number} height
+ * @property {string} spoken
+ * @property {number} drawings
  */
 
 /**
  * @typedef {'said' | 'visible' | 'texts' | 'pointer' | 'names' | 'descriptions' | 'controls' | 'progress' |
- *     'lab' | 'measurements' | 'picture' | 'strip' | 'overlay'} Part
+ *     'lab' | 'measurements' | 'picture' | 'strip' | 'overlay' | 'figures'} Part
  */
 
 /** @type {GitterModule | null} */

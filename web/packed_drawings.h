@@ -1,5 +1,6 @@
 #pragma once
 
+#include "session/figure.h"
 #include "session/overlay.h"
 
 #include <cstdint>
@@ -49,12 +50,15 @@ inline void Pack(PackedDrawings& packed, const std::vector<Drawing>& drawings) {
     }
 }
 
-// The plot's drawings, then the strip's: each says its area.
-inline void PackOverlay(PackedDrawings& packed, const Overlay& overlay) {
+// The plot's drawings, then the strip's, then each open figure's in the order of the snapshot's
+// figures: each says its area, and the snapshot gives each figure's count.
+inline void PackOverlay(PackedDrawings& packed, const Overlay& overlay, const std::vector<Figure>& figures) {
     packed.numbers.clear();
     packed.texts.clear();
     Pack(packed, overlay.plot);
     Pack(packed, overlay.strip);
+    for (const Figure& f : figures)
+        Pack(packed, f.drawings);
     packed.header[0] = static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(packed.numbers.data()));
     packed.header[1] = static_cast<std::uint32_t>(packed.numbers.size());
     packed.header[2] = static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(packed.texts.data()));

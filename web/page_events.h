@@ -22,6 +22,7 @@ enum class PageEvent {
     ComputeWhiteElsewhere, // a: whether the workers compute the white-light strip
     WhiteComputed,         // a: the workers' shares written to gb_white_colours_buffer
     ComputeWhiteHere,      // the waiting strip computed on the page's thread
+    FigureInput,           // a: figure kind + 16 · phase + 256 · key + 4096 · wide, b, c: x, y
     // Carrying a text, through gb_text_event, which hands one back.
     ApplyPreset,  // the address's query; gives the notice of what was refused
     SettingQuery, // gives the address query of the setting shown
@@ -56,6 +57,7 @@ inline constexpr PageEventName PageEvents[] = {
     {PageEvent::ComputeWhiteElsewhere, "ComputeWhiteElsewhere"},
     {PageEvent::WhiteComputed, "WhiteComputed"},
     {PageEvent::ComputeWhiteHere, "ComputeWhiteHere"},
+    {PageEvent::FigureInput, "FigureInput"},
     {PageEvent::ApplyPreset, "ApplyPreset"},
     {PageEvent::SettingQuery, "SettingQuery"},
     {PageEvent::DataCsv, "DataCsv"},

@@ -7,6 +7,7 @@ import {call, picture, snapshot} from './module.js';
 import {showMeasurements} from './measuring.js';
 import {showLab} from './lab.js';
 import {showDrawings} from './drawing_painter.js';
+import {showFigures} from './figure_panel.js';
 /** @import {Form} from './layout.js' */
 
 /** Resolves once the page has painted what it shows now. */
@@ -136,8 +137,11 @@ export function refresh(form) {
         showMeasurements(form, state);
     if (lab)
         showLab(form, state.lab);
-    if (changed('overlay'))
+    const overlay = changed('overlay');
+    if (overlay)
         showDrawings(form);
+    if (changed('figures') || overlay)
+        showFigures(form, state.figures);
 }
 
 /**

@@ -5,6 +5,7 @@
 #include "pattern/white_pattern.h"
 #include "session/accessible_text.h"
 #include "session/commands.h"
+#include "session/figures.h"
 #include "session/number_text.h"
 #include "session/projector.h"
 #include "session/scroll_bar_geometry.h"
@@ -305,6 +306,13 @@ int Numbered(Session& s, PageEvent kind, int a, int b, int c) {
     case PageEvent::ReadingKey:
         Said("", s.readingKey(static_cast<ReadingArea>(a), static_cast<ReadingKey>(b), c != 0));
         break;
+    case PageEvent::FigureInput: {
+        // A pointer or key on a panel, or its close button.
+        FigureInput input{static_cast<FigurePhase>(a >> 4 & 15), b, c, static_cast<FigureKey>(a >> 8 & 15),
+                          (a >> 12 & 1) != 0};
+        Said("", s.figureInput(static_cast<FigureKind>(a & 15), input));
+        break;
+    }
     case PageEvent::Command: {
         const std::span<const CommandRow> rows = Commands();
         if (a < 0 || a >= static_cast<int>(rows.size()))
@@ -511,7 +519,21 @@ EMSCRIPTEN_KEEPALIVE const char* gb_snapshot() {
     generations.field("said", page.generations["said"].count());
     generations.field("picture", page.progress.pictures_);
     generations.field("strip", page.progress.strips_);
-    PackOverlay(page.compared, s.overlay());
+    const std::vector<Figure> figures = s.figures();
+    JsonArray panels;
+    for (const Figure& f : figures) {
+        JsonObject o;
+        o.field("kind", static_cast<int>(f.kind));
+        o.field("name", FigureRowOf(f.kind).name);
+        o.field("title", f.title);
+        o.field("width", f.width);
+        o.field("height", f.height);
+        o.field("spoken", f.spoken);
+        o.field("drawings", static_cast<int>(f.drawings.size()));
+        panels.add(o);
+    }
+    PartOf(snapshot, generations, "figures", panels.text());
+    PackOverlay(page.compared, s.overlay(), figures);
     const std::string drawn =
         std::string(Bytes(reinterpret_cast<const std::uint8_t*>(page.compared.numbers.data()),
                           page.compared.numbers.size() * sizeof(double))) +
@@ -596,7 +618,7 @@ EMSCRIPTEN_KEEPALIVE const std::uint8_t* gb_strip() {
 // order marks, the measured maxima, the curves, the resolving power at the pointer, the
 // projector's axis numbers and strip border. Valid until the next call.
 EMSCRIPTEN_KEEPALIVE const std::uint32_t* gb_overlay() {
-    PackOverlay(page.overlay, page.session->overlay());
+    PackOverlay(page.overlay, page.session->overlay(), page.session->figures());
     return page.overlay.header;
 }
 }

@@ -83,6 +83,19 @@ def main(program):
               "the row's order: %r" % (order and order.get_name()))
         check(named_nodes() == [], "the hidden lamp is named after measuring: %s" % named_nodes())
 
+        # The phasor diagram beside the window: a window of its own, described for the reader,
+        # which tells neither the lamp nor its line's wavelength.
+        tab_to(app, lambda name: name.startswith("Intensitätsverlauf"))
+        key("z")
+        phasors = wait_for(lambda: next((app.get_child_at_index(i) for i in range(app.get_child_count())
+                                         if app.get_child_at_index(i).get_name() == "Zeigerdiagramm"), None),
+                           what="the phasor diagram's window")
+        check(re.match(r"eine Linie der unbekannten Lampe, -?\d+,\d\d Grad: 2 Zeiger, Phasendifferenz",
+                       phasors.get_description() or ""),
+              "the phasor diagram described: %r" % phasors.get_description())
+        check(" nm" not in (phasors.get_description() or ""), "a wavelength told: %r" % phasors.get_description())
+        check(named_nodes() == [], "the hidden lamp is named by the phasors: %s" % named_nodes())
+
         # "Auflösen" names the lamp and announces it.
         reveal = wait_for(lambda: by_name(app, "Auflösen", "push-button"), what="Auflösen")
         Atspi.Action.do_action(reveal, 0)
