@@ -677,16 +677,17 @@ describe('what the page offers beyond the window\'s classic controls', {skip: ch
             ['de-DE', '', ['Bild speichern…', 'Ordnungen anzeigen', 'Messen', 'Unbekannte Lampe', 'Auflösen',
                            'Kurve festhalten', 'zweite Wellenlänge', 'Auflösungsvermögen', 'Beamerdarstellung',
                            'Daten speichern (CSV)', 'Link kopieren', 'QR-Code zeigen', 'Bild kopieren',
-                           'Tastenkürzel']],
+                           'Zeigerdiagramm', 'Tastenkürzel']],
             ['en-US', '?lang=en', ['Save picture…', 'Show orders', 'Measure', 'Unknown lamp', 'Reveal', 'Hold curve',
                                    'Second wavelength', 'Resolving power', 'Projector view', 'Save data (CSV)',
-                                   'Copy link', 'Show QR code', 'Copy picture', 'Keyboard shortcuts']]]) {
+                                   'Copy link', 'Show QR code', 'Copy picture', 'Phasor diagram',
+                                   'Keyboard shortcuts']]]) {
             const page = await open(query, shared.home.url, language);
             const entries = await menuEntries(page);
             assert.deepEqual(entries.map(e => e.text), texts);
             assert.deepEqual(entries.map(e => e.checked),
                              [null, 'false', 'false', null, null, 'false', 'false', 'false', 'false', null, null,
-                              'false', null, null]);
+                              'false', null, 'false', null]);
             assert.deepEqual(entries.map(e => e.disabled), texts.map((t, i) => i === 4),
                              'revealing is offered only while a lamp is hidden');
             assert.equal(entries[0].focused, true, 'the first entry takes the focus');
