@@ -109,7 +109,7 @@ using T = ViewTask;
 
 // clang-format off
 // command, name, text, key, in the menu, checked, offered, the session's part, the view's task
-const std::array<CommandRow, 17> Rows{{
+const std::array<CommandRow, 19> Rows{{
     {Command::SavePicture, "SavePicture", QT_TRANSLATE_NOOP("Commands", "Bild speichern…"), {"S", true}, true,
      nullptr, nullptr, nullptr, T::SavePicture},
     {Command::Orders, "Orders", QT_TRANSLATE_NOOP("Commands", "Ordnungen anzeigen"), {"O"}, true,
@@ -142,6 +142,10 @@ const std::array<CommandRow, 17> Rows{{
      nullptr, nullptr, nullptr, T::CopyPicture},
     {Command::Phasors, "Phasors", QT_TRANSLATE_NOOP("Commands", "Zeigerdiagramm"), {"Z"}, true,
      R::PhasorsOpen, nullptr, R::TogglePhasors, T::None},
+    {Command::CopyPhasors, "CopyPhasors", QT_TRANSLATE_NOOP("Commands", "Zeigerdiagramm kopieren"), {}, true,
+     nullptr, R::PhasorsOpen, nullptr, T::CopyFigure, FigureKind::Phasors},
+    {Command::SavePhasors, "SavePhasors", QT_TRANSLATE_NOOP("Commands", "Zeigerdiagramm speichern…"), {}, true,
+     nullptr, R::PhasorsOpen, nullptr, T::SaveFigure, FigureKind::Phasors},
     {Command::Keys, "Keys", QT_TRANSLATE_NOOP("Commands", "Tastenkürzel"), {"F1"}, true,
      nullptr, nullptr, nullptr, T::ShowKeys},
 }};
@@ -175,7 +179,7 @@ CommandOutcome Session::commandChosen(Command command) {
     const CommandRow& row = CommandRowOf(command);
     if (row.offered && !row.offered(*this))
         return {};
-    CommandOutcome outcome{row.task, {}};
+    CommandOutcome outcome{row.task, {}, row.figure};
     if (row.act)
         outcome.spoken = row.act(*this);
     return outcome;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/translatable.h"
+#include "session/figure.h"
 
 #include <span>
 #include <string>
@@ -26,12 +27,25 @@ enum class Command {
     QrCode,
     CopyPicture,
     Phasors,
+    CopyPhasors,
+    SavePhasors,
     Keys,
 };
 
 // What a view carries out in its own way once the session has done its part: a file dialog or
 // a download, the clipboard, the list of keys, the measurement table.
-enum class ViewTask { None, SavePicture, SaveData, CopyPicture, CopyLink, ShowKeys, ShowMeasurements };
+// A figure's picture (CopyFigure, SaveFigure) is that of the row's panel.
+enum class ViewTask {
+    None,
+    SavePicture,
+    SaveData,
+    CopyPicture,
+    CopyLink,
+    ShowKeys,
+    ShowMeasurements,
+    CopyFigure,
+    SaveFigure
+};
 
 // A key as both views name it: a key name ("O", "+", "F1"), with or without Ctrl. An empty name
 // is no key.
@@ -56,6 +70,8 @@ struct CommandRow {
     // Its part in the session (nullptr for none); returns what a screen reader is told.
     std::string (*act)(Session&);
     ViewTask task;
+    // The panel whose picture a CopyFigure or SaveFigure row hands over.
+    FigureKind figure = FigureKind::Phasors;
 };
 
 // The rows in the menu's order.
@@ -66,6 +82,7 @@ const CommandRow& CommandRowOf(Command command);
 struct CommandOutcome {
     ViewTask task = ViewTask::None;
     std::string spoken;
+    FigureKind figure = FigureKind::Phasors; // of a CopyFigure or SaveFigure task
 };
 
 struct CommandState {

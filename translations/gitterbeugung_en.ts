@@ -528,6 +528,14 @@
         <source>Zeigerdiagramm</source>
         <translation>Phasor diagram</translation>
     </message>
+    <message>
+        <source>Zeigerdiagramm kopieren</source>
+        <translation>Copy phasor diagram</translation>
+    </message>
+    <message>
+        <source>Zeigerdiagramm speichern…</source>
+        <translation>Save phasor diagram…</translation>
+    </message>
 </context>
 <context>
     <name>CsvExport</name>
@@ -1026,6 +1034,10 @@
     <message>
         <source>Markierungen und Vergleichskurven</source>
         <translation>Marks and comparison curves</translation>
+    </message>
+    <message>
+        <source>Bild in die Zwischenablage kopiert</source>
+        <translation>Picture copied to the clipboard</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 // The plot's menu and the lab's keys, built by one loop over the session's table of commands:
 // the window only turns a row into a menu entry and a shortcut, and carries out what the
 // session hands back to it (a file dialog, the clipboard, the list of keys).
+#include "session/figures.h"
 #include "ui/accessible_nodes.h"
 #include "ui/measurement_window.h"
 #include "ui/plot_area.h"
@@ -99,6 +100,16 @@ void TForm1::commandChosen(Command command) {
         break;
     case ViewTask::ShowKeys:
         ShowKeyList(Text(CommandRowOf(Command::Keys)), keyList());
+        break;
+    case ViewTask::CopyFigure:
+    case ViewTask::SaveFigure:
+        for (const Figure& f : session_.figures())
+            if (f.kind == outcome.figure) {
+                if (outcome.task == ViewTask::SaveFigure)
+                    savePicture(FigureImage(f), QString::fromLatin1(FigureRowOf(f.kind).name));
+                else if (copyToClipboard(FigureImage(f)))
+                    Notice1->announce(tr("Bild in die Zwischenablage kopiert"));
+            }
         break;
     case ViewTask::ShowMeasurements:
         measurementWindow_->show();

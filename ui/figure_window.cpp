@@ -39,6 +39,14 @@ void FigureWindow::showFigure(const Figure& figure) {
     }
 }
 
+QImage FigureImage(const Figure& figure) {
+    QImage image(figure.width, figure.height, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    PaintDrawings(p, figure.drawings);
+    return image;
+}
+
 void FigureWindow::paintEvent(QPaintEvent*) {
     QPainter p(this);
     PaintDrawings(p, figure_.drawings);

@@ -2,6 +2,7 @@
 
 #include "session/figure.h"
 
+#include <QImage>
 #include <QWidget>
 #include <functional>
 
@@ -32,6 +33,9 @@ class FigureWindow : public QWidget {
     bool closingBySession_ = false;
     friend class FigureWindows;
 };
+
+// A figure's picture as its window shows it, for the clipboard and a file.
+QImage FigureImage(const Figure& figure);
 
 // The figures open now, each in its own window, created when the session opens one and closed
 // when it closes it.

@@ -150,6 +150,8 @@ class TForm1 : public QWidget, private SessionObserver {
     // dialog opens in the folder used last. A failed write is reported and leaves no file under
     // the name.
     void savePicture();
+    // A picture under a name the user picks, proposed after the panel it shows ("" the window's).
+    void savePicture(const QImage& picture, const QString& panel);
     // The order marks over the plot (Command::Orders).
     bool ordersShown() const { return session_.controls().orders; }
     // Measuring (Command::Measuring): a click, tap or Enter on the plot records the nearest

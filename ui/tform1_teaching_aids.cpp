@@ -40,12 +40,18 @@ void TForm1::showOverlay() {
 }
 
 void TForm1::savePicture() {
-    QString path = AskSaveFileName(QDir(saveFolder_).filePath(QStringLiteral("gitter.png")));
+    savePicture(exportPicture(), QString());
+}
+
+void TForm1::savePicture(const QImage& picture, const QString& panel) {
+    const QString proposed =
+        panel.isEmpty() ? QStringLiteral("gitter.png") : QStringLiteral("gitter_%1.png").arg(panel);
+    QString path = AskSaveFileName(QDir(saveFolder_).filePath(proposed));
     if (path.isEmpty())
         return;
     if (QFileInfo(path).suffix().isEmpty())
         path += QStringLiteral(".png");
     saveFolder_ = QFileInfo(path).absolutePath();
-    if (const QString reason = WritePng(exportPicture(), path); !reason.isEmpty())
+    if (const QString reason = WritePng(picture, path); !reason.isEmpty())
         ShowMessage(tr("Das Bild konnte nicht als „%1“ gespeichert werden: %2").arg(path, reason));
 }

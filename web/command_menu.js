@@ -4,7 +4,7 @@
 // to the session and carries out what it hands back (a download, the clipboard, the list of
 // keys). None of it changes the window until it is asked for.
 import {announce} from './accessibility.js';
-import {copyLink, savePicture} from './export.js';
+import {copyCanvas, copyLink, saveCanvas, savePicture} from './export.js';
 import {formScale, panelsExtent} from './fit.js';
 import {saveData} from './lab.js';
 import {pageText} from './language.js';
@@ -32,10 +32,14 @@ function ariaKey(row) {
 /**
  * What the page does after the session's part of a command.
  * @param {Form} form
+ * @param {number} row  the command's row, whose panel a figure task takes
  * @returns {Record<Exclude<CommandTask, ''>, () => void>}
  */
-function viewTasks(form) {
+function viewTasks(form, row) {
+    const figure = () => /** @type {HTMLCanvasElement} */ (document.querySelector(`#${form.layout.commands[row].figure} canvas`));
     return {
+        'copy-figure': () => copyCanvas(figure()),
+        'save-figure': () => saveCanvas(figure(), form.layout.commands[row].figure),
         'save-picture': () => savePicture(form),
         'save-data': () => saveData(),
         'copy-picture': () => form.el.Button3.click(),
@@ -60,7 +64,7 @@ export function runCommand(form, row) {
     if (spoken)
         announce(spoken);
     if (task)
-        viewTasks(form)[task]();
+        viewTasks(form, row)[task]();
 }
 
 /**

@@ -78,9 +78,7 @@ function exportPicture(form) {
  * @returns {Promise<Blob>}
  */
 function exportPng(form) {
-    const canvas = exportPicture(form);
-    return new Promise((resolve, reject) => canvas.toBlob(blob => blob ? resolve(blob) : reject(new Error('toBlob')),
-                                                          'image/png'));
+    return canvasPng(exportPicture(form));
 }
 
 /**
@@ -112,7 +110,40 @@ export function pictureName() {
  * @param {Form} form
  */
 export function copyToClipboard(form) {
-    const png = exportPng(form);
+    return copyPng(exportPng(form));
+}
+
+/**
+ * A canvas (a panel's picture) on the clipboard, as the window's picture goes there.
+ * @param {HTMLCanvasElement} canvas
+ */
+export function copyCanvas(canvas) {
+    return copyPng(canvasPng(canvas));
+}
+
+/**
+ * A canvas as a download named after the panel and the setting.
+ * @param {HTMLCanvasElement} canvas
+ * @param {string} name
+ */
+export async function saveCanvas(canvas, name) {
+    download(await canvasPng(canvas), pictureName().replace('gitter_', 'gitter_' + name + '_'));
+}
+
+/**
+ * @param {HTMLCanvasElement} canvas
+ * @returns {Promise<Blob>}
+ */
+function canvasPng(canvas) {
+    return new Promise((resolve, reject) => canvas.toBlob(blob => blob ? resolve(blob) : reject(new Error('toBlob')),
+                                                          'image/png'));
+}
+
+/**
+ * A PNG on the clipboard, written in the user's activation with the picture as a promise.
+ * @param {Promise<Blob>} png
+ */
+function copyPng(png) {
     /** @type {Promise<void>} */
     let written;
     try {

@@ -89,10 +89,12 @@
  * @property {boolean} menu  in the menu; otherwise reached by its key alone
  * @property {boolean} checkable  a switch
  * @property {CommandTask} task  what the page carries out after it
+ * @property {string} figure  the panel whose picture a figure task hands over (its element id)
  */
 
 /**
- * @typedef {'' | 'save-picture' | 'save-data' | 'copy-picture' | 'copy-link' | 'show-keys' | 'show-measurements'} CommandTask
+ * @typedef {'' | 'save-picture' | 'save-data' | 'copy-picture' | 'copy-link' | 'show-keys' | 'show-measurements' |
+ *     'copy-figure' | 'save-figure'} CommandTask
  */
 
 /**

@@ -7,6 +7,9 @@
 #include "ui/figure_window.h"
 #include "ui/plot_area.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -42,9 +45,29 @@ TEST(FigureWindow, ThePhasorDiagramOpensFollowsThePointerAndCloses) {
     QTest::keyClick(w, Qt::Key_Return);
     EXPECT_EQ(w->figure().drawings.size(), chords) << "Enter draws the chords again";
 
+    // Its picture on the clipboard and in a file, as the panel shows it.
+    QStringList messages;
+    form->ShowMessage = [&](const QString& text) { messages << text; };
+    form->commandChosen(Command::CopyPhasors);
+    ASSERT_EQ(messages, QStringList());
+    const QImage copied = QGuiApplication::clipboard()->image();
+    EXPECT_EQ(copied.convertToFormat(QImage::Format_RGB32),
+              w->grab().toImage().convertToFormat(QImage::Format_RGB32));
+    QTemporaryDir folder;
+    QString proposed;
+    form->AskSaveFileName = [&](const QString& name) {
+        proposed = name;
+        return folder.filePath(QStringLiteral("zeiger.png"));
+    };
+    form->commandChosen(Command::SavePhasors);
+    EXPECT_TRUE(proposed.endsWith(QStringLiteral("gitter_PhasorFigure.png"))) << proposed.toStdString();
+    EXPECT_EQ(QImage(folder.filePath(QStringLiteral("zeiger.png"))).convertToFormat(QImage::Format_RGB32),
+              copied.convertToFormat(QImage::Format_RGB32));
+
     QTest::keyClick(w, Qt::Key_Escape);
     EXPECT_EQ(form->figureWindow(FigureKind::Phasors), nullptr);
     EXPECT_FALSE(form->session().commandState(Command::Phasors).checked);
+    EXPECT_FALSE(form->session().commandState(Command::CopyPhasors).offered) << "nothing to copy once closed";
 }
 
 } // namespace

@@ -677,19 +677,19 @@ describe('what the page offers beyond the window\'s classic controls', {skip: ch
             ['de-DE', '', ['Bild speichern…', 'Ordnungen anzeigen', 'Messen', 'Unbekannte Lampe', 'Auflösen',
                            'Kurve festhalten', 'zweite Wellenlänge', 'Auflösungsvermögen', 'Beamerdarstellung',
                            'Daten speichern (CSV)', 'Link kopieren', 'QR-Code zeigen', 'Bild kopieren',
-                           'Zeigerdiagramm', 'Tastenkürzel']],
+                           'Zeigerdiagramm', 'Zeigerdiagramm kopieren', 'Zeigerdiagramm speichern…', 'Tastenkürzel']],
             ['en-US', '?lang=en', ['Save picture…', 'Show orders', 'Measure', 'Unknown lamp', 'Reveal', 'Hold curve',
                                    'Second wavelength', 'Resolving power', 'Projector view', 'Save data (CSV)',
                                    'Copy link', 'Show QR code', 'Copy picture', 'Phasor diagram',
-                                   'Keyboard shortcuts']]]) {
+                                   'Copy phasor diagram', 'Save phasor diagram…', 'Keyboard shortcuts']]]) {
             const page = await open(query, shared.home.url, language);
             const entries = await menuEntries(page);
             assert.deepEqual(entries.map(e => e.text), texts);
             assert.deepEqual(entries.map(e => e.checked),
                              [null, 'false', 'false', null, null, 'false', 'false', 'false', 'false', null, null,
-                              'false', null, 'false', null]);
-            assert.deepEqual(entries.map(e => e.disabled), texts.map((t, i) => i === 4),
-                             'revealing is offered only while a lamp is hidden');
+                              'false', null, 'false', null, null, null]);
+            assert.deepEqual(entries.map(e => e.disabled), texts.map((t, i) => i === 4 || i === 15 || i === 16),
+                             'revealing is offered only while a lamp is hidden, a panel\'s picture while it is open');
             assert.equal(entries[0].focused, true, 'the first entry takes the focus');
             await choose(page, texts[1]);
             assert.equal(await page.$('.menu'), null, 'a choice closes the menu');
