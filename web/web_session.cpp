@@ -171,8 +171,9 @@ std::string FontText(FontRole role, bool grown = false) {
 }
 // What the page carries out after a command, by name ("" for nothing).
 const char* TaskName(ViewTask task) {
-    static const char* const Names[] = {"",          "save-picture", "save-data",         "copy-picture", "copy-link",
-                                        "show-keys", "show-measurements", "copy-figure", "save-figure"};
+    static const char* const Names[] = {"",           "save-picture", "save-data",         "copy-picture",
+                                        "copy-link",  "show-keys",    "show-measurements", "copy-figure",
+                                        "save-figure"};
     return Names[static_cast<int>(task)];
 }
 // The controls the projector grows, at their places and fonts while it is on:
