@@ -688,7 +688,7 @@ describe('what the page offers beyond the window\'s classic controls', {skip: ch
             assert.deepEqual(entries.map(e => e.checked),
                              [null, 'false', 'false', null, null, 'false', 'false', 'false', 'false', null, null,
                               'false', null, 'false', null, null, null]);
-            assert.deepEqual(entries.map(e => e.disabled), texts.map((t, i) => i === 4 || i === 15 || i === 16),
+            assert.deepEqual(entries.map(e => e.disabled), texts.map((t, i) => i === 4 || i === 14 || i === 15),
                              'revealing is offered only while a lamp is hidden, a panel\'s picture while it is open');
             assert.equal(entries[0].focused, true, 'the first entry takes the focus');
             await choose(page, texts[1]);
