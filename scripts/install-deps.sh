@@ -2,7 +2,8 @@
 # Installs the Debian 12 packages needed to build, run and test the program, if missing.
 #   install-deps.sh             everything: the program, its tests, the page and its browsers
 #   install-deps.sh --program   what building and starting the program needs (scripts/run.sh)
-#   install-deps.sh --web       what building and serving the page needs (scripts/web.sh)
+#   install-deps.sh --web       what building and serving the page needs (scripts/web.sh), with
+#                               the QR code library's source (scripts/qrcodegen-source.sh)
 set -euo pipefail
 sudo_cmd=()
 [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
@@ -11,8 +12,8 @@ packages=(
   build-essential cmake ninja-build pkg-config ccache
   qt6-base-dev qt6-base-dev-tools libgl-dev libxkbcommon-dev
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n qt6-multimedia-dev
-  libjpeg62-turbo-dev
-  libgtest-dev libbenchmark-dev valgrind libmpfr-dev
+  libjpeg62-turbo-dev libqrcodegencpp-dev
+  libgtest-dev libbenchmark-dev valgrind libmpfr-dev zbar-tools
   clang-14 libclang-rt-14-dev
   fonts-liberation fonts-dejavu-core
   xvfb xauth xdotool xclip imagemagick x11-utils
@@ -22,7 +23,7 @@ packages=(
 )
 # The web page (scripts/web.sh) and its tests in headless Chromium and Firefox ESR (tests/web); the
 # tests' npm packages (the browser driver, TypeScript) come from tests/web/npm_packages.sh when a
-# test runs. binaryen (which emscripten needs anyway) brings wasm-dis, which the test of the
+# test runs; zbar-tools (above) decodes the QR code's screenshot. binaryen (which emscripten needs anyway) brings wasm-dis, which the test of the
 # module's calls reads it with.
 web_packages=(emscripten binaryen chromium firefox-esr nodejs npm python3 ninja-build cmake)
 # The program alone, as a packager builds it (BUILD_TESTING=OFF): compiler, Qt, libjpeg, the
@@ -31,7 +32,7 @@ program_packages=(
   build-essential cmake ninja-build pkg-config ccache
   qt6-base-dev qt6-base-dev-tools libgl-dev libxkbcommon-dev
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n qt6-multimedia-dev
-  libjpeg62-turbo-dev fonts-liberation fonts-dejavu-core locales
+  libjpeg62-turbo-dev libqrcodegencpp-dev fonts-liberation fonts-dejavu-core locales
 )
 case "${1:-}" in
   --web) packages=("${web_packages[@]}") ;;
@@ -53,6 +54,12 @@ if ((${#missing[@]})); then
   echo "Installing: ${missing[*]}"
   "${sudo_cmd[@]}" apt-get update -qq
   DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+# The QR code library's source, which the page compiles into its module (the program links
+# Debian's compiled library): Debian's source package, fetched once into the user's cache.
+if [ "${1:-}" != "--program" ]; then
+  bash "$(dirname "$0")/qrcodegen-source.sh" >/dev/null
 fi
 
 # The users' locales. The program is made for German systems, and its tests start it under

@@ -1,6 +1,7 @@
 #include "session/commands.h"
 
 #include "session/number_text.h"
+#include "session/qr_figure.h"
 #include "session/readout_text.h"
 #include "session/session.h"
 #include "session/unknown_lamp.h"
@@ -96,6 +97,14 @@ struct CommandRules {
         return Switched(s, Command::Projector, s.lab_.projector.on_);
     }
 
+    static bool QrShown(const Session& s) { return s.qrCodeShown_; }
+    static std::string ToggleQr(Session& s) {
+        s.qrCodeShown_ = !s.qrCodeShown_;
+        // Opened, the figure's own description says what it shows, or how to give the address
+        // it lacks.
+        return s.qrCodeShown_ ? QrCodeSpoken(s) : Switched(s, Command::QrCode, false);
+    }
+
     static bool PhasorsOpen(const Session& s) { return s.lab_.phasors.open_; }
     static std::string TogglePhasors(Session& s) {
         s.lab_.phasors.open_ = !s.lab_.phasors.open_;
@@ -183,7 +192,7 @@ using T = ViewTask;
 
 // clang-format off
 // command, name, text, key, in the menu, checked, offered, the session's part, the view's task
-const std::array<CommandRow, 29> Rows{{
+const std::array<CommandRow, 30> Rows{{
     {Command::SavePicture, "SavePicture", QT_TRANSLATE_NOOP("Commands", "Bild speichern…"), {"S", true}, true,
      nullptr, nullptr, nullptr, T::SavePicture},
     {Command::Orders, "Orders", QT_TRANSLATE_NOOP("Commands", "Ordnungen anzeigen"), {"O"}, true,
@@ -230,6 +239,8 @@ const std::array<CommandRow, 29> Rows{{
      nullptr, nullptr, nullptr, T::SaveData},
     {Command::CopyLink, "CopyLink", QT_TRANSLATE_NOOP("Commands", "Link kopieren"), {}, true,
      nullptr, nullptr, nullptr, T::CopyLink},
+    {Command::QrCode, "QrCode", QT_TRANSLATE_NOOP("Commands", "QR-Code zeigen"), {"Q"}, true,
+     R::QrShown, nullptr, R::ToggleQr, T::None},
     {Command::CopyPicture, "CopyPicture", QT_TRANSLATE_NOOP("Commands", "Bild kopieren"), {"C", true}, true,
      nullptr, nullptr, nullptr, T::CopyPicture},
     {Command::Phasors, "Phasors", QT_TRANSLATE_NOOP("Commands", "Zeigerdiagramm"), {"Z"}, true,

@@ -34,6 +34,7 @@ enum class Command {
     ZoomStep,
     SaveData,
     CopyLink,
+    QrCode,
     CopyPicture,
     Phasors,
     CopyPhasors,

@@ -1,6 +1,7 @@
 #include "session/figures.h"
 
 #include "session/phasor_diagram.h"
+#include "session/qr_figure.h"
 #include "session/screen_figure.h"
 #include "session/session.h"
 
@@ -25,14 +26,18 @@ struct FigureRules {
         s.lab_.phasors.arcs_ = !s.lab_.phasors.arcs_;
         return Phasors(s).spoken;
     }
+
+    static bool QrCodeOpen(const Session& s) { return s.qrCodeShown_; }
+    static void CloseQrCode(Session& s) { s.qrCodeShown_ = false; }
 };
 
 namespace {
 using R = FigureRules;
-const std::array<FigureRow, 2> Rows{{
+const std::array<FigureRow, 3> Rows{{
     {FigureKind::Phasors, "PhasorFigure", R::PhasorsOpen, R::Phasors, R::ClosePhasors, R::PhasorInput},
     {FigureKind::Screen, "ScreenFigure", ScreenRules::Open, ScreenRules::Make, ScreenRules::Close,
      ScreenRules::Input},
+    {FigureKind::QrCode, "QrCodeFigure", R::QrCodeOpen, QrCodeFigure, R::CloseQrCode, nullptr},
 }};
 } // namespace
 

@@ -15,6 +15,7 @@
 #include "session/number_text.h"
 #include "session/projector.h"
 #include "session/readout_text.h"
+#include "session/setting_link.h"
 #include "session/unknown_grating.h"
 #include "session/window_layout.h"
 
@@ -151,6 +152,15 @@ Setting Session::setting() const {
     if (lab_.screen.open_)
         s.screenDistance = lab_.screen.distanceCm_;
     return s;
+}
+
+void Session::pageAddressChanged(std::string address, bool english) {
+    pageAddress_ = std::move(address);
+    englishLink_ = english;
+}
+
+std::string Session::settingLink() const {
+    return LinkOfSetting(pageAddress_, setting(), englishLink_);
 }
 
 void Session::Image1MouseMove(int x, int y) {

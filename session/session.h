@@ -241,6 +241,16 @@ class Session {
     // strip of both lines follow at once.
     bool secondWavelengthChanged(std::optional<int> nanometres);
 
+    // --- the link (session/setting_link.h) and its QR code ---
+    // The page's address a link starts with, and whether it asks for the English page: the
+    // page's own location; a window's only when given one (--page-address).
+    void pageAddressChanged(std::string address, bool english);
+    const std::string& pageAddress() const { return pageAddress_; }
+    // What "Link kopieren" copies and the QR code holds.
+    std::string settingLink() const;
+    // "QR-Code zeigen" is on: its figure is open.
+    bool qrCodeShown() const { return qrCodeShown_; }
+
   private:
     friend struct SessionInternals;
 
@@ -347,4 +357,7 @@ class Session {
     bool orderInView() const;
     void RenameLamp();
     LabTools lab_{*this};
+    std::string pageAddress_;
+    bool englishLink_ = false;
+    bool qrCodeShown_ = false;
 };

@@ -441,6 +441,14 @@
         <source>Schirm mit Lineal im Abstand e in cm, %1.</source>
         <translation>Screen with a ruler at distance e in cm, %1.</translation>
     </message>
+    <message>
+        <source>Die Adresse der Seite (http:// oder https://), mit der „Link kopieren“ und „QR-Code zeigen“ den Link bilden; ohne sie gilt die Umgebungsvariable %1.</source>
+        <translation>The page&apos;s address (http:// or https://) with which “Copy link” and “Show QR code” make the link; without it the environment variable %1 applies.</translation>
+    </message>
+    <message>
+        <source>%1: „%2“ ist keine Adresse einer Seite; erlaubt: http:// oder https:// mit Rechnername, ohne Leerzeichen.</source>
+        <translation>%1: &quot;%2&quot; is not the address of a page; allowed: http:// or https:// with a host name, without spaces.</translation>
+    </message>
 </context>
 <context>
     <name>Commands</name>
@@ -603,6 +611,10 @@
     <message>
         <source>Schirm</source>
         <translation>Screen</translation>
+    </message>
+    <message>
+        <source>QR-Code zeigen</source>
+        <translation>Show QR code</translation>
     </message>
 </context>
 <context>
@@ -980,6 +992,29 @@
     <message>
         <source>Winkel (Grad)</source>
         <translation>Angle (deg)</translation>
+    </message>
+</context>
+<context>
+    <name>QrCode</name>
+    <message>
+        <source>Kein QR-Code: Die Adresse der Seite fehlt.</source>
+        <translation>No QR code: the page&apos;s address is missing.</translation>
+    </message>
+    <message>
+        <source>Beim Start mit --page-address URL angeben</source>
+        <translation>Give it at the start with --page-address URL</translation>
+    </message>
+    <message>
+        <source>oder in der Umgebungsvariablen GITTERBEUGUNG_PAGE_ADDRESS.</source>
+        <translation>or in the environment variable GITTERBEUGUNG_PAGE_ADDRESS.</translation>
+    </message>
+    <message>
+        <source>QR-Code des Links %1</source>
+        <translation>QR code of the link %1</translation>
+    </message>
+    <message>
+        <source>QR-Code</source>
+        <translation>QR code</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 #include "ui/command_line.h"
 
 #include "session/light_sources.h"
+#include "session/setting_link.h"
 #include "session/unknown_grating.h"
 #include "session/unknown_lamp.h"
 #include "ui/one_line.h"
@@ -111,6 +112,14 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
                                     "Die gezeichneten Kurven als CSV-Tabelle schreiben, ohne Fenster, und "
                                     "beenden."),
         QCoreApplication::translate("CommandLine", "Datei"));
+    const QCommandLineOption pageAddress(
+        QString::fromUtf8(PageAddressOption),
+        QCoreApplication::translate("CommandLine",
+                                    "Die Adresse der Seite (http:// oder https://), mit der „Link "
+                                    "kopieren“ und „QR-Code zeigen“ den Link bilden; ohne sie gilt "
+                                    "die Umgebungsvariable %1.")
+            .arg(QString::fromUtf8(PageAddressVariable)),
+        QStringLiteral("URL"));
     const QCommandLineOption language(QStringLiteral("lang"),
                                       QCoreApplication::translate("CommandLine", "Sprache: de oder en."),
                                       QStringLiteral("de|en"));
@@ -127,6 +136,7 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
     addGroup(OptionGroup::Controls);
     parser.addOption(exportFile);
     parser.addOption(csvFile);
+    parser.addOption(pageAddress);
     addGroup(OptionGroup::Tools);
     parser.addOption(language);
 
@@ -172,6 +182,22 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
         start.csvFile = parser.value(csvFile);
         if (start.csvFile.isEmpty())
             return Failure(QCoreApplication::translate("CommandLine", "--csv: ein Dateiname ist nötig."));
+    }
+    // The option before the environment: a start for one lesson may name another copy of the page.
+    const bool addressGiven = parser.isSet(pageAddress);
+    const QString addressFrom = addressGiven ? QStringLiteral("--") + QString::fromUtf8(PageAddressOption)
+                                             : QString::fromUtf8(PageAddressVariable);
+    const QString address =
+        addressGiven ? parser.value(pageAddress) : qEnvironmentVariable(PageAddressVariable);
+    if (addressGiven || !address.isEmpty()) {
+        const std::optional<std::string> taken = PageAddressFromText(address.toStdString());
+        if (!taken)
+            return Failure(QCoreApplication::translate("CommandLine",
+                                                       "%1: „%2“ ist keine Adresse einer Seite; erlaubt: "
+                                                       "http:// oder https:// mit Rechnername, ohne "
+                                                       "Leerzeichen.")
+                               .arg(addressFrom, address));
+        start.pageAddress = *taken;
     }
     if (const std::optional<QString> refusal = readGroup(OptionGroup::Tools))
         return Failure(*refusal);

@@ -109,9 +109,10 @@ void TForm1::commandChosen(Command command) {
         Button3Click();
         break;
     case ViewTask::CopyLink:
-        // The window has no address of its own: the setting as the page's address query, which
-        // the page and the command line's presets read alike.
-        SetClipboardText(QStringLiteral("?") + QString::fromStdString(QueryOfSetting(session_.setting())));
+        // The window has no address of its own: the page's address it was given, else the setting
+        // as the page's address query alone, which the page and the command line's presets read
+        // alike.
+        SetClipboardText(QString::fromStdString(session_.settingLink()));
         break;
     case ViewTask::ShowKeys:
         ShowKeyList(Text(CommandRowOf(Command::Keys)), keyList());

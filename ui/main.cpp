@@ -73,6 +73,7 @@ int main(int argc, char** argv) {
 
     TForm1 form;
     form.setStartSetting(commandLine.start->setting);
+    form.setPageAddress(commandLine.start->pageAddress);
     form.showMaximized();
     // Ask for the input focus at once: the first activation runs the first computation, and
     // without a window manager nobody else would hand the new window the focus.

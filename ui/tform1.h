@@ -161,6 +161,9 @@ class TForm1 : public QWidget, private SessionObserver {
     // The setting to start from: after the first activation the window sets the bars in their
     // order, then selects the source, then ticks the box, as a user would.
     void setStartSetting(const Setting& preset) { startSetting_ = preset; }
+    // The page's address a link starts with (--page-address). The window's links carry no
+    // language: the page opened from them follows each pupil's browser.
+    void setPageAddress(const std::string& address) { session_.pageAddressChanged(address, false); }
 
     // --- comparing and taking the data away (ui/tform1_lab.cpp) ---
     // The drawn curves as a table, under a name the user picks (Command::SaveData).

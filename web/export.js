@@ -5,7 +5,7 @@
 // the setting shown.
 import {announce, notice} from './accessibility.js';
 import {boxWithin} from './fit.js';
-import {english, pageText} from './language.js';
+import {pageText} from './language.js';
 import {textEvent, windowText} from './module.js';
 import {painter} from './view.js';
 /** @import {Form} from './layout.js' */
@@ -169,9 +169,9 @@ export async function savePicture(form) {
     download(await exportPng(form), pictureName());
 }
 
-/** The page's address with the setting shown, in the page's language. */
+/** The page's address with the setting shown, in the page's language (the session's rule). */
 export function settingLink() {
-    return location.origin + location.pathname + '?' + textEvent('SettingQuery') + (english ? '&lang=en' : '');
+    return textEvent('SettingLink');
 }
 
 /** The address of the setting shown, as text on the clipboard. */

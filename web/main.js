@@ -35,6 +35,8 @@ async function start() {
     await nextFrame();
     // The first activation: the start-up curve and strip, then a lesson's preset from the address.
     event('Activate');
+    // The page's own address, which its links and QR code start with, and its language.
+    textEvent('PageAddress', location.origin + location.pathname + '\n' + (english ? 'en' : ''));
     // The session reads the address as it stands (its own "lang" passed over, the encoding undone).
     const refused = textEvent('ApplyPreset', location.search);
     refresh(form);

@@ -102,7 +102,8 @@
  * @typedef {'Activate' | 'PositionChanged' | 'ScrollEnded' | 'SourceSelected' | 'SingleSlit' | 'Button' |
  *     'PlotMove' | 'StripMove' | 'FormMove' | 'ReadingKey' | 'Command' | 'MeasureAt' | 'MeasurementDeleted' |
  *     'MeasurementsCleared' | 'SecondWavelength' | 'ComputeWhiteElsewhere' | 'WhiteComputed' |
- *     'ComputeWhiteHere' | 'FigureInput' | 'SoundSamples' | 'ApplyPreset' | 'SettingQuery' | 'DataCsv' | 'Translate'} EventName
+ *     'ComputeWhiteHere' | 'FigureInput' | 'SoundSamples' | 'ApplyPreset' | 'SettingQuery' | 'DataCsv' | 'Translate' |
+ *     'PageAddress' | 'SettingLink'} EventName
  */
 
 /**
@@ -255,7 +256,7 @@ function textEventAt(name, text) {
 
 /**
  * An event that carries a text, or a question answered by one.
- * @param {'ApplyPreset' | 'SettingQuery' | 'DataCsv' | 'Translate'} name
+ * @param {'ApplyPreset' | 'SettingQuery' | 'DataCsv' | 'Translate' | 'PageAddress' | 'SettingLink'} name
  * @param {string} [text]
  */
 export function textEvent(name, text = '') {

@@ -29,6 +29,9 @@ enum class PageEvent {
     SettingQuery, // gives the address query of the setting shown
     DataCsv,      // gives the curves as CSV
     Translate,    // "context\ngerman"; gives the text in the page's language
+    PageAddress,  // "address\nen" or "address\n": the page's location without its query, and
+                  // whether its links ask for the English page
+    SettingLink,  // gives the link "Link kopieren" copies and the QR code holds
 };
 
 struct PageEventName {
@@ -61,4 +64,6 @@ inline constexpr PageEventName PageEvents[] = {
     {PageEvent::SettingQuery, "SettingQuery"},
     {PageEvent::DataCsv, "DataCsv"},
     {PageEvent::Translate, "Translate"},
+    {PageEvent::PageAddress, "PageAddress"},
+    {PageEvent::SettingLink, "SettingLink"},
 };

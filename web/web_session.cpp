@@ -590,6 +590,15 @@ EMSCRIPTEN_KEEPALIVE const char* gb_text_event(int kind, const char* text) {
     case PageEvent::SettingQuery:
         // Every field of the setting shown, for a link that hands it out.
         return Handed(QueryOfSetting(page.session->setting()));
+    case PageEvent::PageAddress: {
+        const std::string given = text;
+        const std::size_t cut = given.find('\n');
+        page.session->pageAddressChanged(given.substr(0, cut),
+                                         cut != std::string::npos && given.substr(cut + 1) == "en");
+        return Handed("");
+    }
+    case PageEvent::SettingLink:
+        return Handed(page.session->settingLink());
     case PageEvent::DataCsv:
         // The file of Command::SaveData, UTF-8.
         return Handed(page.session->dataCsv());

@@ -37,7 +37,7 @@ cd "$here"
 # Each file runs in a browser of its own, two at a time in this order: page_test.mjs, the longest,
 # in one, the others one after another beside it.
 tests=(page_test.mjs)
-[ "$engine" = chromium ] && tests+=(screens_test.mjs offline_test.mjs lab_test.mjs figure_test.mjs sound_test.mjs)
+[ "$engine" = chromium ] && tests+=(screens_test.mjs offline_test.mjs lab_test.mjs figure_test.mjs sound_test.mjs qr_code_test.mjs)
 SITE=$root/build-web/site REFERENCES=$work/references EXPORT=$work/export.png MARKED=$work/marked CSV=$work/csv \
   ENGINE=$engine \
   node --test --test-concurrency=2 "${tests[@]}"
