@@ -46,6 +46,20 @@ struct Drawing {
     bool operator==(const Drawing&) const = default;
 };
 
+// A filled rectangle in an area's pixels, as the figures and the zoom's axes draw their grounds,
+// ticks and points.
+inline Drawing RectangleDrawing(DrawingArea area, int x, int y, int w, int h, Rgb8 colour) {
+    Drawing d;
+    d.kind = DrawingKind::FilledRectangle;
+    d.area = area;
+    d.colour = colour;
+    d.x = x;
+    d.y = y;
+    d.w = w;
+    d.h = h;
+    return d;
+}
+
 // The height of a line of the sans face at `pixels`, as Qt's metrics round it: ascent
 // 0.905 and descent 0.212 of the size, each to the whole pixel.
 int SansLineHeight(int pixels);

@@ -20,18 +20,6 @@ constexpr Rgb8 Black{0, 0, 0}, White{255, 255, 255};
 constexpr Rgb8 Colours[] = {{0, 0, 170}, {0, 120, 0}, {150, 0, 150}, {160, 80, 0}};
 constexpr Rgb8 LineColour{200, 0, 0};
 
-Drawing Rectangle(int x, int y, int w, int h, Rgb8 colour) {
-    Drawing d;
-    d.kind = DrawingKind::FilledRectangle;
-    d.area = DrawingArea::Figure;
-    d.colour = colour;
-    d.x = x;
-    d.y = y;
-    d.w = w;
-    d.h = h;
-    return d;
-}
-
 Drawing Label(std::string text, int x, int y, int w, TextAnchor anchor) {
     Drawing d;
     d.kind = DrawingKind::Text;
@@ -100,21 +88,21 @@ Figure FitFigure(const std::vector<MeasurementRow>& rows, const WavelengthFit& f
     const auto px = [&](double k) { return Left + k / kEnd * (Right - Left); };
     const auto py = [&](double s) { return Bottom - s / sineEnd * (Bottom - Top); };
 
-    f.drawings.push_back(Rectangle(0, 0, f.width, f.height, White));
-    f.drawings.push_back(Rectangle(Left, Top, 1, Bottom - Top + 1, Black));
-    f.drawings.push_back(Rectangle(Left, Bottom, Right - Left + 1, 1, Black));
+    f.drawings.push_back(RectangleDrawing(DrawingArea::Figure, 0, 0, f.width, f.height, White));
+    f.drawings.push_back(RectangleDrawing(DrawingArea::Figure, Left, Top, 1, Bottom - Top + 1, Black));
+    f.drawings.push_back(RectangleDrawing(DrawingArea::Figure, Left, Bottom, Right - Left + 1, 1, Black));
     // The orders: every one, or every few where many were measured.
     const int kStep = std::max(1, (orders + 7) / 8);
     for (int k = 0; k <= orders; k += kStep) {
         const int x = static_cast<int>(std::lround(px(k)));
-        f.drawings.push_back(Rectangle(x, Bottom + 1, 1, 3, Black));
+        f.drawings.push_back(RectangleDrawing(DrawingArea::Figure, x, Bottom + 1, 1, 3, Black));
         f.drawings.push_back(Label(IntegerText(k), x - 10, Bottom + 5, 21, TextAnchor::TopCentre));
     }
     f.drawings.push_back(Label("k", Right + 5, Bottom - 6, 0, TextAnchor::TopLeft));
     const double sineStep = sineEnd <= 0.5 ? 0.1 : 0.2;
     for (int i = 0; i * sineStep <= sineEnd + 1e-9; ++i) {
         const int y = static_cast<int>(std::lround(py(i * sineStep)));
-        f.drawings.push_back(Rectangle(Left - 3, y, 3, 1, Black));
+        f.drawings.push_back(RectangleDrawing(DrawingArea::Figure, Left - 3, y, 3, 1, Black));
         f.drawings.push_back(
             Label(FixedText(i * sineStep, 1, separator), 0, y - 6, Left - 5, TextAnchor::TopCentre));
     }
@@ -138,7 +126,7 @@ Figure FitFigure(const std::vector<MeasurementRow>& rows, const WavelengthFit& f
         const int y = static_cast<int>(std::lround(py(r.sine)));
         const Rgb8 colour = Colours[which % 4];
         if (which % 2 == 0) {
-            f.drawings.push_back(Rectangle(x - 2, y - 2, 5, 5, colour));
+            f.drawings.push_back(RectangleDrawing(DrawingArea::Figure, x - 2, y - 2, 5, 5, colour));
             continue;
         }
         Drawing triangle;

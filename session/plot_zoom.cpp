@@ -29,17 +29,6 @@ constexpr int ScaleLabelLeft = 48;
 
 constexpr Rgb8 White{255, 255, 255}, Black{0, 0, 0}, GridGrey{225, 225, 225};
 
-Drawing Rectangle(int x, int y, int w, int h, Rgb8 colour) {
-    Drawing d;
-    d.kind = DrawingKind::FilledRectangle;
-    d.colour = colour;
-    d.x = x;
-    d.y = y;
-    d.w = w;
-    d.h = h;
-    return d;
-}
-
 Drawing VerticalLine(int column, int top, int bottom) {
     Drawing d;
     d.style = LineStyle::Crisp;
@@ -87,7 +76,7 @@ void AddIntensityAxis(ZoomDrawings& z, const PlotZoom& zoom, int pixels, std::st
     const int height = SansLineHeight(pixels);
     for (const Mark& m : marks) {
         if (m.row < ZeroIntensityRow)
-            z.backdrop.push_back(Rectangle(0, m.row, PlotWidth, 1, GridGrey));
+            z.backdrop.push_back(RectangleDrawing(DrawingArea::Plot, 0, m.row, PlotWidth, 1, GridGrey));
         // Below its line, or above it at the bottom.
         const int top = m.row + height + 2 < ZeroIntensityRow ? m.row + 2 : m.row - height - 1;
         z.backdrop.push_back(Text(GeneralText(m.value, separator), 2, top, 2 * ScaleLabelLeft - 4, pixels));
@@ -103,12 +92,14 @@ void AddMagnifiedAngleAxis(ZoomDrawings& z, Extended centre, int labelTop, bool 
                            std::string_view separator, const TextTranslator& translate) {
     const auto pixels = [projector](int p) { return projector ? ProjectorFontPixels(p) : p; };
     const DrawingBox caption = AxisCaptionBox;
-    z.backdrop.push_back(Rectangle(0, TickTop, PlotWidth, caption.top - TickTop, White));
-    z.backdrop.push_back(Rectangle(0, caption.top, caption.left, PlotHeight - caption.top, White));
     z.backdrop.push_back(
-        Rectangle(caption.right, caption.top, PlotWidth - caption.right, PlotHeight - caption.top, White));
-    z.backdrop.push_back(Rectangle(caption.left, caption.bottom, caption.right - caption.left,
-                                   PlotHeight - caption.bottom, White));
+        RectangleDrawing(DrawingArea::Plot, 0, TickTop, PlotWidth, caption.top - TickTop, White));
+    z.backdrop.push_back(
+        RectangleDrawing(DrawingArea::Plot, 0, caption.top, caption.left, PlotHeight - caption.top, White));
+    z.backdrop.push_back(RectangleDrawing(DrawingArea::Plot, caption.right, caption.top,
+                                          PlotWidth - caption.right, PlotHeight - caption.top, White));
+    z.backdrop.push_back(RectangleDrawing(DrawingArea::Plot, caption.left, caption.bottom,
+                                          caption.right - caption.left, PlotHeight - caption.bottom, White));
     const DrawingBox readout = ControlsOverPlot(false).angleReadout;
     const Extended radiansPerTick = TickDegrees * Pi / 180;
     const Extended first = MagnifiedAngle(centre, 0), last = MagnifiedAngle(centre, PlotWidth - 1);
@@ -253,7 +244,7 @@ ZoomDrawings ZoomOverlay(const PlotZoom& zoom, const std::vector<ZoomCurve>& cur
                          std::string_view separator, const TextTranslator& translate) {
     ZoomDrawings z;
     // The curve area down to the row of zero, the plot's own curves hidden.
-    z.backdrop.push_back(Rectangle(0, 0, PlotWidth, ZeroIntensityRow + 1, White));
+    z.backdrop.push_back(RectangleDrawing(DrawingArea::Plot, 0, 0, PlotWidth, ZeroIntensityRow + 1, White));
     const int small = projector ? ProjectorFontPixels(Pt8Pixels) : Pt8Pixels;
     if (zoom.scaled())
         AddIntensityAxis(z, zoom, small, separator);

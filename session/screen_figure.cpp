@@ -22,18 +22,6 @@ std::string Tr(const TextTranslator& translate, const char* german) {
 // The widest angle the plot and the strip show: column 0 lies 500 columns from the centre.
 const double WidestAngle = CenterColumn / static_cast<double>(PixelsPerRadian);
 
-Drawing Rectangle(int x, int y, int w, int h, Rgb8 colour) {
-    Drawing d;
-    d.kind = DrawingKind::FilledRectangle;
-    d.area = DrawingArea::Figure;
-    d.colour = colour;
-    d.x = x;
-    d.y = y;
-    d.w = w;
-    d.h = h;
-    return d;
-}
-
 Drawing Line(double x0, double y0, double x1, double y1, Rgb8 colour, double width) {
     Drawing d;
     d.area = DrawingArea::Figure;
@@ -64,7 +52,8 @@ std::string Centimetres(int mm, std::string_view separator) {
 // The colours of the strip at each pixel column of the screen, runs of one colour as one
 // rectangle: the column of the angle under it, nothing beyond the plot's angles.
 void DrawLight(Figure& f, const ScreenScale& scale, const ScreenColors* colors) {
-    f.drawings.push_back(Rectangle(ScreenLeft, ScreenTop, ScreenPixels, ScreenBottom - ScreenTop, Black));
+    f.drawings.push_back(RectangleDrawing(DrawingArea::Figure, ScreenLeft, ScreenTop, ScreenPixels,
+                                          ScreenBottom - ScreenTop, Black));
     if (!colors)
         return;
     const double centre = ScreenLeft + ScreenPixels / 2.0;
@@ -72,8 +61,8 @@ void DrawLight(Figure& f, const ScreenScale& scale, const ScreenColors* colors) 
     std::optional<Rgb8> run;
     const auto close = [&](int end) {
         if (run && !(run->r == 0 && run->g == 0 && run->b == 0))
-            f.drawings.push_back(
-                Rectangle(runStart, ScreenTop, end - runStart, ScreenBottom - ScreenTop, *run));
+            f.drawings.push_back(RectangleDrawing(DrawingArea::Figure, runStart, ScreenTop, end - runStart,
+                                                  ScreenBottom - ScreenTop, *run));
     };
     for (int p = ScreenLeft; p < ScreenLeft + ScreenPixels; ++p) {
         const int column = ColumnOnScreen((p + 0.5 - centre) / scale.pixelsPerCm, scale.distanceCm);
@@ -116,8 +105,8 @@ void DrawRuler(Figure& f, const ScreenScale& scale, const Ruler& ruler, std::str
     const double a = scale.pixelOf(ruler.startMm / 10.0), b = scale.pixelOf(ruler.endMm / 10.0);
     const int left = static_cast<int>(std::round(std::min(a, b))),
               right = static_cast<int>(std::round(std::max(a, b)));
-    f.drawings.push_back(
-        Rectangle(left, RulerTop, std::max(right - left, 1), RulerBottom - RulerTop, RulerColour));
+    f.drawings.push_back(RectangleDrawing(DrawingArea::Figure, left, RulerTop, std::max(right - left, 1),
+                                          RulerBottom - RulerTop, RulerColour));
     // Its centimetre marks, where they stand apart.
     if (scale.pixelsPerCm >= 4)
         for (int mm = (std::min(ruler.startMm, ruler.endMm) + 9) / 10 * 10;
@@ -190,8 +179,10 @@ Figure ScreenFigure(const ScreenView& view, std::string_view separator, const Te
         Text(DistanceText(view.distanceCm, translate), ScreenLeft, ButtonTop + 5, TextPixels + 1));
     for (int i = 0; i < 4; ++i) {
         const int x = DistanceButtonLeft(i);
-        f.drawings.push_back(Rectangle(x, ButtonTop, ButtonWidth, ButtonHeight, ButtonFrame));
-        f.drawings.push_back(Rectangle(x + 1, ButtonTop + 1, ButtonWidth - 2, ButtonHeight - 2, ButtonFace));
+        f.drawings.push_back(
+            RectangleDrawing(DrawingArea::Figure, x, ButtonTop, ButtonWidth, ButtonHeight, ButtonFrame));
+        f.drawings.push_back(RectangleDrawing(DrawingArea::Figure, x + 1, ButtonTop + 1, ButtonWidth - 2,
+                                              ButtonHeight - 2, ButtonFace));
         const int step = DistanceSteps[i];
         f.drawings.push_back(Text((step < 0 ? "−" : "+") + IntegerText(std::abs(step)), x, ButtonTop + 5,
                                   TextPixels, TextAnchor::TopCentre, ButtonWidth));

@@ -78,8 +78,9 @@ export function runCommand(form, row) {
  * @param {Form} form
  * @param {number} x
  * @param {number} y
+ * @param {number} [above]  opened from a button: its top, which the menu leaves uncovered
  */
-export function showMenu(form, x, y) {
+export function showMenu(form, x, y, above = undefined) {
     closeMenu();
     const back = /** @type {HTMLElement | null} */ (document.activeElement);
     const menu = document.createElement('div');
@@ -133,10 +134,23 @@ export function showMenu(form, x, y) {
     menu.style.left = x + 'px';
     menu.style.top = y + 'px';
     document.body.appendChild(menu);
-    // Inside the viewport, as a menu near its edge opens.
+    // Inside the viewport, as a menu near its edge opens. Opened from its button, it never covers
+    // the button (whose second tap closes it): below it where there is room, else above it, else
+    // on the larger side, scrolling.
     const r = menu.getBoundingClientRect();
     menu.style.left = Math.max(0, Math.min(x, innerWidth - r.width)) + 'px';
-    menu.style.top = Math.max(0, Math.min(y, innerHeight - r.height)) + 'px';
+    let top = Math.max(0, Math.min(y, innerHeight - r.height));
+    if (above !== undefined && y + r.height > innerHeight) {
+        const below = innerHeight - y;
+        if (r.height <= above || above > below) {
+            top = Math.max(0, above - r.height);
+            menu.style.maxHeight = Math.min(r.height, above) + 'px';
+        } else {
+            top = y;
+            menu.style.maxHeight = below + 'px';
+        }
+    }
+    menu.style.top = top + 'px';
     openMenu = menu;
     items[0].focus();
 }
@@ -289,7 +303,7 @@ export function connectCommands(form) {
             return;
         }
         const r = button.getBoundingClientRect();
-        showMenu(form, r.left, r.bottom);
+        showMenu(form, r.left, r.bottom, r.top);
     });
     document.body.appendChild(button);
     placeMenuButton(form, button);

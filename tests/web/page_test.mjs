@@ -676,20 +676,24 @@ describe('what the page offers beyond the window\'s classic controls', {skip: ch
         for (const [language, query, texts] of [
             ['de-DE', '', ['Bild speichern…', 'Ordnungen anzeigen', 'Messen', 'Unbekannte Lampe', 'Unbekanntes Gitter', 'Auflösen',
                            'Kurve festhalten', 'zweite Wellenlänge', 'Auflösungsvermögen', 'Beamerdarstellung',
-                           'Kurve hören', 'Kurve abspielen', 'Daten speichern (CSV)', 'Link kopieren', 'Bild kopieren',
-                           'Tastenkürzel']],
-            ['en-US', '?lang=en', ['Save picture…', 'Show orders', 'Measure', 'Unknown lamp', 'Reveal', 'Hold curve',
-                                   'Second wavelength', 'Resolving power', 'Projector view', 'Hear the curve',
-                                   'Play the curve', 'Save data (CSV)', 'Copy link', 'Copy picture',
-                                   'Keyboard shortcuts']]]) {
+                           'Kurve hören', 'Kurve abspielen', 'Lupe', 'Intensität ×2', 'Intensität ×5', 'Intensität ×10',
+                           'Intensität ×100', 'Intensität logarithmisch', 'Daten speichern (CSV)', 'Link kopieren',
+                           'QR-Code zeigen', 'Bild kopieren', 'Zeigerdiagramm', 'Zeigerdiagramm kopieren',
+                           'Zeigerdiagramm speichern…', 'Schirm', 'Tastenkürzel']],
+            ['en-US', '?lang=en', ['Save picture…', 'Show orders', 'Measure', 'Unknown lamp', 'Unknown grating', 'Reveal',
+                                   'Hold curve', 'Second wavelength', 'Resolving power', 'Projector view', 'Hear the curve',
+                                   'Play the curve', 'Magnifier', 'Intensity ×2', 'Intensity ×5', 'Intensity ×10',
+                                   'Intensity ×100', 'Intensity logarithmic', 'Save data (CSV)', 'Copy link',
+                                   'Show QR code', 'Copy picture', 'Phasor diagram', 'Copy phasor diagram',
+                                   'Save phasor diagram…', 'Screen', 'Keyboard shortcuts']]]) {
             const page = await open(query, shared.home.url, language);
             const entries = await menuEntries(page);
             assert.deepEqual(entries.map(e => e.text), texts);
-            assert.deepEqual(entries.map(e => e.checked),
-                             [null, 'false', 'false', null, null, 'false', 'false', 'false', 'false', 'false', null, null,
-                              null, null, null]);
-            assert.deepEqual(entries.map(e => e.disabled), texts.map((t, i) => i === 4),
-                             'revealing is offered only while a lamp is hidden');
+            // The switches, each off at the start.
+            const switches = new Set([1, 2, 6, 7, 8, 9, 10, 12, 13, 14, 15, 16, 17, 20, 22, 25]);
+            assert.deepEqual(entries.map(e => e.checked), texts.map((t, i) => switches.has(i) ? 'false' : null));
+            assert.deepEqual(entries.map(e => e.disabled), texts.map((t, i) => i === 5 || i === 23 || i === 24),
+                             'revealing is offered only while an answer is hidden, the phasor diagram\'s picture while it is open');
             assert.equal(entries[0].focused, true, 'the first entry takes the focus');
             await choose(page, texts[1]);
             assert.equal(await page.$('.menu'), null, 'a choice closes the menu');
