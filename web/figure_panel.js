@@ -95,11 +95,14 @@ function makePanel(form, figure) {
 const panelFigures = new Map();
 
 /**
- * The column of panels right of the window's panels where the viewport leaves room, else over
- * the window's right edge (a panel is asked for and closed again by its button).
+ * The column of panels right of the window's panels where the viewport leaves room for the
+ * widest at four fifths of its size or more; else over the window's right edge at full size (a
+ * QR code must stay large enough to scan from the back of a classroom; a panel is asked for and
+ * closed again by its button).
  * @param {Form} form
+ * @param {FigureShown[]} figures
  */
-function panelColumn(form) {
+function panelColumn(form, figures) {
     let column = document.getElementById('FigurePanels');
     if (!column) {
         column = document.body.appendChild(document.createElement('div'));
@@ -107,8 +110,11 @@ function panelColumn(form) {
     }
     const extent = panelsExtent(form.layout), scale = formScale();
     const room = document.documentElement.clientWidth - extent.width * scale;
-    column.style.left = room >= 200 ? extent.width * scale + 'px' : '';
-    column.style.right = room >= 200 ? '' : '0';
+    // The panel's frame and padding, and the column's, beside the canvas.
+    const widest = Math.max(...figures.map(f => f.width)) + 18;
+    const beside = room >= 0.8 * widest;
+    column.style.left = beside ? extent.width * scale + 'px' : '';
+    column.style.right = beside ? '' : '0';
     return column;
 }
 
@@ -127,7 +133,7 @@ export function showFigures(form, figures) {
         document.getElementById('FigurePanels')?.remove();
         return;
     }
-    const column = panelColumn(form);
+    const column = panelColumn(form, figures);
     const drawings = readDrawings().filter(d => d.area === 'figure');
     let from = 0;
     for (const figure of figures) {
