@@ -18,9 +18,12 @@ import sys
 WIDE = re.compile(r'__(multi3|u?divti3|u?modti3|ashlti3|lshrti3|ashrti3)$')
 # Who may call them: the binary128 soft-float routines (__addtf3, __multf3, __extenddftf2, ...),
 # the functions whose fallback is binary128 and its conversions, and the seed's number reading
-# (from_chars checks a 64-bit overflow by a 128-bit product; the setting's reader may inline it).
+# (from_chars checks a 64-bit overflow by a 128-bit product; the setting's reader may inline it),
+# and the C library's number scanning (its long double reading), which the QR code library's
+# ostringstream links in with the stream's locale facets but which nothing here reads through.
 ALLOWED = re.compile(r'^(__\w*tf\w*|(Sin|Pow|Atan2|SinFallback)\(SoftExtended.*|'
-                     r'.*(FromWide|ToWide).*|SeedFromText\(.*|.*ReadSeed\(Setting.*)$')
+                     r'.*(FromWide|ToWide).*|SeedFromText\(.*|.*ReadSeed\(Setting.*|'
+                     r'__floatscan|strtox|vsscanf)$')
 
 
 def unescape(name):
