@@ -4,6 +4,7 @@
 #include "session/number_text.h"
 #include "session/parameters.h"
 #include "session/readout_text.h"
+#include "web/drawings_json.h"
 
 #include <clocale>
 #include <gtest/gtest.h>
@@ -74,4 +75,18 @@ TEST(NumberTextLocale, ReadoutsIgnoreTheProcessLocale) {
             EXPECT_EQ(w.text("."), english);
         }
     }
+}
+
+// The page's figure drawings travel as JSON: a point, whatever the process locale says, and every
+// double read back as itself.
+TEST(NumberTextLocale, DrawingsJsonWritesPointsUnderAGermanLocale) {
+    const ProcessLocale process("de_DE.UTF-8");
+    ASSERT_TRUE(process.ok())
+        << "de_DE.UTF-8 is not generated on this machine; scripts/install-deps.sh generates it";
+    Drawing d;
+    d.points = {{0.5, 0.1}};
+    d.width = 1.25;
+    const std::string json = DrawingsJson({d});
+    EXPECT_NE(json.find(R"("points":[0.5,0.10000000000000001])"), std::string::npos) << json;
+    EXPECT_NE(json.find(R"("width":1.25)"), std::string::npos) << json;
 }

@@ -1,20 +1,18 @@
 #pragma once
 
 #include "session/figure.h"
+#include "session/number_text.h"
 #include "web/json_text.h"
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
 // A figure shown inside a panel of the page (the protocol's straight line) as JSON in the
 // snapshot, its drawings in the shape drawing_painter.js paints: numbers with 17 significant
 // digits, which read back as the very same double, so the page paints exactly what the session
-// drew (the module's C library never leaves the C locale, so the point is a point).
+// drew; written without the C library's locale, which would put a comma on a German system.
 inline std::string JsonNumber(double v) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.17g", v);
-    return text;
+    return FullPrecisionText(v, ".");
 }
 
 inline std::string DrawingsJson(const std::vector<Drawing>& drawings) {
